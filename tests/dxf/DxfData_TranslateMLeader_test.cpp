@@ -16,11 +16,6 @@ using namespace DxfImportTest;
 
 namespace
 {
-  quorvane::handle<DxfData_TransferContext> readingContext()
-  {
-    return new DxfData_TransferContext(quorvane::handle<Transfer_TransientProcess>(new Transfer_TransientProcess(100)));
-  }
-
   //! A multileader from (10, 10) to theVertices, arrow heads theArrow long,
   //! a dogleg of 5 along X and theText at (16, 12), 2.5 high.
   quorvane::handle<DxfEnt_MLeader> multileader(const std::vector<gp_XYZ>& theVertices, const double theArrow,
@@ -92,7 +87,7 @@ TEST(DxfData_TranslateMLeader, LeadersHeadsDoglegAndText)
 {
   DxfFile::Init();
   Interface_Static::SetIVal("read.dxf.textentities", 1);
-  const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+  const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
   const quorvane::handle<DxfEnt_MLeader> aRecord = multileader({ gp_XYZ(0, 10, 0), gp_XYZ(10, 0, 0) }, 2.5, "EE\\PHH");
   const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, aRecord);
   Interface_Static::SetIVal("read.dxf.textentities", 0);
@@ -170,7 +165,7 @@ TEST(DxfData_TranslateMLeader, WithoutTextOrWithOddLeaders)
   for (const auto& aRow : THE_ROWS)
   {
     SCOPED_TRACE(aRow.Name);
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     const quorvane::handle<DxfEnt_MLeader> aRecord = multileader(aRow.Vertices, aRow.Arrow, "A");
     const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, aRecord);
     ASSERT_FALSE(aShape.IsNull());
@@ -182,6 +177,6 @@ TEST(DxfData_TranslateMLeader, WithoutTextOrWithOddLeaders)
     EXPECT_TRUE(aContext->HasTranslated(aRecord, aBound));
   }
   // A multileader without context data is an empty compound, not a failure.
-  const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+  const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
   EXPECT_EQ(0, Count(DxfData_TranslateObject::TranslateRecord(aContext, new DxfEnt_MLeader()), TopAbs_EDGE));
 }

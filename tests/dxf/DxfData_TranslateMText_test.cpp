@@ -22,36 +22,6 @@ using namespace DxfImportTest;
 
 namespace
 {
-  struct TextEntitiesOn
-  {
-    TextEntitiesOn()
-    {
-      DxfFile::Init(); // declares the parameter
-      Interface_Static::SetIVal("read.dxf.textentities", 1);
-    }
-    ~TextEntitiesOn() { Interface_Static::SetIVal("read.dxf.textentities", 0); }
-  };
-
-  quorvane::handle<DxfData_TransferContext> readingContext(const quorvane::handle<DxfSection_Model>& theModel = nullptr)
-  {
-    const quorvane::handle<Transfer_TransientProcess> aProcess = new Transfer_TransientProcess(100);
-    if (!theModel.IsNull())
-      aProcess->SetModel(theModel);
-    return new DxfData_TransferContext(aProcess);
-  }
-
-  std::vector<std::string> failsOn(const quorvane::handle<DxfData_TransferContext>& theContext,
-                                   const quorvane::handle<Standard_Transient>& theRecord)
-  {
-    std::vector<std::string> aTexts;
-    const quorvane::handle<Transfer_Binder> aBinder = theContext->TransientProcess->Find(theRecord);
-    if (aBinder.IsNull())
-      return aTexts;
-    for (int anIndex = 1; anIndex <= aBinder->Check()->NbFails(); ++anIndex)
-      aTexts.push_back(aBinder->Check()->CFail(anIndex));
-    return aTexts;
-  }
-
   //! Glyph outlines under theShape: compounds of faces.
   int nbGlyphs(const TopoDS_Shape& theShape)
   {
@@ -139,7 +109,7 @@ TEST(DxfData_TranslateMText, DrawingsGiveTheirGlyphsOnTheirLines)
   const std::string aPath = DxfTest::SamplePath("hatches_2.dxf");
   const quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(DxfTest::ReadFile(aPath));
   ASSERT_FALSE(aModel.IsNull());
-  const quorvane::handle<DxfData_TransferContext> aContext = readingContext(aModel);
+  const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext(aModel);
   aContext->UnitScale = 25.4; // what the header's imperial measurement gives
   const std::vector<quorvane::handle<DxfEnt_MText>> aTexts = mtextsOf(aModel);
   ASSERT_EQ(2u, aTexts.size());
@@ -162,7 +132,7 @@ TEST(DxfData_TranslateMText, FormatCodesDrawNothingOfTheirOwnAndLinesWrap)
   const quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(DxfTest::ReadFile(aPath));
   ASSERT_FALSE(aModel.IsNull());
   JudgeOfPlainText aJudge(aPath);
-  const quorvane::handle<DxfData_TransferContext> aContext = readingContext(aModel);
+  const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext(aModel);
   const std::vector<quorvane::handle<DxfEnt_MText>> aTexts = mtextsOf(aModel);
   ASSERT_EQ(8u, aTexts.size());
   std::vector<TopoDS_Shape> aShapes;
@@ -267,24 +237,24 @@ TEST(DxfData_TranslateMText, CodesAndBadInputDrawWhatTheySay)
   for (const auto& aRow : THE_ROWS)
   {
     SCOPED_TRACE(aRow.Name);
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     const quorvane::handle<DxfEnt_MText> aText = mtext(aRow.Text);
     const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, aText);
     ASSERT_FALSE(aShape.IsNull());
     EXPECT_EQ(aRow.NbGlyphs, nbGlyphs(aShape));
     EXPECT_EQ(aRow.NbLines, int(inkedLines(aShape.Located(TopLoc_Location())).size()));
     EXPECT_EQ(aRow.HasWarning, nbWarnings(aContext, aText) > 0);
-    EXPECT_TRUE(failsOn(aContext, aText).empty());
+    EXPECT_TRUE(FailsOn(aContext, aText).empty());
   }
 
   // Nothing drawn: the record's fail, no shape, not bound.
   for (const char* aText : { "", "   ", "\\P\\P", "{}" })
   {
     SCOPED_TRACE(aText);
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     const quorvane::handle<DxfEnt_MText> aRecord = mtext(aText);
     EXPECT_TRUE(DxfData_TranslateObject::TranslateRecord(aContext, aRecord).IsNull());
-    EXPECT_EQ((std::vector<std::string>{ "Could not create shapes from text" }), failsOn(aContext, aRecord));
+    EXPECT_EQ((std::vector<std::string>{ "Could not create shapes from text" }), FailsOn(aContext, aRecord));
     TopoDS_Shape aBound;
     EXPECT_FALSE(aContext->HasTranslated(aRecord, aBound));
   }
@@ -294,10 +264,10 @@ TEST(DxfData_TranslateMText, TextIsOffByDefault)
 {
   DxfFile::Init();
   ASSERT_EQ(0, Interface_Static::IVal("read.dxf.textentities"));
-  const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+  const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
   const quorvane::handle<DxfEnt_MText> aRecord = mtext("A");
   EXPECT_TRUE(DxfData_TranslateObject::TranslateRecord(aContext, aRecord).IsNull());
-  EXPECT_TRUE(failsOn(aContext, aRecord).empty());
+  EXPECT_TRUE(FailsOn(aContext, aRecord).empty());
 }
 
 namespace
@@ -335,7 +305,7 @@ TEST(DxfData_TranslateMText, LinesFollowTheAttachmentAndTheDirection)
   // Centre attachment: every line centred on the insertion point, less the
   // left bearing of its first letter (the same letter here).
   {
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     const quorvane::handle<DxfEnt_MText> aText = mtext("BE\\PBBBBBB\\PBH");
     aText->AttachPoint = 5;
     aText->Position = gp_XYZ(10, 20, 0);
@@ -359,7 +329,7 @@ TEST(DxfData_TranslateMText, LinesFollowTheAttachmentAndTheDirection)
   for (const int anAttach : { 1, 7 })
   {
     SCOPED_TRACE(anAttach);
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     const quorvane::handle<DxfEnt_MText> aText = mtext("EE\\PHH");
     aText->AttachPoint = anAttach;
     const std::vector<TopoDS_Shape> aLines = inkedLines(DxfData_TranslateObject::TranslateRecord(aContext, aText));
@@ -371,7 +341,7 @@ TEST(DxfData_TranslateMText, LinesFollowTheAttachmentAndTheDirection)
   }
   // A capital M is the text's height tall, in model units.
   {
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     aContext->UnitScale = 25.4;
     const Bnd_Box aBox = boxOf(DxfData_TranslateObject::TranslateRecord(aContext, mtext("MM")));
     EXPECT_NEAR(2.0 * 25.4, aBox.CornerMax().Y() - aBox.CornerMin().Y(), 1e-6);
@@ -380,7 +350,7 @@ TEST(DxfData_TranslateMText, LinesFollowTheAttachmentAndTheDirection)
   for (const double anAngle : { 90.0, 1e-8 })
   {
     SCOPED_TRACE(anAngle);
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     const quorvane::handle<DxfEnt_MText> aText = mtext("MMMMMM");
     aText->Angle = anAngle;
     aText->XAxis = gp_XYZ(0, -1, 0);
@@ -403,7 +373,7 @@ TEST(DxfData_TranslateMText, StacksSetTheirPartsOnTheBaseline)
   for (const auto& aRow : THE_ROWS)
   {
     SCOPED_TRACE(aRow.Text);
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, mtext(aRow.Text));
     const std::vector<TopoDS_Shape> aLines = inkedLines(aShape.Located(TopLoc_Location()));
     ASSERT_EQ(1u, aLines.size());

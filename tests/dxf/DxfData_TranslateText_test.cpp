@@ -21,37 +21,6 @@ using namespace DxfImportTest;
 
 namespace
 {
-  //! Text entities on for the test's lifetime.
-  struct TextEntitiesOn
-  {
-    TextEntitiesOn()
-    {
-      DxfFile::Init(); // declares the parameter
-      Interface_Static::SetIVal("read.dxf.textentities", 1);
-    }
-    ~TextEntitiesOn() { Interface_Static::SetIVal("read.dxf.textentities", 0); }
-  };
-
-  quorvane::handle<DxfData_TransferContext> readingContext(const quorvane::handle<DxfSection_Model>& theModel = nullptr)
-  {
-    const quorvane::handle<Transfer_TransientProcess> aProcess = new Transfer_TransientProcess(100);
-    if (!theModel.IsNull())
-      aProcess->SetModel(theModel);
-    return new DxfData_TransferContext(aProcess);
-  }
-
-  std::vector<std::string> failsOn(const quorvane::handle<DxfData_TransferContext>& theContext,
-                                   const quorvane::handle<Standard_Transient>& theRecord)
-  {
-    std::vector<std::string> aTexts;
-    const quorvane::handle<Transfer_Binder> aBinder = theContext->TransientProcess->Find(theRecord);
-    if (aBinder.IsNull())
-      return aTexts;
-    for (int anIndex = 1; anIndex <= aBinder->Check()->NbFails(); ++anIndex)
-      aTexts.push_back(aBinder->Check()->CFail(anIndex));
-    return aTexts;
-  }
-
   int nbChildren(const TopoDS_Shape& theShape)
   {
     int aNb = 0;
@@ -94,7 +63,7 @@ TEST(DxfData_TranslateText, OldDrawingsReadTheirCodePageAndEscapes)
   const TextEntitiesOn anOn;
   const quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(DxfTest::ReadFile(DxfTest::SamplePath("ASCII_R12.dxf")));
   ASSERT_FALSE(aModel.IsNull());
-  const quorvane::handle<DxfData_TransferContext> aContext = readingContext(aModel);
+  const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext(aModel);
   aContext->DxfVersion = 1009;
   const std::vector<quorvane::handle<DxfEnt_Text>> aTexts = textsOf(aModel);
   ASSERT_EQ(1u, aTexts.size());
@@ -134,7 +103,7 @@ TEST(DxfData_TranslateText, DrawingsGiveOneGlyphPerInkedCharacterAtTheirHeight)
     SCOPED_TRACE(aRow.File);
     quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(DxfTest::ReadFile(DxfTest::SamplePath(aRow.File)));
     ASSERT_FALSE(aModel.IsNull());
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext(aModel);
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext(aModel);
     const std::vector<quorvane::handle<DxfEnt_Text>> aTexts = textsOf(aModel);
     ASSERT_EQ(aRow.NbTexts, int(aTexts.size()));
     for (const quorvane::handle<DxfEnt_Text>& aText : aTexts)
@@ -159,20 +128,6 @@ TEST(DxfData_TranslateText, DrawingsGiveOneGlyphPerInkedCharacterAtTheirHeight)
 
 namespace
 {
-  //! Runs theCommand; its exit status, its output in theOutput.
-  int run(const std::string& theCommand, std::string& theOutput)
-  {
-    FILE* aPipe = ::popen(theCommand.c_str(), "r");
-    if (aPipe == nullptr)
-      return -1;
-    char aBuffer[4096];
-    size_t aRead = 0;
-    while ((aRead = std::fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0)
-      theOutput.append(aBuffer, aRead);
-    const int aStatus = ::pclose(aPipe);
-    return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
-  }
-
   std::string json(const gp_XYZ& thePoint)
   {
     std::ostringstream aStream;
@@ -251,7 +206,7 @@ TEST(DxfData_TranslateText, PenPositionsMatchAnIndependentLayout)
     aText->GenerationFlags = aRow.Flags;
     aText->ExtrusionDir = aRow.Normal;
     DxfData_TextLayout aLayout;
-    ASSERT_TRUE(DxfData_TranslateText::Layout(readingContext(), aText, aLayout));
+    ASSERT_TRUE(DxfData_TranslateText::Layout(ReadingContext(), aText, aLayout));
     ASSERT_FALSE(aLayout.Glyphs.empty());
     ourPens.emplace_back();
     for (const DxfData_TextGlyph& aGlyph : aLayout.Glyphs)
@@ -274,7 +229,7 @@ TEST(DxfData_TranslateText, PenPositionsMatchAnIndependentLayout)
   const std::string anInput = ::testing::TempDir() + "/zel_dxf_text_layout.json";
   std::ofstream(anInput) << aCases;
   std::string anOutput;
-  ASSERT_EQ(0, run(std::string(ZELVORA_SYSTEM_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/dxf_text_layout.py < " + anInput, anOutput))
+  ASSERT_EQ(0, DxfTest::RunCommand(std::string(ZELVORA_SYSTEM_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/dxf_text_layout.py < " + anInput, anOutput))
     << anOutput;
   const std::vector<double> theirs = numbersOf(anOutput);
   size_t aNext = 0;
@@ -304,7 +259,7 @@ TEST(DxfData_TranslateText, NothingToDrawAndCoincidentPointsAreReported)
   };
   {
     DxfFile::Init();
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     const quorvane::handle<DxfEnt_Text> aText = text("A");
     EXPECT_TRUE(DxfData_TranslateObject::TranslateRecord(aContext, aText).IsNull()) << "text entities are off by default";
     TopoDS_Shape aBound;
@@ -313,18 +268,18 @@ TEST(DxfData_TranslateText, NothingToDrawAndCoincidentPointsAreReported)
   const TextEntitiesOn anOn;
   for (const char* aString : { "", "   ", "\t\r\n" })
   {
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     const quorvane::handle<DxfEnt_Text> aText = text(aString);
     DxfData_TranslateObject::TranslateRecord(aContext, aText);
     EXPECT_TRUE(aContext->Status(ShapeExtend_FAIL1));
-    EXPECT_EQ((std::vector<std::string>{ "Could not create shapes from text" }), failsOn(aContext, aText));
+    EXPECT_EQ((std::vector<std::string>{ "Could not create shapes from text" }), FailsOn(aContext, aText));
     TopoDS_Shape aBound;
     EXPECT_FALSE(aContext->HasTranslated(aText, aBound));
   }
   // Aligned and fit texts between one point twice: left on the baseline there, with a warning.
   for (const int aKind : { 3, 5 })
   {
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     const quorvane::handle<DxfEnt_Text> aText = text("AB", aKind);
     DxfData_TextLayout aLayout;
     ASSERT_TRUE(DxfData_TranslateText::Layout(aContext, aText, aLayout));

@@ -22,8 +22,6 @@
 
 namespace
 {
-  constexpr double THE_DEGREE = 3.141592653589793 / 180.0;
-
   //! An edge between two points apart by more than 1e-6; null otherwise.
   TopoDS_Shape segment(const gp_XYZ& theFrom, const gp_XYZ& theTo)
   {
@@ -160,10 +158,7 @@ TopoDS_Shape DxfData_TranslateMLeader::MakeShape(const quorvane::handle<DxfData_
     const quorvane::handle<DxfSection_Style> aStyle =
       aModel.IsNull() ? nullptr : quorvane::handle<DxfSection_Style>::DownCast(aModel->FindByHandle(aData->TextStyleID));
     bool isSubstitute = false;
-    aFrame.Style.PrimaryFont = DxfData_TranslateText::PrimaryFontName(aStyle);
-    aFrame.Style.BigFont = DxfData_TranslateText::BigFontName(aStyle, theContext->FontName->String(), isSubstitute);
-    if (!aStyle.IsNull() && aStyle->WidthFactor > 0.0 && std::isfinite(aStyle->WidthFactor))
-      aFrame.Style.F = aStyle->WidthFactor;
+    aFrame.Style = DxfData_TranslateMText::StyleFonts(theContext, aStyle, isSubstitute);
     // Laid out at the height in model units: the placement is then rigid.
     const double aHeight = aData->TextHeight * aScale;
     const quorvane::handle<Font_BRepFont> aFont = theContext->Fonts->Find(aFrame.Style.PrimaryFont, Font_FontAspect_Regular, aHeight);
@@ -186,12 +181,9 @@ TopoDS_Shape DxfData_TranslateMLeader::MakeShape(const quorvane::handle<DxfData_
       theContext->AddFail(theRecord, "Could not create shapes from MLeader text");
       return aResult;
     }
-    const double aRotation = aData->TextRotation;
-    const gp_XYZ anXAxis = std::abs(aRotation) > 1e-7 && std::isfinite(aRotation)
-                             ? gp_XYZ(std::cos(aRotation * THE_DEGREE), std::sin(aRotation * THE_DEGREE), 0.0)
-                             : aData->PlaneXAxisDirection;
-    aText = aText.Moved(TopLoc_Location(
-      DxfData_TranslateMText::TextFrame(theContext, theRecord, aData->TextLocation * aScale, aData->TextNormalDirection, anXAxis)));
+    aText = aText.Moved(TopLoc_Location(DxfData_TranslateMText::TextFrame(
+      theContext, theRecord, aData->TextLocation * aScale, aData->TextNormalDirection, aData->PlaneXAxisDirection,
+      aData->TextRotation)));
     aBuilder.Add(aResult, aText);
     if (hasDogleg)
     {

@@ -729,10 +729,7 @@ TopoDS_Shape DxfData_TranslateMText::MakeShape(const quorvane::handle<DxfData_Tr
   if (!aModel.IsNull() && !aText->Style.IsNull())
     aStyle = aModel->FindStyleUsingMap(aText->Style->String());
   bool isSubstitute = false;
-  aFrame.Style.PrimaryFont = DxfData_TranslateText::PrimaryFontName(aStyle);
-  aFrame.Style.BigFont = DxfData_TranslateText::BigFontName(aStyle, theContext->FontName->String(), isSubstitute);
-  if (!aStyle.IsNull() && aStyle->WidthFactor > 0.0 && std::isfinite(aStyle->WidthFactor))
-    aFrame.Style.F = aStyle->WidthFactor;
+  aFrame.Style = StyleFonts(theContext, aStyle, isSubstitute);
 
   // Laid out at the height in model units: the placement is then rigid.
   const double aScale = theContext->UnitScale;
@@ -774,11 +771,8 @@ TopoDS_Shape DxfData_TranslateMText::MakeShape(const quorvane::handle<DxfData_Tr
     return aResult;
   }
 
-  const double anAngle = aText->Angle;
-  const gp_XYZ anXAxis = std::abs(anAngle) > 1e-7 && std::isfinite(anAngle)
-                           ? gp_XYZ(std::cos(anAngle * THE_DEGREE), std::sin(anAngle * THE_DEGREE), 0.0)
-                           : aText->XAxis;
-  aResult = aResult.Moved(TopLoc_Location(TextFrame(theContext, theRecord, aText->Position * aScale, aText->ExtrusionDir, anXAxis)));
+  aResult = aResult.Moved(TopLoc_Location(
+    TextFrame(theContext, theRecord, aText->Position * aScale, aText->ExtrusionDir, aText->XAxis, aText->Angle)));
   theContext->AddStatus(ShapeExtend_DONE1);
   theContext->SetTransferResult(theRecord, aResult);
   return aResult;
@@ -786,15 +780,18 @@ TopoDS_Shape DxfData_TranslateMText::MakeShape(const quorvane::handle<DxfData_Tr
 
 gp_Trsf DxfData_TranslateMText::TextFrame(const quorvane::handle<DxfData_TransferContext>& theContext,
                                           const quorvane::handle<DxfSection_Object>& theRecord, const gp_XYZ& theOrigin,
-                                          const gp_XYZ& theNormal, const gp_XYZ& theXAxis)
+                                          const gp_XYZ& theNormal, const gp_XYZ& theXAxis, const double theDegrees)
 {
+  const gp_XYZ aDirection = std::abs(theDegrees) > 1e-7 && std::isfinite(theDegrees)
+                              ? gp_XYZ(std::cos(theDegrees * THE_DEGREE), std::sin(theDegrees * THE_DEGREE), 0.0)
+                              : theXAxis;
   const gp_Dir aNormal = ExtrusionOf(theContext, theRecord, theNormal);
   // The reading direction made perpendicular to the normal; one along the
   // normal, or none, gives way to the axis of the entity system.
-  gp_XYZ anX = theXAxis - aNormal.XYZ() * theXAxis.Dot(aNormal.XYZ());
+  gp_XYZ anX = aDirection - aNormal.XYZ() * aDirection.Dot(aNormal.XYZ());
   if (!(anX.Modulus() > 1e-12) || !std::isfinite(anX.Modulus()))
   {
-    if (theXAxis.Modulus() > 0.0)
+    if (aDirection.Modulus() > 0.0)
       theContext->AddWarning(theRecord, "Text direction along the normal of the text: the plane's own X axis is used");
     anX = DxfData::ECSToWCS(aNormal).VectorialPart().Column(1);
   }
@@ -804,4 +801,15 @@ gp_Trsf DxfData_TranslateMText::TextFrame(const quorvane::handle<DxfData_Transfe
   aFrame.SetValues(aX.X(), aY.X(), aNormal.X(), theOrigin.X(), aX.Y(), aY.Y(), aNormal.Y(), theOrigin.Y(), aX.Z(), aY.Z(),
                    aNormal.Z(), theOrigin.Z());
   return aFrame;
+}
+
+DxfData_MTextStyle DxfData_TranslateMText::StyleFonts(const quorvane::handle<DxfData_TransferContext>& theContext,
+                                                      const quorvane::handle<DxfSection_Style>& theStyle, bool& theIsSubstitute)
+{
+  DxfData_MTextStyle aStyle;
+  aStyle.PrimaryFont = DxfData_TranslateText::PrimaryFontName(theStyle);
+  aStyle.BigFont = DxfData_TranslateText::BigFontName(theStyle, theContext->FontName->String(), theIsSubstitute);
+  if (!theStyle.IsNull() && theStyle->WidthFactor > 0.0 && std::isfinite(theStyle->WidthFactor))
+    aStyle.F = theStyle->WidthFactor;
+  return aStyle;
 }

@@ -80,10 +80,15 @@ public:
   static void DoTextWrap(const std::string& theText, const double theAdvance, const double theFactor, const size_t thePos,
                          double& theY);
   //! The placement of a text's own frame at theOrigin in the plane of
-  //! theNormal, X along theXAxis made perpendicular to it.
+  //! theNormal, X along theXAxis made perpendicular to it, or along the
+  //! angle theDegrees from world X when that is not nearly 0.
   static gp_Trsf TextFrame(const quorvane::handle<DxfData_TransferContext>& theContext,
                            const quorvane::handle<DxfSection_Object>& theRecord, const gp_XYZ& theOrigin,
-                           const gp_XYZ& theNormal, const gp_XYZ& theXAxis);
+                           const gp_XYZ& theNormal, const gp_XYZ& theXAxis, const double theDegrees);
+  //! The fonts and width factor of a text style (null: the defaults);
+  //! theIsSubstitute tells whether the big font is a TrueType substitute.
+  static DxfData_MTextStyle StyleFonts(const quorvane::handle<DxfData_TransferContext>& theContext,
+                                       const quorvane::handle<DxfSection_Style>& theStyle, bool& theIsSubstitute);
   //! Moves a finished line to the left, centre or right of its attachment.
   static void PerformHAlligment(TopoDS_Shape& theLine, DxfData_TextBox& theBox, const int theAttachment);
 };
