@@ -291,3 +291,31 @@ TEST(DxfData_TranslateText, NothingToDrawAndCoincidentPointsAreReported)
     EXPECT_FALSE(DxfData_TranslateObject::TranslateRecord(aContext, aText).IsNull());
   }
 }
+
+// A style's big font file goes through the substitution table: characters
+// above 127 take its TrueType font, the others the style's own font file
+// without its extension (a name no font has falls back).
+TEST(DxfData_TranslateText, StylesChooseTheirFonts)
+{
+  const TextEntitiesOn anOn;
+  const std::string aDrawing = DxfTest::Groups({ { 0, "SECTION" }, { 2, "TABLES" }, { 0, "TABLE" }, { 2, "STYLE" }, { 70, "1" },
+                                                 { 0, "STYLE" }, { 2, "CJK" }, { 70, "0" }, { 40, "0" }, { 41, "1" }, { 50, "0" },
+                                                 { 71, "0" }, { 42, "2.5" }, { 3, "txt.shx" }, { 4, "gbcbig.shx" }, { 0, "ENDTAB" },
+                                                 { 0, "ENDSEC" }, { 0, "SECTION" }, { 2, "ENTITIES" }, { 0, "TEXT" }, { 8, "0" },
+                                                 { 10, "0" }, { 20, "0" }, { 30, "0" }, { 40, "2.5" }, { 1, "A\xE4\xB8\xAD" }, { 7, "CJK" },
+                                                 { 0, "ENDSEC" }, { 0, "EOF" } });
+  const quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(aDrawing);
+  ASSERT_FALSE(aModel.IsNull());
+  const std::vector<quorvane::handle<DxfEnt_Text>> aTexts = textsOf(aModel);
+  ASSERT_EQ(1u, aTexts.size());
+  const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext(aModel);
+  DxfData_TextLayout aLayout;
+  ASSERT_TRUE(DxfData_TranslateText::Layout(aContext, aTexts[0], aLayout));
+  ASSERT_EQ(2u, aLayout.Glyphs.size());
+  EXPECT_NE(aLayout.Glyphs[0].Font, aLayout.Glyphs[1].Font);
+  EXPECT_TRUE(aLayout.Glyphs[1].Font->FontPath().Search("wqy-zenhei") > 0) << aLayout.Glyphs[1].Font->FontPath().ToCString();
+  EXPECT_TRUE(aLayout.Glyphs[0].Font->FontPath().Search("dejavu") > 0) << aLayout.Glyphs[0].Font->FontPath().ToCString();
+  // The big font's ascender and descender span the text's height.
+  const quorvane::handle<Font_BRepFont>& aBig = aLayout.Glyphs[1].Font;
+  EXPECT_NEAR(2.5, DxfData_FontCache::Ascender(aBig) - DxfData_FontCache::Descender(aBig), 1e-4);
+}
