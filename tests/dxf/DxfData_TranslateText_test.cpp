@@ -319,3 +319,30 @@ TEST(DxfData_TranslateText, StylesChooseTheirFonts)
   const quorvane::handle<Font_BRepFont>& aBig = aLayout.Glyphs[1].Font;
   EXPECT_NEAR(2.5, DxfData_FontCache::Ascender(aBig) - DxfData_FontCache::Descender(aBig), 1e-4);
 }
+
+// With text entities on, the drawing's texts reach the document as glyph
+// faces beside its other shapes, as many as the texts' translations hold.
+TEST(DxfData_TranslateText, TextsOpenInTheDocument)
+{
+  DxfFile::Init();
+  const Imported anOff(DxfTest::SamplePath("Leica_Disto_S910.dxf"));
+  ASSERT_TRUE(anOff.IsDone);
+  EXPECT_EQ(0, Count(anOff.Shape(), TopAbs_FACE));
+  const TextEntitiesOn anOn;
+  const Imported anImport(DxfTest::SamplePath("Leica_Disto_S910.dxf"));
+  ASSERT_TRUE(anImport.IsDone);
+  const quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(DxfTest::ReadFile(DxfTest::SamplePath("Leica_Disto_S910.dxf")));
+  const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext(aModel);
+  int aNbFaces = 0;
+  for (const quorvane::handle<DxfEnt_Text>& aText : textsOf(aModel))
+    for (TopoDS_Iterator aGlyph(DxfData_TranslateObject::TranslateRecord(aContext, aText)); aGlyph.More(); aGlyph.Next())
+      aNbFaces += Count(aGlyph.Value(), TopAbs_FACE);
+  EXPECT_LT(11 * 20, aNbFaces);
+  EXPECT_EQ(aNbFaces, Count(anImport.Shape(), TopAbs_FACE));
+  EXPECT_EQ(Count(anOff.Shape(), TopAbs_EDGE), Count(anImport.Shape(), TopAbs_EDGE) - [&] {
+    int aNbEdges = 0;
+    for (const quorvane::handle<DxfEnt_Text>& aText : textsOf(aModel))
+      aNbEdges += Count(DxfData_TranslateObject::TranslateRecord(aContext, aText), TopAbs_EDGE);
+    return aNbEdges;
+  }());
+}
