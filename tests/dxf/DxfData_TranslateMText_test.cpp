@@ -260,6 +260,21 @@ TEST(DxfData_TranslateMText, CodesAndBadInputDrawWhatTheySay)
   }
 }
 
+// Font names the drawing makes up fall back to one installed family,
+// loaded once however many names stand for it.
+TEST(DxfData_TranslateMText, FontsLoadOncePerFamily)
+{
+  const TextEntitiesOn anOn;
+  std::string aText;
+  for (int anIndex = 0; anIndex < 200; ++anIndex)
+    aText += "\\fNoSuchFont" + std::to_string(anIndex) + ";x";
+  const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
+  const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, mtext(aText));
+  EXPECT_EQ(200, nbGlyphs(aShape));
+  // "times" at the record's height and at the M's, then the fallback family at both.
+  EXPECT_GE(4, aContext->Fonts->NbLoads());
+}
+
 TEST(DxfData_TranslateMText, TextIsOffByDefault)
 {
   DxfFile::Init();

@@ -1,5 +1,7 @@
 #include "DxfData_FontCache.h"
 
+#include <Font_FontMgr.hxx>
+
 #include <BRepBuilderAPI_GTransform.hxx>
 
 #include <cmath>
@@ -18,12 +20,25 @@ quorvane::handle<Font_BRepFont> DxfData_FontCache::Find(const TCollection_AsciiS
   const auto aKnown = myFonts.find(aKey);
   if (aKnown != myFonts.end())
     return remember(theName, theAspect, theSize, theWidth, aKnown->second);
-  ++myNbLoads;
-  quorvane::handle<Font_BRepFont> aFont = new Font_BRepFont();
-  if (aFont->FindAndInit(theName, theAspect, theSize, Font_StrictLevel_Any))
-    aFont->SetWidthScaling(float(theWidth));
-  else
-    aFont.Nullify();
+  // Names resolve to the installed family they stand for (many names fall
+  // back to the same one): each family is loaded once.
+  Font_FontAspect anAspect = theAspect;
+  const quorvane::handle<Font_SystemFont> aFamily = Font_FontMgr::GetInstance()->FindFont(theName, Font_StrictLevel_Any, anAspect);
+  const Key aFamilyKey(aFamily.IsNull() ? std::string() : aFamily->FontKey().ToCString(), int(theAspect), theSize, theWidth);
+  const auto aLoaded = myFamilies.find(aFamilyKey);
+  quorvane::handle<Font_BRepFont> aFont;
+  if (aLoaded != myFamilies.end())
+    aFont = aLoaded->second;
+  else if (!aFamily.IsNull())
+  {
+    ++myNbLoads;
+    aFont = new Font_BRepFont();
+    if (aFont->FindAndInit(theName, theAspect, theSize, Font_StrictLevel_Any))
+      aFont->SetWidthScaling(float(theWidth));
+    else
+      aFont.Nullify();
+    myFamilies.emplace(aFamilyKey, aFont);
+  }
   myFonts.emplace(aKey, aFont);
   return remember(theName, theAspect, theSize, theWidth, aFont);
 }

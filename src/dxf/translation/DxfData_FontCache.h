@@ -27,7 +27,7 @@ public:
   const TopoDS_Shape& ShearedGlyph(const quorvane::handle<Font_BRepFont>& theFont, const Standard_Utf32Char theChar,
                                    const double theShear);
 
-  //! Fonts loaded so far, failed attempts included.
+  //! Fonts loaded so far, failed attempts included; names of one family share theirs.
   int NbLoads() const { return myNbLoads; }
 
   //! Height of the ink of theFont's capital M; 0 when it has none.
@@ -50,7 +50,8 @@ private:
 
 private:
   typedef std::tuple<std::string, int, double, double> Key;
-  std::map<Key, quorvane::handle<Font_BRepFont>> myFonts;
+  std::map<Key, quorvane::handle<Font_BRepFont>> myFonts;    //!< by the name asked for
+  std::map<Key, quorvane::handle<Font_BRepFont>> myFamilies; //!< by the family found
   std::map<std::tuple<const Font_BRepFont*, Standard_Utf32Char, double>, TopoDS_Shape> mySheared;
   int myNbLoads = 0;
   TCollection_AsciiString myLastName;
