@@ -114,10 +114,19 @@ TEST(DxfData_TranslateMText, DrawingsGiveTheirGlyphsOnTheirLines)
   const std::vector<quorvane::handle<DxfEnt_MText>> aTexts = mtextsOf(aModel);
   ASSERT_EQ(2u, aTexts.size());
   const std::vector<std::vector<int>> THE_LINES = { { 9, 16 }, { 15 } };
+  EXPECT_NEAR(25.598311, aTexts[0]->Position.X(), 1e-6);
+  EXPECT_NEAR(59.868077, aTexts[0]->Position.Y(), 1e-6);
+  EXPECT_NEAR(48.319411, aTexts[0]->RectWidth, 1e-6);
   for (size_t anIndex = 0; anIndex < aTexts.size(); ++anIndex)
   {
     const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, aTexts[anIndex]);
     ASSERT_FALSE(aShape.IsNull());
+    // Top-left attachment at the insertion point (the embedded object after
+    // the text does not overwrite it).
+    Bnd_Box aBox;
+    BRepBndLib::AddOptimal(aShape, aBox, false, false);
+    EXPECT_NEAR(aTexts[anIndex]->Position.Y() * 25.4, aBox.CornerMax().Y(), 1e-6);
+    EXPECT_NEAR(aTexts[anIndex]->Position.X() * 25.4, aBox.CornerMin().X(), 0.15 * 2.0 * 25.4); // the left bearing
     std::vector<int> aCounts;
     for (const TopoDS_Shape& aLine : inkedLines(aShape))
       aCounts.push_back(nbGlyphs(aLine));
