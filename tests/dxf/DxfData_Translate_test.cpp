@@ -24,24 +24,6 @@ using namespace DxfImportTest;
 
 namespace
 {
-  quorvane::handle<DxfData_TransferContext> readingContext()
-  {
-    return new DxfData_TransferContext(quorvane::handle<Transfer_TransientProcess>(new Transfer_TransientProcess(100)));
-  }
-
-  //! The fail texts the context's process holds on theRecord.
-  std::vector<std::string> failsOn(const quorvane::handle<DxfData_TransferContext>& theContext,
-                                   const quorvane::handle<Standard_Transient>& theRecord)
-  {
-    std::vector<std::string> aTexts;
-    const quorvane::handle<Transfer_Binder> aBinder = theContext->TransientProcess->Find(theRecord);
-    if (aBinder.IsNull())
-      return aTexts;
-    for (int anIndex = 1; anIndex <= aBinder->Check()->NbFails(); ++anIndex)
-      aTexts.push_back(aBinder->Check()->CFail(anIndex));
-    return aTexts;
-  }
-
   double lengthOf(const TopoDS_Edge& theEdge)
   {
     return GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(theEdge));
@@ -117,7 +99,7 @@ TEST(DxfData, NamesDecodeEscapesAndTheirCodePage)
 
 TEST(DxfData_TransferContext, BindingsGrowIntoListsAndVersionsGiveAcisVersions)
 {
-  const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+  const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
   const quorvane::handle<DxfEnt_Line> aRecord = new DxfEnt_Line();
   TopoDS_Shape aShape;
   EXPECT_FALSE(aContext->HasTranslated(aRecord, aShape));
@@ -233,7 +215,7 @@ TEST(DxfData_TranslateCurve, CurveRecordsGiveTheirCurvesOrTheirFailures)
   for (const auto& aRow : THE_ROWS)
   {
     SCOPED_TRACE(aRow.Name);
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     aContext->UnitScale = aRow.Scale;
     const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, aRow.Record);
     if (aRow.Length < -1)
@@ -251,7 +233,7 @@ TEST(DxfData_TranslateCurve, CurveRecordsGiveTheirCurvesOrTheirFailures)
   // An arc about minus Z runs clockwise seen from world Z, its centre mirrored.
   const quorvane::handle<DxfEnt_Arc> aMirrored = arc(0, 90, gp_XYZ(0, 0, -1));
   aMirrored->CenterPoint = gp_XYZ(5, 0, 0);
-  const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+  const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
   const TopoDS_Edge anEdge = TopoDS::Edge(DxfData_TranslateObject::TranslateRecord(aContext, aMirrored));
   BRepAdaptor_Curve aCurve(anEdge);
   EXPECT_LT(aCurve.Value(aCurve.FirstParameter()).Distance(gp_Pnt(-6, 0, 0)), 1e-9);
@@ -263,11 +245,11 @@ TEST(DxfData_TranslateCurve, CurveRecordsGiveTheirCurvesOrTheirFailures)
   anEllipse->Ratio = 1.5;
   EXPECT_TRUE(DxfData_TranslateObject::TranslateRecord(aContext, anEllipse).IsNull());
   EXPECT_TRUE(DxfData_TranslateObject::TranslateRecord(aContext, anEllipse).IsNull());
-  EXPECT_EQ((std::vector<std::string>{ "Geometry are not translated" }), failsOn(aContext, anEllipse));
+  EXPECT_EQ((std::vector<std::string>{ "Geometry are not translated" }), FailsOn(aContext, anEllipse));
   // A ray without direction fails inside the guard.
   const quorvane::handle<DxfEnt_Ray> aRay = new DxfEnt_Ray();
   EXPECT_TRUE(DxfData_TranslateObject::TranslateRecord(aContext, aRay).IsNull());
-  EXPECT_EQ((std::vector<std::string>{ "Exception is raised in the createtion of geometry" }), failsOn(aContext, aRay));
+  EXPECT_EQ((std::vector<std::string>{ "Exception is raised in the createtion of geometry" }), FailsOn(aContext, aRay));
   // A line lifted by its elevation along world Z, whatever its extrusion.
   const quorvane::handle<DxfEnt_Line> aLine = new DxfEnt_Line();
   aLine->EndPoint = gp_XYZ(1, 0, 0);
@@ -312,12 +294,12 @@ TEST(DxfData_TranslateCurve, SplinesFromTheirKnotCounts)
   for (const auto& aRow : THE_ROWS)
   {
     SCOPED_TRACE(aRow.Name);
-    const quorvane::handle<DxfData_TransferContext> aContext = readingContext();
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
     const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, aRow.Record);
     EXPECT_EQ(aRow.IsMade, !aShape.IsNull());
     if (aRow.IsMade)
       EXPECT_EQ(GeomAbs_BSplineCurve, BRepAdaptor_Curve(TopoDS::Edge(aShape)).GetType());
     else
-      EXPECT_EQ(aRow.Fail, failsOn(aContext, aRow.Record).at(0));
+      EXPECT_EQ(aRow.Fail, FailsOn(aContext, aRow.Record).at(0));
   }
 }

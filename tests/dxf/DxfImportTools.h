@@ -6,6 +6,9 @@
 #include <DXFCAFControl_Reader.h>
 #include <DxfData_TransferContext.h>
 
+#include <Interface_Static.hxx>
+#include <Transfer_Binder.hxx>
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
@@ -23,11 +26,46 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 //! Helpers of the DXF import tests: drawings through the document reader,
 //! and what their shapes hold.
 namespace DxfImportTest
 {
+  //! A context of a transfer reading theModel (none: records alone).
+  inline quorvane::handle<DxfData_TransferContext> ReadingContext(const quorvane::handle<DxfSection_Model>& theModel = nullptr)
+  {
+    const quorvane::handle<Transfer_TransientProcess> aProcess = new Transfer_TransientProcess(100);
+    if (!theModel.IsNull())
+      aProcess->SetModel(theModel);
+    return new DxfData_TransferContext(aProcess);
+  }
+
+  //! The fail texts the context's process holds on theRecord.
+  inline std::vector<std::string> FailsOn(const quorvane::handle<DxfData_TransferContext>& theContext,
+                                          const quorvane::handle<Standard_Transient>& theRecord)
+  {
+    std::vector<std::string> aTexts;
+    const quorvane::handle<Transfer_Binder> aBinder = theContext->TransientProcess->Find(theRecord);
+    if (aBinder.IsNull())
+      return aTexts;
+    for (int anIndex = 1; anIndex <= aBinder->Check()->NbFails(); ++anIndex)
+      aTexts.push_back(aBinder->Check()->CFail(anIndex));
+    return aTexts;
+  }
+
+  //! Text entities on for the holder's lifetime.
+  struct TextEntitiesOn
+  {
+    TextEntitiesOn()
+    {
+      DxfFile::Init(); // declares the parameter
+      Interface_Static::SetIVal("read.dxf.textentities", 1);
+    }
+    ~TextEntitiesOn() { Interface_Static::SetIVal("read.dxf.textentities", 0); }
+  };
+
   inline quorvane::handle<TDocStd_Document> NewDocument()
   {
     quorvane::handle<TDocStd_Document> aDocument = new TDocStd_Document("BinXCAF");

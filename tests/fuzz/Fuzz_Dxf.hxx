@@ -4,6 +4,8 @@
 #define Fuzz_Dxf_HeaderFile
 
 #include <DXFCAFControl_Reader.h>
+#include <DxfData_TranslateMText.h>
+#include <DxfEnt_Text.h>
 #include <DxfFile.h>
 #include <DxfFile_RWDxfFile.h>
 #include <DxfFile_WorkLibrary.h>
@@ -77,6 +79,34 @@ namespace Fuzz_Dxf
     aReader.WS()->ClearData(7);
     aDocument->Close();
     return aNbShapes;
+  }
+
+  //! Bytes of a paragraph text in a campaign: every glyph costs its faces.
+  constexpr std::size_t THE_MAX_MTEXT_SIZE = 4096;
+
+  //! Lays any bytes out as a paragraph text: the first byte picks the
+  //! attachment point, wrapping and the multileader form, the bytes up to
+  //! the first NUL name the style's font and the rest is the text with its
+  //! codes. 1 when something is drawn.
+  inline int DrawMText(const std::uint8_t* theData, std::size_t theSize)
+  {
+    if (theSize < 1 || theSize > THE_MAX_MTEXT_SIZE)
+      return 0;
+    DxfFile::Init();
+    const quorvane::handle<DxfData_TransferContext> aContext =
+      new DxfData_TransferContext(quorvane::handle<Transfer_TransientProcess>(new Transfer_TransientProcess(10)));
+    const std::string aBytes(reinterpret_cast<const char*>(theData) + 1, theSize - 1);
+    const std::size_t aNul = aBytes.find('\0');
+    DxfData_MTextFrame aFrame;
+    aFrame.Style.PrimaryFont = aNul == std::string::npos ? "times" : aBytes.substr(0, aNul).c_str();
+    aFrame.Style.H = aFrame.Style.S = aFrame.RecordHeight = 2.5;
+    aFrame.AttachPoint = theData[0] % 10;
+    aFrame.RectWidth = (theData[0] & 16) != 0 ? 20.0 : 0.0;
+    aFrame.IsLeaderText = (theData[0] & 32) != 0;
+    double aLineMinimum = -2.5;
+    const TopoDS_Shape aShape = DxfData_TranslateMText::ParseAndDraw(
+      aContext, new DxfEnt_MText(), aNul == std::string::npos ? aBytes : aBytes.substr(aNul + 1), aFrame, aLineMinimum);
+    return aShape.IsNull() ? 0 : 1;
   }
 }
 

@@ -5,11 +5,13 @@
 // their corpora: any bytes as a font (faces, metrics, glyphs, layout) and any
 // bytes as a text to lay out. A broken promise aborts like a crash.
 
+#include <Font_BRepFont.hxx>
 #include <Font_FTFont.hxx>
 #include <Font_FontMgr.hxx>
 #include <Font_TextFormatter.hxx>
 #include <NCollection_Buffer.hxx>
 #include <NCollection_Sequence.hxx>
+#include <TopExp_Explorer.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -241,6 +243,42 @@ namespace Fuzz_Font
       }
     }
     return aNbSymbols > 0 ? 1 : 0;
+  }
+
+  //! Glyph faces of an installed font: a byte picks the family and the
+  //! aspect, eight bytes the size, four the width factor, and every four
+  //! bytes after them a code point. A size the font refuses leaves it
+  //! invalid; a valid one gives finite advances and glyphs of faces.
+  //! 1 when the font loaded.
+  inline int RunBRepFont(const std::uint8_t* theData, std::size_t theSize)
+  {
+    if (theSize < 13)
+      return 0;
+    static const char* const THE_FAMILIES[] = { "times", "arial", "courier", "no such font" };
+    double aFontSize = 0.0;
+    float aWidth = 0.0f;
+    std::memcpy(&aFontSize, theData + 1, sizeof(aFontSize));
+    std::memcpy(&aWidth, theData + 9, sizeof(aWidth));
+    Font_BRepFont aFont;
+    if (!aFont.FindAndInit(THE_FAMILIES[theData[0] & 3], Font_FontAspect((theData[0] >> 2) & 3), aFontSize))
+    {
+      Check(!aFont.IsValid() && aFont.Size() == 0.0, "a refused size leaves the font invalid");
+      return 0;
+    }
+    Check(aFont.Size() == aFontSize && aFont.UnitScale() > 0.0, "the size asked for");
+    aFont.SetWidthScaling(aWidth);
+    // A glyph costs its outline's faces: a campaign input draws a few dozen.
+    const std::size_t aNbChars = std::min<std::size_t>((theSize - 13) / 4, 64);
+    for (std::size_t anIndex = 0; anIndex < aNbChars; ++anIndex)
+    {
+      Standard_Utf32Char aChar = 0;
+      std::memcpy(&aChar, theData + 13 + 4 * anIndex, sizeof(aChar));
+      Check(std::isfinite(aFont.AdvanceX(aChar, 'A')), "finite advance");
+      const TopoDS_Shape& aGlyph = aFont.GlyphShape(aChar);
+      Check(aGlyph.IsNull() || TopExp_Explorer(aGlyph, TopAbs_FACE).More(), "a glyph is faces or nothing");
+      Check(aGlyph.IsSame(aFont.GlyphShape(aChar)), "a glyph is built once");
+    }
+    return 1;
   }
 }
 

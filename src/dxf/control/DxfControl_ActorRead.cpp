@@ -99,6 +99,7 @@ void DxfControl_ActorRead::initCodePage(const quorvane::handle<DxfData_TransferC
   const quorvane::handle<TCollection_HAsciiString> aPage = theModel->GetVariableString("$DWGCODEPAGE");
   if (aPage.IsNull() || !aPage->IsAscii())
     return;
+  theContext->CodePageName = aPage->String();
   if (aPage->String().IsEqual("ANSI_936"))
     theContext->CodePage = DxfData_CodePage_GBK;
   else if (aPage->String().IsEqual("ANSI_950"))

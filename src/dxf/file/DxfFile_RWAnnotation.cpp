@@ -179,6 +179,17 @@ quorvane::handle<DxfEnt_MText> DxfFile_RWMText::Read(std::istream& theStream, co
 
 bool DxfFile_RWMText::ReadField(std::istream& theStream, const Reader& theReader, const quorvane::handle<DxfEnt_MText>& theRecord)
 {
+  if (theReader->Code() == 101)
+  {
+    // The embedded object after the text (its columns) repeats the text's
+    // group codes with other meanings: it would overwrite the insertion
+    // point and the width. It is read to the record's end and left out.
+    theReader->SendWarning("MTEXT embedded object (columns) not read");
+    while (theReader->More() && theReader->Code() != 0)
+      theReader->Next(theStream);
+    theReader->PushBack();
+    return false;
+  }
   return DxfFile_ReadEntityField(theStream, theReader, theRecord, mtextTable());
 }
 

@@ -49,6 +49,16 @@ namespace
     return Resource_FormatType_CP1252;
   }
 
+  //! theBytes of theFormat as text.
+  TCollection_ExtendedString decodeBytes(const Resource_FormatType theFormat, const char* theBytes)
+  {
+    if (theFormat == Resource_FormatType_UTF8)
+      return TCollection_ExtendedString(theBytes, Standard_True);
+    TCollection_ExtendedString aText;
+    Resource_Unicode::ConvertFormatToUnicode(theFormat, theBytes, aText);
+    return aText;
+  }
+
   int hexDigit(const char theChar)
   {
     if (theChar >= '0' && theChar <= '9')
@@ -135,12 +145,7 @@ TCollection_ExtendedString DxfData::NameToText(const TCollection_AsciiString& th
   const auto flushRun = [&]() {
     if (aRun.empty())
       return;
-    TCollection_ExtendedString aPart;
-    if (aFormat == Resource_FormatType_UTF8)
-      aPart = TCollection_ExtendedString(aRun.c_str(), Standard_True);
-    else
-      Resource_Unicode::ConvertFormatToUnicode(aFormat, aRun.c_str(), aPart);
-    aText += aPart;
+    aText += decodeBytes(aFormat, aRun.c_str());
     aRun.clear();
   };
   for (int anIndex = 0; anIndex < aLength;)
@@ -157,4 +162,49 @@ TCollection_ExtendedString DxfData::NameToText(const TCollection_AsciiString& th
   }
   flushRun();
   return aText;
+}
+
+TCollection_AsciiString DxfData::TextToUtf8(const TCollection_AsciiString& theText, const int theDxfVersion,
+                                            const TCollection_AsciiString& theCodePageName)
+{
+  if (theDxfVersion >= 1021 || theText.IsAscii())
+    return theText;
+  return TCollection_AsciiString(decodeBytes(formatOf(theCodePageName), theText.ToCString()));
+}
+
+char32_t DxfData::NextCodePoint(const char* theText, const int theLength, int& thePos)
+{
+  constexpr char32_t THE_REPLACEMENT = 0xFFFD;
+  const unsigned char aLead = static_cast<unsigned char>(theText[thePos++]);
+  if (aLead < 0x80)
+    return aLead;
+  int aNbMore = 0;
+  char32_t aCode = 0;
+  if (aLead >= 0xC2 && aLead <= 0xDF)
+  {
+    aNbMore = 1;
+    aCode = aLead & 0x1F;
+  }
+  else if (aLead >= 0xE0 && aLead <= 0xEF)
+  {
+    aNbMore = 2;
+    aCode = aLead & 0x0F;
+  }
+  else if (aLead >= 0xF0 && aLead <= 0xF4)
+  {
+    aNbMore = 3;
+    aCode = aLead & 0x07;
+  }
+  else
+    return THE_REPLACEMENT;
+  int aNbRead = 0;
+  while (aNbRead < aNbMore && thePos < theLength && (static_cast<unsigned char>(theText[thePos]) & 0xC0) == 0x80)
+  {
+    aCode = (aCode << 6) | (static_cast<unsigned char>(theText[thePos++]) & 0x3F);
+    ++aNbRead;
+  }
+  static const char32_t THE_LEAST[4] = { 0, 0x80, 0x800, 0x10000 };
+  if (aNbRead < aNbMore || aCode < THE_LEAST[aNbMore] || aCode > 0x10FFFF || (aCode >= 0xD800 && aCode <= 0xDFFF))
+    return THE_REPLACEMENT;
+  return aCode;
 }

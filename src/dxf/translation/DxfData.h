@@ -42,6 +42,18 @@ public:
   //! version 1021 and as UTF-8 from it on.
   static TCollection_ExtendedString NameToText(const TCollection_AsciiString& theName, const int theDxfVersion,
                                                const TCollection_AsciiString& theCodePageName);
+
+  //! A text of a record as UTF-8: the bytes are taken from theCodePageName
+  //! ($DWGCODEPAGE, "ANSI_1252" when empty) before version 1021 and kept
+  //! as they are from it on. Escapes are left for the text's own parser.
+  static TCollection_AsciiString TextToUtf8(const TCollection_AsciiString& theText, const int theDxfVersion,
+                                            const TCollection_AsciiString& theCodePageName);
+
+  //! The code point of the UTF-8 character at thePos (0-based) of theText,
+  //! thePos moved past it. A sequence that is invalid, cut by theLength,
+  //! overlong, a surrogate or beyond U+10FFFF is one U+FFFD covering its
+  //! lead byte and the continuation bytes that follow it.
+  static char32_t NextCodePoint(const char* theText, const int theLength, int& thePos);
 };
 
 #endif

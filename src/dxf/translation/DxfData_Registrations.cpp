@@ -5,6 +5,9 @@
 #include "DxfData_TranslateFace3d.h"
 #include "DxfData_TranslateHatch.h"
 #include "DxfData_TranslatePolyline.h"
+#include "DxfData_TranslateMLeader.h"
+#include "DxfData_TranslateMText.h"
+#include "DxfData_TranslateText.h"
 #include "DxfSat_TranslateBody.h"
 
 #include "DxfEnt_Body.h"
@@ -12,7 +15,9 @@
 #include "DxfEnt_Hatch.h"
 
 #include "DxfEnt_Line.h"
+#include "DxfEnt_MLeader.h"
 #include "DxfEnt_Polyline.h"
+#include "DxfEnt_Text.h"
 #include "DxfSection_Block.h"
 
 void DxfData_RegisterBuiltInTools()
@@ -26,6 +31,9 @@ void DxfData_RegisterBuiltInTools()
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Body), new DxfSat_TranslateBody());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Polyline), new DxfData_TranslatePolyline());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_LWPolyline), new DxfData_TranslateLWPolyline());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Text), new DxfData_TranslateText());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_MText), new DxfData_TranslateMText());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_MLeader), new DxfData_TranslateMLeader());
   // ARC reaches the curve translator through its parent CIRCLE.
   for (const quorvane::handle<Standard_Type>& aType :
        { QRV_TYPE(DxfEnt_Point), QRV_TYPE(DxfEnt_Line), QRV_TYPE(DxfEnt_Circle), QRV_TYPE(DxfEnt_XLine), QRV_TYPE(DxfEnt_Ray),

@@ -2,6 +2,7 @@
 #define DxfData_TransferContext_HeaderFile
 
 #include "DxfData.h"
+#include "DxfData_FontCache.h"
 
 #include <NCollection_IndexedDataMap.hxx>
 #include <NCollection_IndexedMap.hxx>
@@ -56,6 +57,8 @@ public:
   int StatusWord = 0;
   double UnitScale = 1.0;
   DxfData_CodePage CodePage = DxfData_CodePage_None;
+  //! $DWGCODEPAGE as the header gives it; empty when absent.
+  TCollection_AsciiString CodePageName;
   quorvane::handle<TCollection_HAsciiString> FontName = new TCollection_HAsciiString();
   int DxfVersion = 1021;
   //! Blocks whose translation is under way, innermost last: a block met
@@ -63,6 +66,8 @@ public:
   NCollection_IndexedMap<quorvane::handle<Standard_Transient>> BlocksInProgress;
   //! Copies placed by inserts so far in the drawing.
   long long NbInsertCopies = 0;
+  //! The fonts of the drawing's texts, each loaded once per transfer.
+  quorvane::handle<DxfData_FontCache> Fonts = new DxfData_FontCache();
 };
 
 #endif

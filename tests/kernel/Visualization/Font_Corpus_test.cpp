@@ -65,3 +65,19 @@ TEST(FontCorpus, EveryTextIsLaidOutWithinItsBox)
   }
   EXPECT_GE(aNbLaidOut, 5);
 }
+
+// Glyph faces of installed fonts at the seeds' sizes, aspects and widths.
+TEST(FontCorpus, GlyphFacesKeepTheirPromises)
+{
+  const std::vector<std::filesystem::path> aFiles = filesOf("corpus/brepfont");
+  ASSERT_GE(aFiles.size(), 3u);
+  int aNbLoaded = 0;
+  for (const std::filesystem::path& aPath : aFiles)
+  {
+    SCOPED_TRACE(aPath.filename().string());
+    const std::vector<std::uint8_t> aBytes = bytesOf(aPath);
+    aNbLoaded += Fuzz_Font::RunBRepFont(aBytes.data(), aBytes.size());
+  }
+  // The seeds of a refused size load nothing; the others load.
+  EXPECT_GE(aNbLoaded, 3);
+}
