@@ -39,14 +39,13 @@ namespace
   struct Scene
   {
     quorvane::handle<VelkDynamicsWorld> World = new VelkDynamicsWorld();
-    quorvane::handle<VelkDynamicsCharacter> Character = new VelkDynamicsCharacter();
+    quorvane::handle<VelkDynamicsCharacter> Character = World->Character();
     std::vector<quorvane::handle<VelkDynamicsCollisionBody>> Blocks;
 
     explicit Scene(const gp_Pnt& theStart = gp_Pnt(0.0, 0.0, 0.875))
     {
       World->SetSceneBoundaries(makeBox(gp_Pnt(-20.0, -20.0, 0.0), gp_Pnt(20.0, 20.0, 10.0)));
-      World->SetCharacter(Character);
-      World->AddCharacter(Character);
+      Character->addToWorld(World.get());
       Character->SetWorldPosition(theStart);
     }
 
@@ -223,7 +222,7 @@ TEST(VelkDynamicsCharacter_Walk, CustomShapeMustBeConvex)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
   quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
-  aWorld->AddCharacter(aCharacter);
+  aCharacter->addToWorld(aWorld.get());
   aCharacter->SetWorldPosition(gp_Pnt(1.0, 2.0, 3.0));
 
   // a box stands in for the capsule, in place
@@ -249,7 +248,7 @@ TEST(VelkDynamicsCharacter_Walk, CustomShapeMustBeConvex)
   }
   try
   {
-    aCharacter->ReInit();
+    aCharacter->init();
     ADD_FAILURE() << "no error raised";
   }
   catch (const Standard_ProgramError& theError)
@@ -260,5 +259,5 @@ TEST(VelkDynamicsCharacter_Walk, CustomShapeMustBeConvex)
   aCharacter->SetCustomConvexShape(quorvane::handle<VelkDynamicsCollisionShape>());
   EXPECT_EQ(aCharacter->GhostObject()->getCollisionShape()->getShapeType(), CAPSULE_SHAPE_PROXYTYPE);
   EXPECT_TRUE(aCharacter->WorldPosition().IsEqual(gp_Pnt(1.0, 2.0, 3.0), 1e-6));
-  aWorld->RemoveCharacter(aCharacter);
+  aCharacter->removeFromWorld();
 }

@@ -42,17 +42,16 @@ TEST(VelkDynamicsWorld, FirstPersonSizeAtTheLengthScale)
     SCOPED_TRACE(aCase.Name);
     quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
     aWorld->SetLengthUnitScale(aCase.Scale);
-    quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
-    aWorld->SetCharacter(aCharacter);
+    const quorvane::handle<VelkDynamicsCharacter>& aCharacter = aWorld->Character();
     // built once before, as after an earlier walk
-    aWorld->AddCharacter(aCharacter);
+    aCharacter->addToWorld(aWorld.get());
     if (!aCase.IsWalking)
-      aWorld->RemoveCharacter(aCharacter);
+      aCharacter->removeFromWorld();
 
     aWorld->SetFirstPersonSize(1.2, 0.8, 0.5);
-    EXPECT_TRUE(aWorld->UpdateFirstPersonSize());
+    aWorld->UpdateFirstPersonSize();
     if (!aCase.IsWalking)
-      aWorld->AddCharacter(aCharacter);
+      aCharacter->addToWorld(aWorld.get());
     ASSERT_NE(aCharacter->GhostObject(), nullptr);
     EXPECT_NEAR(capsuleHeight(*aCharacter), 1.2 * aCase.Scale, 1e-4 * aCase.Scale);
     EXPECT_NEAR(capsuleWidth(*aCharacter), 0.8 * aCase.Scale, 1e-4 * aCase.Scale);
@@ -63,8 +62,6 @@ TEST(VelkDynamicsWorld, FirstPersonSizeAtTheLengthScale)
 TEST(VelkDynamicsWorld, FirstPersonSizeRefusals)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
-  // no walker: nothing to update
-  EXPECT_FALSE(aWorld->UpdateFirstPersonSize());
 
   const double aNan = std::numeric_limits<double>::quiet_NaN();
   const double THE_BAD[][3] = {{0.0, 0.46, 0.35}, {1.75, -1.0, 0.35}, {1.75, 0.46, -0.1}, {aNan, 0.46, 0.35},
