@@ -248,6 +248,15 @@ void VelkDynamicsCharacter::init()
   VelkDynamicsCharacterController* aController =
     new VelkDynamicsCharacterController(aGhost, aShape, btScalar(aStep), btScalar(THE_PROGRESS * aScale));
   myAction.reset(aController);
+  if (myCustomShape.IsNull())
+  {
+    // The controller lifts the capsule by its step height, then slides its
+    // round bottom up any edge it meets within the walkable slope: up to
+    // r (1 - cos(slope)) more. The lift leaves that out, so that the walker
+    // climbs no higher than its step height.
+    const double aRounding = aRadius * (1.0 - std::cos(double(aController->getMaxSlope())));
+    aController->setStepHeight(btScalar(std::max(aStep - aRounding, 0.0)));
+  }
   aController->setMaxPenetrationDepth(btScalar(THE_MAX_PENETRATION * aScale));
   aController->setJumpSpeed(btScalar(THE_JUMP_SPEED * aScale));
   // the character falls with its own gravity, not the world's

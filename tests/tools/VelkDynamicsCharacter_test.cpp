@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -86,8 +87,10 @@ TEST(VelkDynamicsCharacter, SizesFollowTheWorldsLengthScale)
     EXPECT_NEAR(aCharacter->EyeOffset(), aCase.EyeOffset, 1e-9);
     EXPECT_NEAR(aCharacter->EyeAboveCentre(), aCase.EyeAboveCentre, 1e-9);
     EXPECT_NEAR(capsuleHeight(*aCharacter), aCase.Capsule, 1e-3 * aCase.Scale);
-    // the step height halves with the capsule
-    EXPECT_NEAR(aCharacter->Controller()->getStepHeight(), 0.35 * aCase.Scale * (aCase.Crouching ? 0.5 : 1.0), 1e-3 * aCase.Scale);
+    // the step height halves with the capsule; the controller's lift leaves
+    // out what the round bottom (radius 0.23) slides up within 45 degrees
+    const double aLift = 0.35 * (aCase.Crouching ? 0.5 : 1.0) - 0.23 * (1.0 - std::sqrt(0.5));
+    EXPECT_NEAR(aCharacter->Controller()->getStepHeight(), aLift * aCase.Scale, 1e-5 * aCase.Scale);
     // the width never halves: radius 0.23, cylinder 1.29 standing and 0.415 crouching
     const btCapsuleShapeZ* aCapsule = static_cast<const btCapsuleShapeZ*>(aCharacter->GhostObject()->getCollisionShape());
     EXPECT_NEAR(aCapsule->getRadius(), 0.23 * aCase.Scale, 1e-5 * aCase.Scale);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -55,7 +56,8 @@ TEST(VelkDynamicsWorld, FirstPersonSizeAtTheLengthScale)
     ASSERT_NE(aCharacter->GhostObject(), nullptr);
     EXPECT_NEAR(capsuleHeight(*aCharacter), 1.2 * aCase.Scale, 1e-4 * aCase.Scale);
     EXPECT_NEAR(capsuleWidth(*aCharacter), 0.8 * aCase.Scale, 1e-4 * aCase.Scale);
-    EXPECT_NEAR(aCharacter->Controller()->getStepHeight(), 0.5 * aCase.Scale, 1e-4 * aCase.Scale);
+    // the lift of a 0.5 step, less what the round bottom (radius 0.4) slides up
+    EXPECT_NEAR(aCharacter->Controller()->getStepHeight(), (0.5 - 0.4 * (1.0 - std::sqrt(0.5))) * aCase.Scale, 1e-4 * aCase.Scale);
   }
 }
 
