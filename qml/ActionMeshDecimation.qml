@@ -37,7 +37,7 @@ ActionMeshDecimationPrivate {
                 Layout.fillWidth: true
             }
             ToolButton {
-                objectName: "closeButton"
+                objectName: "decimationClose"
                 text: "\u2715"
                 onClicked: decimation_tool.closeRequested()
             }
@@ -47,19 +47,19 @@ ActionMeshDecimationPrivate {
             font.bold: true
         }
         Label {
-            objectName: "partsLabel"
+            objectName: "decimationParts"
             text: decimation_tool.countText(qsTr("Nb.Parts: "), decimation_tool.nbParts, decimation_tool.nbPartsOld)
         }
         Label {
-            objectName: "facesLabel"
+            objectName: "decimationFaces"
             text: decimation_tool.countText(qsTr("Nb.Faces: "), decimation_tool.nbFaces, decimation_tool.nbFacesOld)
         }
         Label {
-            objectName: "elemsLabel"
+            objectName: "decimationElems"
             text: decimation_tool.countText(qsTr("Nb.Elems: "), decimation_tool.nbElems, decimation_tool.nbElemsOld)
         }
         Label {
-            objectName: "nodesLabel"
+            objectName: "decimationNodes"
             text: decimation_tool.countText(qsTr("Nb.Nodes: "), decimation_tool.nbNodes, decimation_tool.nbNodesOld)
         }
         Label {
@@ -70,7 +70,7 @@ ActionMeshDecimationPrivate {
             text: qsTr("Smooth angle")
         }
         ComboBox {
-            objectName: "smoothAngleBox"
+            objectName: "decimationSmoothAngle"
             Layout.fillWidth: true
             model: decimation_tool.getSmoothAngles()
             currentIndex: decimation_tool.getSmoothAngle()
@@ -80,7 +80,7 @@ ActionMeshDecimationPrivate {
             text: qsTr("Decimator")
         }
         ComboBox {
-            objectName: "decimatorBox"
+            objectName: "decimationDecimator"
             Layout.fillWidth: true
             model: decimation_tool.getDecimators()
             currentIndex: decimation_tool.decimator
@@ -92,7 +92,7 @@ ActionMeshDecimationPrivate {
         }
         Slider {
             id: factor_slider
-            objectName: "factorSlider"
+            objectName: "decimationFactor"
             visible: decimation_tool.decimator === 1 || decimation_tool.decimator === 2
             Layout.fillWidth: true
             from: 2
@@ -108,7 +108,7 @@ ActionMeshDecimationPrivate {
         }
         Slider {
             id: clusters_slider
-            objectName: "clustersSlider"
+            objectName: "decimationClusters"
             visible: decimation_tool.decimator === 3
             Layout.fillWidth: true
             from: 5
@@ -119,7 +119,7 @@ ActionMeshDecimationPrivate {
             onMoved: decimation_tool.setNbClusterDivisions(value)
         }
         Button {
-            objectName: "performButton"
+            objectName: "decimationPerform"
             Layout.fillWidth: true
             text: qsTr("Perform")
             enabled: decimation_tool.ready
