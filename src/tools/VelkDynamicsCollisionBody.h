@@ -23,7 +23,8 @@ public:
   ~VelkDynamicsCollisionBody() override;
 
   //! A static collision object of theShape placed by theTrsf; a null shape
-  //! (or one without physics shape) empties the body.
+  //! (or one without physics shape) empties the body. Neither SetShape
+  //! applies to a walker (Standard_ProgramError, nothing changes).
   void SetShape(const quorvane::handle<VelkDynamicsCollisionShape>& theShape, const gp_Trsf& theTrsf);
 
   //! A rigid body of theShape moved through theState; theMass 0 makes it
@@ -94,6 +95,8 @@ private:
   friend class VelkDynamicsWorld;
   //! The rigid body when pushes can move it, else null.
   btRigidBody* pushable() const;
+  //! Raises Standard_ProgramError for a walker, which keeps its own physics object.
+  void refuseWalker() const;
   //! Replaces the physics object, keeping the body's place in its world.
   void setObject(std::unique_ptr<btCollisionObject> theObject, btRigidBody* theRigidBody);
 

@@ -58,6 +58,13 @@ void VelkDynamicsCollisionBody::removeFromWorld()
   recordWorld(nullptr);
 }
 
+void VelkDynamicsCollisionBody::refuseWalker() const
+{
+  // its controller moves its own object: another object would leave it moving a deleted one
+  if (myAction != nullptr)
+    throw Standard_ProgramError("VelkDynamicsCollisionBody::SetShape(), a walker takes its shape by SetCustomConvexShape");
+}
+
 void VelkDynamicsCollisionBody::setObject(std::unique_ptr<btCollisionObject> theObject, btRigidBody* theRigidBody)
 {
   VelkDynamicsWorld* aWorld = myWorld;
@@ -79,6 +86,7 @@ void VelkDynamicsCollisionBody::setObject(std::unique_ptr<btCollisionObject> the
 
 void VelkDynamicsCollisionBody::SetShape(const quorvane::handle<VelkDynamicsCollisionShape>& theShape, const gp_Trsf& theTrsf)
 {
+  refuseWalker();
   myShape = theShape;
   myMotionState.Nullify();
   myMass = 0.0;
@@ -101,6 +109,7 @@ void VelkDynamicsCollisionBody::SetShape(const quorvane::handle<VelkDynamicsColl
                                          const quorvane::handle<VelkDynamicsMotionState>& theState,
                                          double theMass)
 {
+  refuseWalker();
   if (theShape.IsNull() || theState.IsNull())
     throw Standard_ProgramError("VelkDynamicsCollisionBody::SetShape(), NULL shape or motion state");
   if (theShape->IsNull())

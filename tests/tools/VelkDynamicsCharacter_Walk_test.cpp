@@ -249,6 +249,13 @@ TEST(VelkDynamicsCharacter_Walk, CustomShapeMustBeConvex)
   EXPECT_EQ(aCharacter->GhostObject()->getCollisionShape(), aBox->CollisionShape());
   EXPECT_TRUE(aCharacter->WorldPosition().IsEqual(gp_Pnt(1.0, 2.0, 3.0), 1e-6));
   EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
+  // nor does a body's shape replace its physics object, which its controller moves
+  btCollisionObject* aGhost = aCharacter->CollisionObject();
+  EXPECT_THROW(aCharacter->SetShape(aBox, gp_Trsf()), Standard_ProgramError);
+  EXPECT_THROW(aCharacter->SetShape(aBox, new VelkDynamicsMotionState(), 1.0), Standard_ProgramError);
+  EXPECT_EQ(aCharacter->CollisionObject(), aGhost);
+  EXPECT_EQ(aCharacter->Shape(), aBox);
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
 
   // a triangle mesh cannot be swept: refused, and each rebuild says so until replaced
   quorvane::handle<VelkDynamicsCollisionBRepShape> aMesh = new VelkDynamicsCollisionBRepShape();
@@ -276,5 +283,8 @@ TEST(VelkDynamicsCharacter_Walk, CustomShapeMustBeConvex)
   aCharacter->SetCustomConvexShape(quorvane::handle<VelkDynamicsCollisionShape>());
   EXPECT_EQ(aCharacter->GhostObject()->getCollisionShape()->getShapeType(), CAPSULE_SHAPE_PROXYTYPE);
   EXPECT_TRUE(aCharacter->WorldPosition().IsEqual(gp_Pnt(1.0, 2.0, 3.0), 1e-6));
+  // and the controller still moves its own object: it falls
+  aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+  EXPECT_LT(aCharacter->WorldPosition().Z(), 3.0);
   aCharacter->removeFromWorld();
 }
