@@ -465,6 +465,7 @@ ApplicationWindow {
                 onCloseRequested: root_window.chooseTool(Zelvora.ActiveAction_INACTIVE)
                 onVisibleChanged: root_window.updateBarShifts()
                 onWidthChanged: root_window.updateBarShifts()
+                Component.onCompleted: registerPanel(Zelvora.ActiveAction_MeshDecimation, "ActionMeshDecimation.qml")
             }
             ColumnLayout {
                 id: right_column

@@ -21,11 +21,6 @@ class ActionMaterialEditor : public QQuickItem
   Q_OBJECT
 };
 
-class ActionMeshDecimation : public QQuickItem
-{
-  Q_OBJECT
-};
-
 class ActionObjectDynamics : public QQuickItem
 {
   Q_OBJECT

@@ -16,6 +16,7 @@
 #include "PersistentSettings.h"
 #include "ScaleController.h"
 #include "StorageData.h"
+#include "ActionMeshDecimation.h"
 #include "ToolItemStandIns.h"
 #include "TreeFlatProxy.h"
 #include "TreeModel.h"

@@ -100,24 +100,43 @@ private:
   int myBlocked = 0;
 };
 
-VelkDynamicsCharacter::VelkDynamicsCharacter() {}
+VelkDynamicsCharacter::VelkDynamicsCharacter(double theHeight)
+: myHeight(theHeight),
+  myWidth(0.265 * theHeight),
+  myStepHeight(0.2 * theHeight)
+{
+  init();
+}
 
 VelkDynamicsCharacter::~VelkDynamicsCharacter()
 {
-  // a world holds its characters: only a character of no world gets here
-  release();
+  // the controller refers to the ghost object: it goes first
+  removeFromWorld();
+  myAction.reset();
+  myObject.reset();
 }
 
-void VelkDynamicsCharacter::release()
+void VelkDynamicsCharacter::Init(double theHeight, double theWidth, double theStepHeight)
 {
-  myController.reset();
-  myGhost.reset();
-  myCapsule.reset();
+  myHeight = theHeight;
+  myWidth = theWidth;
+  myStepHeight = theStepHeight;
+  init();
+}
+
+VelkDynamicsCharacterController* VelkDynamicsCharacter::controller() const
+{
+  return static_cast<VelkDynamicsCharacterController*>(myAction.get());
+}
+
+btPairCachingGhostObject* VelkDynamicsCharacter::GhostObject() const
+{
+  return static_cast<btPairCachingGhostObject*>(myObject.get());
 }
 
 double VelkDynamicsCharacter::lengthScale() const
 {
-  return myWorld != nullptr ? myWorld->LengthUnitScale() : 1.0;
+  return World() != nullptr ? World()->LengthUnitScale() : 1.0;
 }
 
 double VelkDynamicsCharacter::CurrentHalfHeight() const
@@ -136,34 +155,33 @@ double VelkDynamicsCharacter::EyeAboveCentre() const
   return CurrentHalfHeight() + 0.5 * EyeOffset() - sizeOr(myHeight, 1.75) * lengthScale() / 16.0;
 }
 
-void VelkDynamicsCharacter::attach()
+void VelkDynamicsCharacter::addToWorld(VelkDynamicsWorld* theWorld)
 {
-  btDiscreteDynamicsWorld* aWorld = myWorld != nullptr ? myWorld->World() : nullptr;
-  if (aWorld == nullptr || myController == nullptr)
+  removeFromWorld();
+  recordWorld(theWorld);
+  if (theWorld != nullptr && theWorld->LengthUnitScale() != myBuiltScale)
+  {
+    // built for another length unit: rebuilt for this world, which puts it in
+    init();
+    return;
+  }
+  btDiscreteDynamicsWorld* aWorld = theWorld != nullptr ? theWorld->World() : nullptr;
+  if (aWorld == nullptr || myObject == nullptr)
     return;
   // the character collides with the static floor and parts and with moving bodies
-  aWorld->addCollisionObject(myGhost.get(), btBroadphaseProxy::CharacterFilter,
+  aWorld->addCollisionObject(myObject.get(), btBroadphaseProxy::CharacterFilter,
                              btBroadphaseProxy::StaticFilter | btBroadphaseProxy::DefaultFilter);
-  aWorld->addAction(myController.get());
-}
-
-void VelkDynamicsCharacter::detach()
-{
-  btDiscreteDynamicsWorld* aWorld = myWorld != nullptr ? myWorld->World() : nullptr;
-  if (aWorld == nullptr || myController == nullptr)
-    return;
-  aWorld->removeAction(myController.get());
-  aWorld->removeCollisionObject(myGhost.get());
+  aWorld->addAction(myAction.get());
 }
 
 btKinematicCharacterController* VelkDynamicsCharacter::Controller() const
 {
-  return myController.get();
+  return controller();
 }
 
 int VelkDynamicsCharacter::Blocked() const
 {
-  return myController != nullptr ? myController->Blocked() : 0;
+  return controller()->Blocked();
 }
 
 double VelkDynamicsCharacter::JumpSpeed() const
@@ -176,8 +194,7 @@ void VelkDynamicsCharacter::SetGravity(const gp_Vec& theGravity)
   if (!isFinite(theGravity.XYZ()))
     return;
   myGravity = theGravity;
-  if (myController != nullptr)
-    myController->setGravity(toBtVector(theGravity.XYZ()));
+  controller()->setGravity(toBtVector(theGravity.XYZ()));
 }
 
 void VelkDynamicsCharacter::SetFallSpeed(double theSpeed)
@@ -185,8 +202,7 @@ void VelkDynamicsCharacter::SetFallSpeed(double theSpeed)
   if (!std::isfinite(theSpeed))
     return;
   myFallSpeed = theSpeed;
-  if (myController != nullptr)
-    myController->setFallSpeed(btScalar(theSpeed));
+  controller()->setFallSpeed(btScalar(theSpeed));
 }
 
 void VelkDynamicsCharacter::SetCustomConvexShape(const quorvane::handle<VelkDynamicsCollisionShape>& theShape)
@@ -194,10 +210,10 @@ void VelkDynamicsCharacter::SetCustomConvexShape(const quorvane::handle<VelkDyna
   myCustomShape = theShape;
   if (!theShape.IsNull() && (theShape->CollisionShape() == nullptr || !theShape->CollisionShape()->isConvex()))
     throw Standard_ProgramError("VelkDynamicsCharacter::SetCustomConvexShape() - non-convex shape is set");
-  ReInit();
+  init();
 }
 
-void VelkDynamicsCharacter::ReInit()
+void VelkDynamicsCharacter::init()
 {
   const double aScale = lengthScale();
   const double aRatio = myCrouching != 0 ? myCrouchRatio : 1.0;
@@ -209,45 +225,53 @@ void VelkDynamicsCharacter::ReInit()
 
   // the feet stay where they are: the centre moves with the new half height
   btVector3 aCentre(0.0, 0.0, btScalar(0.5 * aHeight));
-  if (myGhost != nullptr)
-    aCentre = myGhost->getWorldTransform().getOrigin() + btVector3(0.0, 0.0, btScalar(0.5 * aHeight - myHalfHeight));
+  if (myObject != nullptr)
+    aCentre = myObject->getWorldTransform().getOrigin() + btVector3(0.0, 0.0, btScalar(0.5 * aHeight - myHalfHeight));
 
-  detach();
-  myController.reset();
-  myGhost.reset();
-  myCapsule.reset();
-  btConvexShape* aShape = nullptr;
+  // rebuilt outside the simulation, then back into the same world
+  VelkDynamicsWorld* aWorld = World();
+  removeFromWorld();
+  myAction.reset();
+  myObject.reset();
   if (!myCustomShape.IsNull())
-  {
-    aShape = static_cast<btConvexShape*>(myCustomShape->CollisionShape());
-  }
+    myShape = myCustomShape;
   else
-  {
-    myCapsule.reset(new btCapsuleShapeZ(btScalar(aRadius), btScalar(aHeight - 2.0 * aRadius)));
-    aShape = myCapsule.get();
-  }
+    myShape = new VelkDynamicsCollisionShape(new btCapsuleShapeZ(btScalar(aRadius), btScalar(aHeight - 2.0 * aRadius)));
+  btConvexShape* aShape = static_cast<btConvexShape*>(myShape->CollisionShape());
   myHalfHeight = 0.5 * aHeight;
-  myGhost.reset(new btPairCachingGhostObject());
-  myGhost->setWorldTransform(btTransform(btQuaternion::getIdentity(), aCentre));
-  myGhost->setCollisionShape(aShape);
-  myGhost->setCollisionFlags(btCollisionObject::CF_CHARACTER_OBJECT);
-  myController.reset(new VelkDynamicsCharacterController(myGhost.get(), aShape, btScalar(aStep), btScalar(THE_PROGRESS * aScale)));
-  myController->setMaxPenetrationDepth(btScalar(THE_MAX_PENETRATION * aScale));
-  myController->setJumpSpeed(btScalar(THE_JUMP_SPEED * aScale));
+  myBuiltScale = aScale;
+  btPairCachingGhostObject* aGhost = new btPairCachingGhostObject();
+  myObject.reset(aGhost);
+  aGhost->setWorldTransform(btTransform(btQuaternion::getIdentity(), aCentre));
+  aGhost->setCollisionShape(aShape);
+  aGhost->setCollisionFlags(btCollisionObject::CF_CHARACTER_OBJECT);
+  VelkDynamicsCharacterController* aController =
+    new VelkDynamicsCharacterController(aGhost, aShape, btScalar(aStep), btScalar(THE_PROGRESS * aScale));
+  myAction.reset(aController);
+  if (myCustomShape.IsNull())
+  {
+    // The controller lifts the capsule by its step height, then slides its
+    // round bottom up any edge it meets within the walkable slope: up to
+    // r (1 - cos(slope)) more. The lift leaves that out, so that the walker
+    // climbs no higher than its step height.
+    const double aRounding = aRadius * (1.0 - std::cos(double(aController->getMaxSlope())));
+    aController->setStepHeight(btScalar(std::max(aStep - aRounding, 0.0)));
+  }
+  aController->setMaxPenetrationDepth(btScalar(THE_MAX_PENETRATION * aScale));
+  aController->setJumpSpeed(btScalar(THE_JUMP_SPEED * aScale));
   // the character falls with its own gravity, not the world's
   myGravity = gp_Vec(0.0, 0.0, -THE_GRAVITY * aScale);
   myFallSpeed = THE_FALL_SPEED * aScale;
-  myController->setGravity(toBtVector(myGravity.XYZ()));
-  myController->setFallSpeed(btScalar(myFallSpeed));
-  attach();
+  aController->setGravity(toBtVector(myGravity.XYZ()));
+  aController->setFallSpeed(btScalar(myFallSpeed));
+  if (aWorld != nullptr)
+    addToWorld(aWorld);
 }
 
 void VelkDynamicsCharacter::SetEyePosition(const gp_Pnt& theEye, const Bnd_Box& theScene)
 {
   if (!isFinite(theEye.XYZ()))
     return;
-  if (myController == nullptr)
-    ReInit();
   double aZ = theEye.Z() - EyeAboveCentre();
   if (!theScene.IsVoid() && !theScene.IsOpenZmin())
     aZ = std::max(aZ, theScene.CornerMin().Z() + CurrentHalfHeight());
@@ -258,45 +282,33 @@ void VelkDynamicsCharacter::SetWorldPosition(const gp_Pnt& thePos)
 {
   if (!isFinite(thePos.XYZ()))
     return;
-  if (myController == nullptr)
-    ReInit();
   // no walk carried over from where it stood before
-  myController->Stop();
-  myGhost->setWorldTransform(btTransform(btQuaternion::getIdentity(), toBtVector(thePos.XYZ())));
+  controller()->Stop();
+  myObject->setWorldTransform(btTransform(btQuaternion::getIdentity(), toBtVector(thePos.XYZ())));
   // nor a fall: the controller starts from rest at its next step
-  if (myWorld != nullptr)
-    myController->reset(myWorld->World());
-}
-
-gp_Pnt VelkDynamicsCharacter::WorldPosition() const
-{
-  if (myGhost == nullptr)
-    return gp_Pnt(0.0, 0.0, 0.0);
-  const btVector3& anOrigin = myGhost->getWorldTransform().getOrigin();
-  return gp_Pnt(anOrigin.x(), anOrigin.y(), anOrigin.z());
+  if (World() != nullptr)
+    controller()->reset(World()->World());
 }
 
 void VelkDynamicsCharacter::Walk(const gp_Vec& theDirection)
 {
-  if (myController == nullptr || !isFinite(theDirection.XYZ()))
+  if (!isFinite(theDirection.XYZ()))
     return;
   // a direction to go frees one that got stuck
   if (theDirection.Magnitude() > THE_PROGRESS * lengthScale())
-    myController->Release();
-  myController->setWalkDirection(toBtVector(theDirection.XYZ()));
+    controller()->Release();
+  controller()->setWalkDirection(toBtVector(theDirection.XYZ()));
 }
 
 void VelkDynamicsCharacter::Walk(const gp_Vec& theVelocity, double theSeconds)
 {
-  if (myController != nullptr && isFinite(theVelocity.XYZ()) && theSeconds >= 0.0 && std::isfinite(theSeconds))
-    myController->setVelocityForTimeInterval(toBtVector(theVelocity.XYZ()), btScalar(theSeconds));
+  if (isFinite(theVelocity.XYZ()) && theSeconds >= 0.0 && std::isfinite(theSeconds))
+    controller()->setVelocityForTimeInterval(toBtVector(theVelocity.XYZ()), btScalar(theSeconds));
 }
 
 void VelkDynamicsCharacter::Jump()
 {
-  if (myController == nullptr)
-    return;
-  myController->Stop();
+  controller()->Stop();
   // up along the controller's axis with the jump speed
-  myController->jump(btVector3(0.0f, 0.0f, 0.0f));
+  controller()->jump(btVector3(0.0f, 0.0f, 0.0f));
 }

@@ -1,19 +1,13 @@
 #ifndef VelkDynamicsCharacter_HeaderFile
 #define VelkDynamicsCharacter_HeaderFile
 
-#include <VelkDynamicsCollisionShape.h>
+#include <VelkDynamicsCollisionBody.h>
 
 #include <Bnd_Box.hxx>
-#include <Standard_Transient.hxx>
-#include <Standard_Type.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
 
-#include <memory>
-
-class VelkDynamicsWorld;
 class VelkDynamicsCharacterController;
-class btConvexShape;
 class btKinematicCharacterController;
 class btPairCachingGhostObject;
 
@@ -25,28 +19,29 @@ class btPairCachingGhostObject;
 //! scale when the capsule is built. A character that stops making progress
 //! is frozen (neither moves nor falls) until it is given a new direction,
 //! jumps or is placed anew.
-class VelkDynamicsCharacter : public Standard_Transient
+//! As a collision body its physics object is a ghost object, its action
+//! the controller and its shape the capsule or a custom convex shape.
+class VelkDynamicsCharacter : public VelkDynamicsCollisionBody
 {
-  QRV_DEFINE_RTTI(VelkDynamicsCharacter, Standard_Transient)
+  QRV_DEFINE_RTTI(VelkDynamicsCharacter, VelkDynamicsCollisionBody)
 public:
-  //! Height 1.75, width 0.46, step height 0.35, run ratio 3, crouch ratio
-  //! 0.5, standing; in no world.
-  VelkDynamicsCharacter();
+  //! theHeight tall, 0.265 x as wide, stepping 0.2 x as high, run ratio 3,
+  //! crouch ratio 0.5, standing; built in no world.
+  explicit VelkDynamicsCharacter(double theHeight = 1.75);
   ~VelkDynamicsCharacter() override;
 
   //! Capsule height, diameter and step height in metres (the first-person
-  //! options); take effect at the next re-initialisation.
+  //! options), then a rebuild. Sizes that are not finite or not above 0
+  //! (a step: below 0) are built with the first-person defaults.
+  void Init(double theHeight, double theWidth, double theStepHeight);
   double Height() const { return myHeight; }
-  void SetHeight(double theHeight) { myHeight = theHeight; }
   double Width() const { return myWidth; }
-  void SetWidth(double theWidth) { myWidth = theWidth; }
   double StepHeight() const { return myStepHeight; }
-  void SetStepHeight(double theHeight) { myStepHeight = theHeight; }
   double RunRatio() const { return myRunRatio; }
   double CrouchRatio() const { return myCrouchRatio; }
 
   //! 1 while crouching (height and step height halved), 0 standing; takes
-  //! effect at the next re-initialisation.
+  //! effect at the next init().
   int Crouching() const { return myCrouching; }
   void SetCrouching(int theState) { myCrouching = theState; }
 
@@ -60,13 +55,16 @@ public:
   //! (7/16 crouching), plus half the eye offset.
   double EyeAboveCentre() const;
 
-  //! The world the character is in; null when none.
-  VelkDynamicsWorld* World() const { return myWorld; }
-
   //! Rebuilds the capsule and the controller from the current height, width,
-  //! step height, crouching state and length scale, keeping the position of
-  //! its feet (so standing up does not push it into the floor).
-  void ReInit();
+  //! step height, crouching state and the length scale of its world (1
+  //! without one), keeping the position of its feet (so standing up does
+  //! not push it into the floor); a character in a world stays in it.
+  void init();
+
+  //! Leaves the current world and enters theWorld's simulation as a walker:
+  //! it meets static and moving bodies, and no rigid body is counted. A
+  //! character built for another length scale is rebuilt for the world's.
+  void addToWorld(VelkDynamicsWorld* theWorld) override;
 
   //! Places the character so that its eye is at theEye and its base not
   //! below theScene's lowest point.
@@ -95,8 +93,6 @@ public:
   //! while walking on a timed velocity (released by a new direction).
   //! Placing the character or a jump release it too.
   int Blocked() const;
-  //! The capsule's centre in world coordinates.
-  gp_Pnt WorldPosition() const;
 
   //! The walk direction per step (model units); a zero vector stops. Non-finite
   //! positions, directions and velocities are ignored here and below.
@@ -107,27 +103,19 @@ public:
   void Jump();
 
   btKinematicCharacterController* Controller() const;
-  btPairCachingGhostObject* GhostObject() const { return myGhost.get(); }
+  btPairCachingGhostObject* GhostObject() const;
 
 private:
-  friend class VelkDynamicsWorld;
   //! Length scale of the world (1 without one).
   double lengthScale() const;
-  //! Puts the ghost and the controller into the world's simulation, or takes them out.
-  void attach();
-  void detach();
-  //! Drops the library objects (outside any world); the next entry rebuilds them.
-  void release();
+  VelkDynamicsCharacterController* controller() const;
 
 private:
-  std::unique_ptr<btConvexShape> myCapsule;
   quorvane::handle<VelkDynamicsCollisionShape> myCustomShape;
-  std::unique_ptr<btPairCachingGhostObject> myGhost;
-  std::unique_ptr<VelkDynamicsCharacterController> myController;
   gp_Vec myGravity;
   double myFallSpeed = 55.0;
   double myHalfHeight = 0.0; //!< of the built shape, model units
-  VelkDynamicsWorld* myWorld = nullptr;
+  double myBuiltScale = 1.0; //!< length scale the library objects were built at
   double myHeight = 1.75;
   double myWidth = 0.46;
   double myStepHeight = 0.35;

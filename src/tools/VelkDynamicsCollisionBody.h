@@ -9,6 +9,7 @@
 
 class VelkDynamicsConstraint;
 class VelkDynamicsWorld;
+class btActionInterface;
 class btCollisionObject;
 class btRigidBody;
 
@@ -22,7 +23,8 @@ public:
   ~VelkDynamicsCollisionBody() override;
 
   //! A static collision object of theShape placed by theTrsf; a null shape
-  //! (or one without physics shape) empties the body.
+  //! (or one without physics shape) empties the body. Neither SetShape
+  //! applies to a walker (Standard_ProgramError, nothing changes).
   void SetShape(const quorvane::handle<VelkDynamicsCollisionShape>& theShape, const gp_Trsf& theTrsf);
 
   //! A rigid body of theShape moved through theState; theMass 0 makes it
@@ -36,6 +38,14 @@ public:
   const quorvane::handle<VelkDynamicsMotionState>& MotionState() const { return myMotionState; }
   //! The world holding the body, null when none.
   VelkDynamicsWorld* World() const { return myWorld; }
+
+  //! Leaves the current world, records theWorld (null: none) and inserts
+  //! the physics object there when the body has one; an empty body enters
+  //! the world by itself when it gets a shape. A world registers its bodies
+  //! through VelkDynamicsWorld::AddCollisionBody; the walker enters here.
+  virtual void addToWorld(VelkDynamicsWorld* theWorld);
+  //! Takes the physics object (and action) out of the recorded world and forgets it.
+  virtual void removeFromWorld();
 
   bool IsEmpty() const { return myObject == nullptr; }
   bool IsRigidBody() const { return myRigidBody != nullptr; }
@@ -77,17 +87,26 @@ public:
   btCollisionObject* CollisionObject() const { return myObject.get(); }
   btRigidBody* RigidBody() const { return myRigidBody; }
 
+protected:
+  //! Records theWorld without inserting anything (null forgets the world).
+  void recordWorld(VelkDynamicsWorld* theWorld);
+
 private:
   friend class VelkDynamicsWorld;
   //! The rigid body when pushes can move it, else null.
   btRigidBody* pushable() const;
+  //! Raises Standard_ProgramError for a walker, which keeps its own physics object.
+  void refuseWalker() const;
   //! Replaces the physics object, keeping the body's place in its world.
   void setObject(std::unique_ptr<btCollisionObject> theObject, btRigidBody* theRigidBody);
 
-private:
+protected:
   quorvane::handle<VelkDynamicsCollisionShape> myShape;
   quorvane::handle<VelkDynamicsMotionState> myMotionState;
+  std::unique_ptr<btActionInterface> myAction; //!< the walker's controller; null for other bodies
   std::unique_ptr<btCollisionObject> myObject;
+
+private:
   btRigidBody* myRigidBody = nullptr; // myObject when it is a rigid body
   VelkDynamicsWorld* myWorld = nullptr;
   quorvane::handle<VelkDynamicsConstraint> myConstraint;

@@ -23,16 +23,52 @@ VelkDynamicsCollisionBody::VelkDynamicsCollisionBody() = default;
 
 VelkDynamicsCollisionBody::~VelkDynamicsCollisionBody()
 {
-  // a world keeps its bodies alive and a constraint its body: only a body
-  // of no world and of no constraint gets here
+  // a world keeps its registered bodies alive and a constraint its body:
+  // only a body of no constraint, registered nowhere, gets here
   myConstraint.Nullify();
-  setObject(nullptr, nullptr);
+  removeFromWorld();
+  myAction.reset();
+  myObject.reset();
+}
+
+void VelkDynamicsCollisionBody::recordWorld(VelkDynamicsWorld* theWorld)
+{
+  if (myWorld == theWorld)
+    return;
+  if (myWorld != nullptr)
+    myWorld->myEntered.Remove(this);
+  myWorld = theWorld;
+  // the world forgets itself in what is still recorded when it goes
+  if (myWorld != nullptr)
+    myWorld->myEntered.Add(this);
+}
+
+void VelkDynamicsCollisionBody::addToWorld(VelkDynamicsWorld* theWorld)
+{
+  removeFromWorld();
+  recordWorld(theWorld);
+  if (myWorld != nullptr && myObject != nullptr && !myShape.IsNull())
+    myWorld->addObject(*this);
+}
+
+void VelkDynamicsCollisionBody::removeFromWorld()
+{
+  if (myWorld != nullptr && myObject != nullptr)
+    myWorld->removeObject(*this);
+  recordWorld(nullptr);
+}
+
+void VelkDynamicsCollisionBody::refuseWalker() const
+{
+  // its controller moves its own object: another object would leave it moving a deleted one
+  if (myAction != nullptr)
+    throw Standard_ProgramError("VelkDynamicsCollisionBody::SetShape(), a walker takes its shape by SetCustomConvexShape");
 }
 
 void VelkDynamicsCollisionBody::setObject(std::unique_ptr<btCollisionObject> theObject, btRigidBody* theRigidBody)
 {
-  if (myWorld != nullptr && myObject != nullptr)
-    myWorld->removeObject(*this);
+  VelkDynamicsWorld* aWorld = myWorld;
+  removeFromWorld();
   if (!myConstraint.IsNull())
   {
     // the constraint holds the old physics object: it cannot limit the new one
@@ -43,12 +79,14 @@ void VelkDynamicsCollisionBody::setObject(std::unique_ptr<btCollisionObject> the
   }
   myObject = std::move(theObject);
   myRigidBody = theRigidBody;
-  if (myWorld != nullptr && myObject != nullptr)
-    myWorld->addObject(*this);
+  // an emptied body still remembers its world
+  if (aWorld != nullptr)
+    addToWorld(aWorld);
 }
 
 void VelkDynamicsCollisionBody::SetShape(const quorvane::handle<VelkDynamicsCollisionShape>& theShape, const gp_Trsf& theTrsf)
 {
+  refuseWalker();
   myShape = theShape;
   myMotionState.Nullify();
   myMass = 0.0;
@@ -71,6 +109,7 @@ void VelkDynamicsCollisionBody::SetShape(const quorvane::handle<VelkDynamicsColl
                                          const quorvane::handle<VelkDynamicsMotionState>& theState,
                                          double theMass)
 {
+  refuseWalker();
   if (theShape.IsNull() || theState.IsNull())
     throw Standard_ProgramError("VelkDynamicsCollisionBody::SetShape(), NULL shape or motion state");
   if (theShape->IsNull())
@@ -285,6 +324,12 @@ VelkDynamicsWorld::VelkDynamicsWorld()
   // moved objects are shown where their bodies are, not one step behind:
   // the camera following a body reads the body itself
   myWorld->setLatencyMotionStateInterpolation(false);
+  // the walker waits outside the simulation until walking starts
+  myCharacter = new VelkDynamicsCharacter();
+  myCharacter->Init(myFirstPersonSize[0], myFirstPersonSize[1], myFirstPersonSize[2]);
+  // the ground enters by itself once the first scene box gives it a plane
+  myGround = new VelkDynamicsCollisionBody();
+  myGround->addToWorld(this);
 }
 
 VelkDynamicsWorld::~VelkDynamicsWorld()
@@ -301,26 +346,15 @@ VelkDynamicsWorld::~VelkDynamicsWorld()
   }
   myConstraints.Clear();
   for (int anIndex = 1; anIndex <= myBodies.Extent(); ++anIndex)
-  {
-    const quorvane::handle<VelkDynamicsCollisionBody>& aBody = myBodies.FindKey(anIndex);
-    if (aBody->CollisionObject() != nullptr)
-      removeObject(*aBody);
-    aBody->myWorld = nullptr;
-  }
-  for (NCollection_Map<quorvane::handle<VelkDynamicsCharacter>>::Iterator anIter(myCharacters); anIter.More(); anIter.Next())
-  {
-    anIter.Key()->detach();
-    anIter.Key()->myWorld = nullptr;
-  }
-  if (!myGround.IsNull())
-  {
-    if (myGround->CollisionObject() != nullptr)
-      removeObject(*myGround);
-    myGround->myWorld = nullptr;
-  }
+    myBodies.FindKey(anIndex)->removeFromWorld();
+  myCharacter->removeFromWorld();
+  myGround->removeFromWorld();
+  // whatever else entered (bodies registered nowhere) forgets this world too
+  while (!myEntered.IsEmpty())
+    NCollection_Map<VelkDynamicsCollisionBody*>::Iterator(myEntered).Key()->removeFromWorld();
   myBodies.Clear();
-  myCharacters.Clear();
   myCharacter.Nullify();
+  myGround.Nullify();
   // the library objects go in the reverse order of their members
 }
 
@@ -339,6 +373,8 @@ void VelkDynamicsWorld::addObject(VelkDynamicsCollisionBody& theBody)
 
 void VelkDynamicsWorld::removeObject(VelkDynamicsCollisionBody& theBody)
 {
+  if (theBody.myAction != nullptr)
+    myWorld->removeAction(theBody.myAction.get());
   if (theBody.myRigidBody != nullptr)
   {
     NCollection_Sequence<quorvane::handle<VelkDynamicsConstraint>> aDropped;
@@ -365,9 +401,8 @@ void VelkDynamicsWorld::AddCollisionBody(const quorvane::handle<VelkDynamicsColl
   if (theBody->myWorld != nullptr)
     theBody->myWorld->RemoveCollisionBody(theBody);
   myBodies.Add(theBody);
-  theBody->myWorld = this;
-  if (theBody->CollisionObject() != nullptr)
-    addObject(*theBody);
+  // virtual: the walker enters as a walker
+  theBody->addToWorld(this);
 }
 
 void VelkDynamicsWorld::RemoveCollisionBody(const quorvane::handle<VelkDynamicsCollisionBody>& theBody)
@@ -378,9 +413,7 @@ void VelkDynamicsWorld::RemoveCollisionBody(const quorvane::handle<VelkDynamicsC
   if (anIndex < 1)
     return;
   myBodies.RemoveFromIndex(anIndex);
-  if (aBody->CollisionObject() != nullptr)
-    removeObject(*aBody);
-  aBody->myWorld = nullptr;
+  aBody->removeFromWorld();
 }
 
 bool VelkDynamicsWorld::AddConstraint(const quorvane::handle<VelkDynamicsConstraint>& theConstraint)
@@ -505,8 +538,16 @@ void VelkDynamicsWorld::SetLengthUnitScale(double theScale)
   }
   myLengthScale = theScale;
   SetGravity(gp_Vec(0.0, 0.0, -THE_GRAVITY * theScale));
-  for (NCollection_Map<quorvane::handle<VelkDynamicsCharacter>>::Iterator anIter(myCharacters); anIter.More(); anIter.Next())
-    anIter.Key()->ReInit();
+  // the world's walker, and any other walking here, take the new scale
+  NCollection_Sequence<VelkDynamicsCharacter*> aWalkers;
+  for (NCollection_Map<VelkDynamicsCollisionBody*>::Iterator anIter(myEntered); anIter.More(); anIter.Next())
+  {
+    if (anIter.Key() != myCharacter.get() && dynamic_cast<VelkDynamicsCharacter*>(anIter.Key()) != nullptr)
+      aWalkers.Append(static_cast<VelkDynamicsCharacter*>(anIter.Key()));
+  }
+  myCharacter->init();
+  for (NCollection_Sequence<VelkDynamicsCharacter*>::Iterator anIter(aWalkers); anIter.More(); anIter.Next())
+    anIter.Value()->init();
 }
 
 void VelkDynamicsWorld::SetSceneBoundaries(const Bnd_Box& theBox)
@@ -539,21 +580,7 @@ void VelkDynamicsWorld::SetSceneBoundaries(const Bnd_Box& theBox)
   aPlane->InitPlane(gp_Pln(gp_Pnt(), gp_Dir(0.0, 0.0, 1.0)));
   gp_Trsf aPlacement;
   aPlacement.SetTranslation(gp_Vec(0.5 * (aMin.X() + aMax.X()), 0.5 * (aMin.Y() + aMax.Y()), aMin.Z()));
-  if (myGround.IsNull())
-  {
-    myGround = new VelkDynamicsCollisionBody();
-    myGround->myWorld = this;
-  }
   myGround->SetShape(aPlane, aPlacement);
-}
-
-void VelkDynamicsWorld::SetCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter)
-{
-  if (myCharacter == theCharacter)
-    return;
-  if (!myCharacter.IsNull())
-    RemoveCharacter(myCharacter);
-  myCharacter = theCharacter;
 }
 
 void VelkDynamicsWorld::SetFirstPersonSize(double theHeight, double theWidth, double theStepHeight)
@@ -566,46 +593,9 @@ void VelkDynamicsWorld::SetFirstPersonSize(double theHeight, double theWidth, do
   myFirstPersonSize[2] = theStepHeight;
 }
 
-bool VelkDynamicsWorld::UpdateFirstPersonSize()
+void VelkDynamicsWorld::UpdateFirstPersonSize()
 {
-  if (myCharacter.IsNull())
-    return false;
-  myCharacter->SetHeight(myFirstPersonSize[0]);
-  myCharacter->SetWidth(myFirstPersonSize[1]);
-  myCharacter->SetStepHeight(myFirstPersonSize[2]);
-  if (myCharacter->World() != nullptr)
-  {
-    myCharacter->ReInit();
-  }
-  else
-  {
-    // built outside a world it would take no length scale: entering rebuilds it
-    myCharacter->release();
-  }
-  return true;
-}
-
-void VelkDynamicsWorld::AddCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter)
-{
-  if (theCharacter.IsNull() || myCharacters.Contains(theCharacter))
-    return;
-  if (theCharacter->myWorld != nullptr)
-    theCharacter->myWorld->RemoveCharacter(theCharacter);
-  myCharacters.Add(theCharacter);
-  theCharacter->myWorld = this;
-  if (theCharacter->Controller() == nullptr)
-    theCharacter->ReInit();
-  else
-    theCharacter->attach();
-}
-
-void VelkDynamicsWorld::RemoveCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter)
-{
-  if (theCharacter.IsNull() || !myCharacters.Contains(theCharacter))
-    return;
-  theCharacter->detach();
-  theCharacter->myWorld = nullptr;
-  myCharacters.Remove(theCharacter);
+  myCharacter->Init(myFirstPersonSize[0], myFirstPersonSize[1], myFirstPersonSize[2]);
 }
 
 bool VelkDynamicsWorld::SetEnableDebugDrawer(bool theToEnable, AIS_InteractiveContext* theCtx)

@@ -86,16 +86,13 @@ public:
   //! nothing falls for ever. A void box leaves the ground as it was.
   void SetSceneBoundaries(const Bnd_Box& theBox);
   const Bnd_Box& SceneBoundaries() const { return mySceneBox; }
-  //! The world's own ground (not among the bodies); null until the first scene box.
+  //! The world's own ground (not among the bodies); empty until the first scene box.
   const quorvane::handle<VelkDynamicsCollisionBody>& Ground() const { return myGround; }
 
-  //! The walking character; may be null.
+  //! The world's walking character, sized by the first-person size. It
+  //! stays out of the simulation until the walk mode puts it in with its
+  //! addToWorld (and rebuilds it at the world's length scale with init()).
   const quorvane::handle<VelkDynamicsCharacter>& Character() const { return myCharacter; }
-  void SetCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter);
-  //! Enters theCharacter into the simulation (out of its former world); the character learns its world.
-  void AddCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter);
-  //! Takes theCharacter out of the simulation when it is here.
-  void RemoveCharacter(const quorvane::handle<VelkDynamicsCharacter>& theCharacter);
 
   //! Size of the walking character in metres: height, capsule diameter,
   //! step height (the first-person options). Non-finite values, and a
@@ -105,10 +102,9 @@ public:
   double FirstPersonWidth() const { return myFirstPersonSize[1]; }
   double FirstPersonStepHeight() const { return myFirstPersonSize[2]; }
 
-  //! When the world has a walking character, gives it the first-person size
-  //! and rebuilds it at the world's length scale: at once while it walks
-  //! here, else when it next enters. False without a character.
-  bool UpdateFirstPersonSize();
+  //! Gives the walking character the first-person size and rebuilds it
+  //! (at the world's length scale while it walks here).
+  void UpdateFirstPersonSize();
 
   //! Rigid bodies in the simulation, kept by the world as they come and
   //! go: dynamics stay on after leaving walk mode only while it is positive.
@@ -148,7 +144,8 @@ private:
   //! In order of registration; a removal moves the last one into the freed place.
   NCollection_IndexedMap<quorvane::handle<VelkDynamicsCollisionBody>> myBodies;
   NCollection_IndexedMap<quorvane::handle<VelkDynamicsConstraint>> myConstraints;
-  NCollection_Map<quorvane::handle<VelkDynamicsCharacter>> myCharacters; //!< those in the simulation
+  //! Every body recording this world, registered or not: each forgets it when the world goes.
+  NCollection_Map<VelkDynamicsCollisionBody*> myEntered;
   quorvane::handle<VelkDynamicsCharacter> myCharacter;
   quorvane::handle<VelkDynamicsCollisionBody> myGround;
   Bnd_Box mySceneBox;

@@ -31,8 +31,7 @@ VelkContext::VelkContext(const quorvane::handle<V3d_Viewer>& theViewer, const qu
   const quorvane::handle<VelkDefaultStyle> aStyle = theStyle.IsNull() ? new VelkDefaultStyle() : theStyle;
   SetDefaultDrawer(aStyle);
 
-  // the walker waits outside the simulation until walking starts
-  myDynamicsWorld->SetCharacter(new VelkDynamicsCharacter());
+  // the world's walker takes the first-person size of the style
   myDynamicsWorld->SetFirstPersonSize(aStyle->FirstPersonHeight(), aStyle->FirstPersonWidth(),
                                       aStyle->FirstPersonStepHeight());
   myDynamicsWorld->UpdateFirstPersonSize();

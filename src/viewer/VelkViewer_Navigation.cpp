@@ -165,16 +165,13 @@ namespace
   {
     // the character stays out of the simulation while a part is pushed
     if (!theBody.IsNull() && theCharacter->World() != nullptr)
-      theCharacter->World()->RemoveCharacter(theCharacter);
+      theCharacter->removeFromWorld();
     else if (theIsWalk && theCharacter->World() != theWorld.get())
     {
+      // built at the world's length scale once in it
+      theCharacter->addToWorld(theWorld.get());
       if (!theWorld.IsNull())
-      {
-        theWorld->AddCharacter(theCharacter);
-        theCharacter->ReInit();
-      }
-      else if (theCharacter->World() != nullptr)
-        theCharacter->World()->RemoveCharacter(theCharacter);
+        theCharacter->init();
     }
   }
 
@@ -271,7 +268,7 @@ AIS_WalkDelta VelkViewer::fetchWalkKeys(const NavigationKeysState& theState)
     if (aCrouching != aCharacter->Crouching())
     {
       aCharacter->SetCrouching(aCrouching);
-      aCharacter->ReInit();
+      aCharacter->init();
     }
   }
 

@@ -9,7 +9,9 @@
 #include "GuiTestTool.h"
 #include "GuiWindow.h"
 
+#include <ActionMeshDecimation.h>
 #include <ClippingConfig.h>
+#include <CmdMeshModification.h>
 #include <VelkAnimation.h>
 
 #include <V3d_View.hxx>
@@ -583,8 +585,8 @@ TEST_F(GuiBarsTest, PanelHostShowsThePanelOfTheActiveTool)
   EXPECT_TRUE(aHost->isVisible());
   EXPECT_GE(aWin.Item->RightToolbarShift(), 150);
 
-  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeshDecimation))}));
-  EXPECT_EQ(Zelvora::ActiveAction_MeshDecimation, aWin.Item->activeAction());
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_AdvancedSection))}));
+  EXPECT_EQ(Zelvora::ActiveAction_AdvancedSection, aWin.Item->activeAction());
   settled();
   EXPECT_EQ(0, aMagenta(aWin.Root->grabWindow())) << "a tool without a panel shows one";
   EXPECT_FALSE(aHost->isVisible());
@@ -635,7 +637,7 @@ TEST_F(GuiBarsTest, PanelHostDrivesTheToolOfItsPanel)
   keepPicture(aWin.Root->grabWindow(), "panel_host_tool_panel");
 
   // another tool: the panel is kept, hidden, and its tool reset
-  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeshDecimation))}));
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_AdvancedSection))}));
   settled();
   ASSERT_FALSE(aTool.isNull()) << "the panel went with its tool";
   EXPECT_FALSE(aTool->isVisible());
@@ -661,6 +663,50 @@ TEST_F(GuiBarsTest, PanelHostDrivesTheToolOfItsPanel)
   EXPECT_EQ("cancel resetData resetData", aTool->Calls.join(' ').toStdString());
   EXPECT_EQ(ActionInfo::Closed, aTool->getStatus());
   EXPECT_FALSE(aHost->isVisible());
+}
+
+// Tools > Mesh decimation opens its panel in the panel host, its tool driven by the host; a pick in the view gives
+// the panel the counts of the part picked (counts as the mesh commands take them); the close button ends the tool.
+TEST_F(GuiBarsTest, MeshDecimationPanelCountsThePickedPart)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  aWin.Item->clearSelection();
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeshDecimation))}));
+  settled();
+  QQuickItem* aHost = item("panelHost");
+  QPointer<ActionMeshDecimation> aTool = qobject_cast<ActionMeshDecimation*>(item("meshDecimationTool"));
+  ASSERT_FALSE(aTool.isNull()) << "the panel was not made";
+  EXPECT_TRUE(aTool->isVisible());
+  EXPECT_TRUE(aHost->isVisible());
+  EXPECT_EQ(ActionInfo::Activated, aTool->getStatus());
+  EXPECT_EQ(aWin.Item, aTool->zelvora());
+  EXPECT_EQ(0, aTool->nbParts());
+  EXPECT_EQ("Nb.Parts: 0", item("decimationParts")->property("text").toString().toStdString());
+  // merging at 45 degrees is chosen from the start
+  EXPECT_TRUE(item("decimationPerform")->isEnabled());
+
+  aWin.click(aWin.inView(0.5, 0.5));
+  settled();
+  QMutexLocker aLock(&aWin.Item->ItemMutex());
+  CmdMeshModification::MeshStats aPicked;
+  CmdMeshModification::FetchStats(aPicked, aWin.Item);
+  aLock.unlock();
+  ASSERT_GE(aPicked.NbParts, 1) << "nothing picked at the view's centre";
+  EXPECT_EQ(aPicked.NbParts, aTool->nbParts());
+  EXPECT_EQ(aPicked.NbFaces, aTool->nbFaces());
+  EXPECT_EQ(aPicked.NbNodes, aTool->nbNodes());
+  EXPECT_EQ(aPicked.NbElements, aTool->nbElemsOld());
+  EXPECT_EQ(QString("Nb.Faces: %1").arg(aPicked.NbFaces), item("decimationFaces")->property("text").toString());
+  keepPicture(aWin.Root->grabWindow(), "mesh_decimation_panel");
+
+  QQuickItem* aClose = item("decimationClose");
+  ASSERT_NE(nullptr, aClose);
+  aWin.click(centreOf(aClose));
+  settled();
+  EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
+  EXPECT_EQ(ActionInfo::Closed, aTool->getStatus());
+  EXPECT_FALSE(aHost->isVisible());
+  aWin.Item->clearSelection();
 }
 
 // The PMI bar shows a switch per kind, each holding its option row's value and enabled only for the kinds the

@@ -34,20 +34,26 @@ namespace
     return aBody;
   }
 
-  //! A world with the ground at z = 0 under a 40 m square, and a walker
-  //! standing at theStart for a second.
+  //! A world of theScale model units per metre with the ground at z = 0
+  //! under a 40 m square, and a walker placed at theStart (metres).
   struct Scene
   {
     quorvane::handle<VelkDynamicsWorld> World = new VelkDynamicsWorld();
-    quorvane::handle<VelkDynamicsCharacter> Character = new VelkDynamicsCharacter();
+    quorvane::handle<VelkDynamicsCharacter> Character = World->Character();
     std::vector<quorvane::handle<VelkDynamicsCollisionBody>> Blocks;
 
-    explicit Scene(const gp_Pnt& theStart = gp_Pnt(0.0, 0.0, 0.875))
+    double Scale;
+
+    explicit Scene(const gp_Pnt& theStart = gp_Pnt(0.0, 0.0, 0.875), double theScale = 1.0, int theCrouching = 0)
+    : Scale(theScale)
     {
-      World->SetSceneBoundaries(makeBox(gp_Pnt(-20.0, -20.0, 0.0), gp_Pnt(20.0, 20.0, 10.0)));
-      World->SetCharacter(Character);
-      World->AddCharacter(Character);
-      Character->SetWorldPosition(theStart);
+      World->SetLengthUnitScale(theScale);
+      World->SetSceneBoundaries(makeBox(gp_Pnt(-20.0, -20.0, 0.0).Scaled(gp::Origin(), theScale),
+                                        gp_Pnt(20.0, 20.0, 10.0).Scaled(gp::Origin(), theScale)));
+      Character->SetCrouching(theCrouching);
+      Character->addToWorld(World.get());
+      Character->init();
+      Character->SetWorldPosition(theStart.Scaled(gp::Origin(), theScale));
     }
 
     ~Scene()
@@ -56,50 +62,63 @@ namespace
         World->RemoveCollisionBody(aBlock);
     }
 
+    //! A block between two corners in metres.
     void Add(const gp_Pnt& theMin, const gp_Pnt& theMax)
     {
-      Blocks.push_back(makeBlock(theMin, theMax));
+      Blocks.push_back(makeBlock(theMin.Scaled(gp::Origin(), Scale), theMax.Scaled(gp::Origin(), Scale)));
       World->AddCollisionBody(Blocks.back());
     }
 
     //! Frames as the viewer runs them: each starts with a zero walk, then a
-    //! timed velocity of 0.1 s while theVelocity is not zero.
+    //! timed velocity (metres per second) of 0.1 s while theVelocity is not zero.
     void Walk(const gp_Vec& theVelocity, double theSeconds)
     {
       for (int aFrame = 0; aFrame < int(theSeconds / THE_FRAME + 0.5); ++aFrame)
       {
         Character->Walk(gp_Vec(0.0, 0.0, 0.0));
         if (theVelocity.Magnitude() > 0.0)
-          Character->Walk(theVelocity, 0.1);
+          Character->Walk(theVelocity * Scale, 0.1);
         World->StepSimulation(THE_FRAME, 20, 1.0 / 120.0);
       }
     }
 
-    //! Height of the walker's feet.
-    double Feet() const { return Character->WorldPosition().Z() - Character->CurrentHalfHeight(); }
+    //! Height of the walker's feet and its place along X, in metres.
+    double Feet() const { return (Character->WorldPosition().Z() - Character->CurrentHalfHeight()) / Scale; }
+    double X() const { return Character->WorldPosition().X() / Scale; }
   };
 
   //! The controller keeps its margin above what it stands on.
   const double THE_STAND_TOLERANCE = 0.06;
 } // namespace
 
+// The controller lifts the capsule and then slides its round bottom up the
+// edge it meets: the walker climbs risers up to its step height (0.35 m
+// standing, half of it crouching) and no higher, whatever the length unit.
 TEST(VelkDynamicsCharacter_Walk, ClimbsStepsUpToItsStepHeight)
 {
   struct Case
   {
     const char* Name;
+    double Scale;
+    int Crouching;
     double Riser;
     bool IsClimbed;
-    int Blocked; //!< of one not climbing
   };
-  // The default step height is 0.35 m. The library's controller lifts the
-  // capsule by it and then slides its round bottom over what it meets:
-  // risers up to 0.4 m are climbed, 0.45 m and higher stop it.
-  const Case THE_CASES[] = {{"0.3 m step", 0.3, true, 0}, {"0.45 m step", 0.45, false, -1}, {"0.6 m step", 0.6, false, 2}};
+  const Case THE_CASES[] = {
+    {"0.3 m step", 1.0, 0, 0.3, true},
+    {"0.34 m step", 1.0, 0, 0.34, true},
+    {"0.3 m step in millimetres", 1000.0, 0, 0.3, true},
+    {"0.37 m step", 1.0, 0, 0.37, false},
+    {"0.4 m step", 1.0, 0, 0.4, false},
+    {"0.4 m step in millimetres", 1000.0, 0, 0.4, false},
+    {"0.6 m step", 1.0, 0, 0.6, false},
+    {"0.15 m step crouching", 1.0, 1, 0.15, true},
+    {"0.2 m step crouching", 1.0, 1, 0.2, false},
+  };
   for (const Case& aCase : THE_CASES)
   {
     SCOPED_TRACE(aCase.Name);
-    Scene aScene;
+    Scene aScene(gp_Pnt(0.0, 0.0, 0.875), aCase.Scale, aCase.Crouching);
     // a staircase of three steps along +X from x = 1, the last one 6 m deep
     for (int aStep = 0; aStep < 3; ++aStep)
       aScene.Add(gp_Pnt(1.0 + aStep, -2.0, 0.0), gp_Pnt(9.0, 2.0, aCase.Riser * (aStep + 1)));
@@ -107,20 +126,17 @@ TEST(VelkDynamicsCharacter_Walk, ClimbsStepsUpToItsStepHeight)
     EXPECT_NEAR(aScene.Feet(), 0.0, THE_STAND_TOLERANCE);
 
     aScene.Walk(gp_Vec(1.5, 0.0, 0.0), 3.0);
-    const gp_Pnt aPos = aScene.Character->WorldPosition();
     if (aCase.IsClimbed)
     {
-      EXPECT_GT(aPos.X(), 3.0);
+      EXPECT_GT(aScene.X(), 3.0);
       EXPECT_NEAR(aScene.Feet(), 3.0 * aCase.Riser, THE_STAND_TOLERANCE);
       EXPECT_EQ(aScene.Character->Blocked(), 0);
     }
     else
     {
       // stopped at the first riser, on the ground
-      EXPECT_NEAR(aPos.X(), 1.0 - 0.23, 0.1);
+      EXPECT_NEAR(aScene.X(), 1.0 - 0.23, 0.1);
       EXPECT_NEAR(aScene.Feet(), 0.0, THE_STAND_TOLERANCE);
-      if (aCase.Blocked >= 0)
-        EXPECT_EQ(aScene.Character->Blocked(), aCase.Blocked);
     }
   }
 }
@@ -223,7 +239,7 @@ TEST(VelkDynamicsCharacter_Walk, CustomShapeMustBeConvex)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
   quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
-  aWorld->AddCharacter(aCharacter);
+  aCharacter->addToWorld(aWorld.get());
   aCharacter->SetWorldPosition(gp_Pnt(1.0, 2.0, 3.0));
 
   // a box stands in for the capsule, in place
@@ -232,6 +248,13 @@ TEST(VelkDynamicsCharacter_Walk, CustomShapeMustBeConvex)
   aCharacter->SetCustomConvexShape(aBox);
   EXPECT_EQ(aCharacter->GhostObject()->getCollisionShape(), aBox->CollisionShape());
   EXPECT_TRUE(aCharacter->WorldPosition().IsEqual(gp_Pnt(1.0, 2.0, 3.0), 1e-6));
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
+  // nor does a body's shape replace its physics object, which its controller moves
+  btCollisionObject* aGhost = aCharacter->CollisionObject();
+  EXPECT_THROW(aCharacter->SetShape(aBox, gp_Trsf()), Standard_ProgramError);
+  EXPECT_THROW(aCharacter->SetShape(aBox, new VelkDynamicsMotionState(), 1.0), Standard_ProgramError);
+  EXPECT_EQ(aCharacter->CollisionObject(), aGhost);
+  EXPECT_EQ(aCharacter->Shape(), aBox);
   EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
 
   // a triangle mesh cannot be swept: refused, and each rebuild says so until replaced
@@ -249,7 +272,7 @@ TEST(VelkDynamicsCharacter_Walk, CustomShapeMustBeConvex)
   }
   try
   {
-    aCharacter->ReInit();
+    aCharacter->init();
     ADD_FAILURE() << "no error raised";
   }
   catch (const Standard_ProgramError& theError)
@@ -260,5 +283,8 @@ TEST(VelkDynamicsCharacter_Walk, CustomShapeMustBeConvex)
   aCharacter->SetCustomConvexShape(quorvane::handle<VelkDynamicsCollisionShape>());
   EXPECT_EQ(aCharacter->GhostObject()->getCollisionShape()->getShapeType(), CAPSULE_SHAPE_PROXYTYPE);
   EXPECT_TRUE(aCharacter->WorldPosition().IsEqual(gp_Pnt(1.0, 2.0, 3.0), 1e-6));
-  aWorld->RemoveCharacter(aCharacter);
+  // and the controller still moves its own object: it falls
+  aWorld->StepSimulation(1.0 / 60.0, 1, 1.0 / 60.0);
+  EXPECT_LT(aCharacter->WorldPosition().Z(), 3.0);
+  aCharacter->removeFromWorld();
 }

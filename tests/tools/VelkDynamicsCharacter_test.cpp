@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -45,7 +46,7 @@ namespace
     StandingCharacter()
     {
       World->AddCollisionBody(makeFloor(0.0));
-      World->AddCharacter(Character);
+      Character->addToWorld(World.get());
       Character->SetEyePosition(gp_Pnt(0.0, 0.0, 1.7), Bnd_Box());
       stepSeconds(*World, 1.0);
     }
@@ -77,16 +78,19 @@ TEST(VelkDynamicsCharacter, SizesFollowTheWorldsLengthScale)
     SCOPED_TRACE(aCase.Name);
     quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
     aWorld->SetLengthUnitScale(aCase.Scale);
-    quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
+    const quorvane::handle<VelkDynamicsCharacter>& aCharacter = aWorld->Character();
     aCharacter->SetCrouching(aCase.Crouching);
-    aWorld->AddCharacter(aCharacter);
+    aCharacter->addToWorld(aWorld.get());
+    aCharacter->init();
     EXPECT_EQ(aCharacter->World(), aWorld.get());
     EXPECT_NEAR(aCharacter->CurrentHalfHeight(), aCase.HalfHeight, 1e-9);
     EXPECT_NEAR(aCharacter->EyeOffset(), aCase.EyeOffset, 1e-9);
     EXPECT_NEAR(aCharacter->EyeAboveCentre(), aCase.EyeAboveCentre, 1e-9);
     EXPECT_NEAR(capsuleHeight(*aCharacter), aCase.Capsule, 1e-3 * aCase.Scale);
-    // the step height halves with the capsule
-    EXPECT_NEAR(aCharacter->Controller()->getStepHeight(), 0.35 * aCase.Scale * (aCase.Crouching ? 0.5 : 1.0), 1e-3 * aCase.Scale);
+    // the step height halves with the capsule; the controller's lift leaves
+    // out what the round bottom (radius 0.23) slides up within 45 degrees
+    const double aLift = 0.35 * (aCase.Crouching ? 0.5 : 1.0) - 0.23 * (1.0 - std::sqrt(0.5));
+    EXPECT_NEAR(aCharacter->Controller()->getStepHeight(), aLift * aCase.Scale, 1e-5 * aCase.Scale);
     // the width never halves: radius 0.23, cylinder 1.29 standing and 0.415 crouching
     const btCapsuleShapeZ* aCapsule = static_cast<const btCapsuleShapeZ*>(aCharacter->GhostObject()->getCollisionShape());
     EXPECT_NEAR(aCapsule->getRadius(), 0.23 * aCase.Scale, 1e-5 * aCase.Scale);
@@ -111,7 +115,7 @@ TEST(VelkDynamicsCharacter, StandsOnTheFloorWithItsEyeWhereItWasPlaced)
     aWorld->SetLengthUnitScale(aScale);
     aWorld->AddCollisionBody(makeFloor(-0.2 * aScale));
     quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
-    aWorld->AddCharacter(aCharacter);
+    aCharacter->addToWorld(aWorld.get());
 
     // placed with its eye at a point: the eye is there before the first step
     const gp_Pnt anEye(1.0 * aScale, 2.0 * aScale, 3.0 * aScale);
@@ -162,7 +166,7 @@ TEST(VelkDynamicsCharacter, CrouchingHalvesTheCapsuleAndKeepsTheFeet)
   const double aStandZ = aCharacter->WorldPosition().Z();
 
   aCharacter->SetCrouching(1);
-  aCharacter->ReInit();
+  aCharacter->init();
   EXPECT_NEAR(capsuleHeight(*aCharacter), 0.875, 1e-3);
   EXPECT_NEAR(aCharacter->WorldPosition().Z(), aStandZ - 0.4375, 1e-3);
   stepSeconds(*aWorld, 1.0);
@@ -170,7 +174,7 @@ TEST(VelkDynamicsCharacter, CrouchingHalvesTheCapsuleAndKeepsTheFeet)
 
   // standing up again does not sink into the floor
   aCharacter->SetCrouching(0);
-  aCharacter->ReInit();
+  aCharacter->init();
   EXPECT_NEAR(aCharacter->WorldPosition().Z(), aStandZ, THE_REST_TOLERANCE);
   stepSeconds(*aWorld, 1.0);
   EXPECT_NEAR(aCharacter->WorldPosition().Z(), 0.875, THE_REST_TOLERANCE);
@@ -212,41 +216,53 @@ TEST(VelkDynamicsCharacter, WorldMembership)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
   quorvane::handle<VelkDynamicsWorld> aWorld2 = new VelkDynamicsWorld();
-  quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
-
-  // the held character is not in the simulation until added
-  aWorld->SetCharacter(aCharacter);
-  EXPECT_EQ(aWorld->Character(), aCharacter);
+  // the world's own walker is built, but out of the simulation until it enters
+  const quorvane::handle<VelkDynamicsCharacter> aCharacter = aWorld->Character();
+  ASSERT_FALSE(aCharacter.IsNull());
   EXPECT_EQ(aCharacter->World(), nullptr);
+  ASSERT_NE(aCharacter->GhostObject(), nullptr);
+  EXPECT_EQ(aCharacter->CollisionObject(), aCharacter->GhostObject());
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 0);
 
-  aWorld->AddCharacter(aCharacter);
-  aWorld->AddCharacter(aCharacter);
+  aCharacter->addToWorld(aWorld.get());
+  aCharacter->addToWorld(aWorld.get());
   EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 1);
+  EXPECT_EQ(aWorld->NbRigidBodies(), 0);
+  // a walker meets the static and the moving bodies, nothing else
+  const btBroadphaseProxy* aProxy = aCharacter->GhostObject()->getBroadphaseHandle();
+  ASSERT_NE(aProxy, nullptr);
+  EXPECT_EQ(aProxy->m_collisionFilterGroup, int(btBroadphaseProxy::CharacterFilter));
+  EXPECT_EQ(aProxy->m_collisionFilterMask, int(btBroadphaseProxy::StaticFilter | btBroadphaseProxy::DefaultFilter));
 
   // another world takes it over
-  aWorld2->AddCharacter(aCharacter);
+  aCharacter->addToWorld(aWorld2.get());
   EXPECT_EQ(aCharacter->World(), aWorld2.get());
   EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 0);
   EXPECT_EQ(aWorld2->World()->getNumCollisionObjects(), 1);
 
-  // a new length scale rebuilds the characters in the simulation
+  // a new length scale rebuilds it in the simulation; entering a world of
+  // another scale rebuilds it for that one
   aWorld2->SetLengthUnitScale(10.0);
   EXPECT_NEAR(capsuleHeight(*aCharacter), 17.5, 1e-3);
   EXPECT_EQ(aWorld2->World()->getNumCollisionObjects(), 1);
+  aCharacter->addToWorld(aWorld.get());
+  EXPECT_NEAR(capsuleHeight(*aCharacter), 1.75, 1e-5);
+  EXPECT_EQ(aWorld2->World()->getNumCollisionObjects(), 0);
+  aCharacter->removeFromWorld();
+  EXPECT_EQ(aCharacter->World(), nullptr);
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 0);
 
-  aWorld->RemoveCharacter(aCharacter); // not there: nothing
+  // registered as a body it enters as a walker, and leaves with its controller
+  aWorld2->AddCollisionBody(aCharacter);
   EXPECT_EQ(aCharacter->World(), aWorld2.get());
-  aWorld2->RemoveCharacter(aCharacter);
+  EXPECT_EQ(aCharacter->GhostObject()->getBroadphaseHandle()->m_collisionFilterGroup, int(btBroadphaseProxy::CharacterFilter));
+  EXPECT_EQ(aWorld2->NbRigidBodies(), 0);
+  aWorld2->RemoveCollisionBody(aCharacter);
   EXPECT_EQ(aCharacter->World(), nullptr);
   EXPECT_EQ(aWorld2->World()->getNumCollisionObjects(), 0);
 
-  // replacing the held character takes the old one out of the simulation
-  aWorld->AddCharacter(aCharacter);
-  aWorld->SetCharacter(new VelkDynamicsCharacter());
-  EXPECT_EQ(aCharacter->World(), nullptr);
-
-  // a world going away leaves its character in no world
-  aWorld2->AddCharacter(aCharacter);
+  // a world going away leaves the walker it held in no world
+  aCharacter->addToWorld(aWorld2.get());
   aWorld2.Nullify();
   EXPECT_EQ(aCharacter->World(), nullptr);
 }

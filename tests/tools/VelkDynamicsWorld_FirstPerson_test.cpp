@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -42,29 +43,27 @@ TEST(VelkDynamicsWorld, FirstPersonSizeAtTheLengthScale)
     SCOPED_TRACE(aCase.Name);
     quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
     aWorld->SetLengthUnitScale(aCase.Scale);
-    quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
-    aWorld->SetCharacter(aCharacter);
+    const quorvane::handle<VelkDynamicsCharacter>& aCharacter = aWorld->Character();
     // built once before, as after an earlier walk
-    aWorld->AddCharacter(aCharacter);
+    aCharacter->addToWorld(aWorld.get());
     if (!aCase.IsWalking)
-      aWorld->RemoveCharacter(aCharacter);
+      aCharacter->removeFromWorld();
 
     aWorld->SetFirstPersonSize(1.2, 0.8, 0.5);
-    EXPECT_TRUE(aWorld->UpdateFirstPersonSize());
+    aWorld->UpdateFirstPersonSize();
     if (!aCase.IsWalking)
-      aWorld->AddCharacter(aCharacter);
+      aCharacter->addToWorld(aWorld.get());
     ASSERT_NE(aCharacter->GhostObject(), nullptr);
     EXPECT_NEAR(capsuleHeight(*aCharacter), 1.2 * aCase.Scale, 1e-4 * aCase.Scale);
     EXPECT_NEAR(capsuleWidth(*aCharacter), 0.8 * aCase.Scale, 1e-4 * aCase.Scale);
-    EXPECT_NEAR(aCharacter->Controller()->getStepHeight(), 0.5 * aCase.Scale, 1e-4 * aCase.Scale);
+    // the lift of a 0.5 step, less what the round bottom (radius 0.4) slides up
+    EXPECT_NEAR(aCharacter->Controller()->getStepHeight(), (0.5 - 0.4 * (1.0 - std::sqrt(0.5))) * aCase.Scale, 1e-4 * aCase.Scale);
   }
 }
 
 TEST(VelkDynamicsWorld, FirstPersonSizeRefusals)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
-  // no walker: nothing to update
-  EXPECT_FALSE(aWorld->UpdateFirstPersonSize());
 
   const double aNan = std::numeric_limits<double>::quiet_NaN();
   const double THE_BAD[][3] = {{0.0, 0.46, 0.35}, {1.75, -1.0, 0.35}, {1.75, 0.46, -0.1}, {aNan, 0.46, 0.35},

@@ -420,13 +420,17 @@ TEST(VelkDynamicsWorld, DynamicShapeNeedsShapeAndMotionState)
 TEST(VelkDynamicsWorld, SceneBoundariesPutTheGroundUnderTheScene)
 {
   quorvane::handle<VelkDynamicsWorld> aWorld = new VelkDynamicsWorld();
-  EXPECT_TRUE(aWorld->Ground().IsNull());
+  const quorvane::handle<VelkDynamicsCollisionBody> aGround = aWorld->Ground();
+  // empty, but already of the world
+  ASSERT_FALSE(aGround.IsNull());
+  EXPECT_TRUE(aGround->IsEmpty());
+  EXPECT_EQ(aGround->World(), aWorld.get());
   aWorld->SetSceneBoundaries(Bnd_Box());
-  EXPECT_TRUE(aWorld->Ground().IsNull());
+  EXPECT_TRUE(aGround->IsEmpty());
+  EXPECT_EQ(aWorld->World()->getNumCollisionObjects(), 0);
 
   aWorld->SetSceneBoundaries(makeBox(gp_Pnt(-10.0, -20.0, 5.0), gp_Pnt(30.0, 40.0, 9.0)));
-  const quorvane::handle<VelkDynamicsCollisionBody> aGround = aWorld->Ground();
-  ASSERT_FALSE(aGround.IsNull());
+  EXPECT_EQ(aWorld->Ground(), aGround);
   EXPECT_TRUE(aGround->WorldLocation().TranslationPart().IsEqual(gp_XYZ(10.0, 10.0, 5.0), 1e-9));
   EXPECT_EQ(aGround->World(), aWorld.get());
   EXPECT_EQ(aWorld->NbBodies(), 0);

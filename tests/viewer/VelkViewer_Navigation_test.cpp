@@ -295,8 +295,7 @@ TEST(VelkViewer_Navigation, WalkingVelocityAndCrouching)
     SCOPED_TRACE(aScale);
     NavViewer aViewer;
     aViewer.World()->SetLengthUnitScale(aScale);
-    quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
-    aViewer.World()->SetCharacter(aCharacter);
+    const quorvane::handle<VelkDynamicsCharacter> aCharacter = aViewer.World()->Character();
     aViewer.Scene.Context->SetEnableDynamics(true);
     aViewer.SetNavigationMode(AIS_NavigationMode_FirstPersonWalk);
     aCharacter->SetEyePosition(aViewer.Camera()->Eye(), Bnd_Box());
@@ -348,8 +347,7 @@ TEST(VelkViewer_Navigation, WalkingVelocityAndCrouching)
 TEST(VelkViewer_Navigation, WalkingStandsOnTheGround)
 {
   NavViewer aViewer;
-  quorvane::handle<VelkDynamicsCharacter> aCharacter = new VelkDynamicsCharacter();
-  aViewer.World()->SetCharacter(aCharacter);
+  const quorvane::handle<VelkDynamicsCharacter> aCharacter = aViewer.World()->Character();
   // the ground under a scene from z = 0 to 1: its floor at z = -0.1
   const quorvane::handle<GroundQuadPrs>& aGround = aViewer.Ground();
   aGround->BndBox.Update(-5.0, -5.0, 0.0, 5.0, 5.0, 1.0);

@@ -9,6 +9,81 @@
     </message>
 </context>
 <context>
+    <name>ActionMeshDecimation</name>
+    <message>
+        <source>Any angle</source>
+        <translation>Tout angle</translation>
+    </message>
+    <message>
+        <source>Clustering</source>
+        <translation>Regroupement</translation>
+    </message>
+    <message>
+        <source>Decimation factor, x</source>
+        <translation>Facteur de décimation, x</translation>
+    </message>
+    <message>
+        <source>Decimator</source>
+        <translation>Décimateur</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Mesh decimation</source>
+        <translation>Décimation du maillage</translation>
+    </message>
+    <message>
+        <source>Nb. Cluster divisions</source>
+        <translation>Nb. de divisions en grappes</translation>
+    </message>
+    <message>
+        <source>Nb.Elems: </source>
+        <translation>Nb. d'éléments : </translation>
+    </message>
+    <message>
+        <source>Nb.Faces: </source>
+        <translation>Nb. de faces : </translation>
+    </message>
+    <message>
+        <source>Nb.Nodes: </source>
+        <translation>Nb. de nœuds : </translation>
+    </message>
+    <message>
+        <source>Nb.Parts: </source>
+        <translation>Nb. de pièces : </translation>
+    </message>
+    <message>
+        <source>No decimation</source>
+        <translation>Sans décimation</translation>
+    </message>
+    <message>
+        <source>No merging</source>
+        <translation>Sans fusion</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Perform</source>
+        <translation>Exécuter</translation>
+    </message>
+    <message>
+        <source>Quadric</source>
+        <translation>Quadrique</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Smooth angle</source>
+        <translation>Angle de lissage</translation>
+    </message>
+</context>
+<context>
     <name>CameraPathMenu</name>
     <message>
         <source>Camera path</source>

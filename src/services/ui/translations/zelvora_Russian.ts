@@ -9,6 +9,81 @@
     </message>
 </context>
 <context>
+    <name>ActionMeshDecimation</name>
+    <message>
+        <source>Any angle</source>
+        <translation>Любой угол</translation>
+    </message>
+    <message>
+        <source>Clustering</source>
+        <translation>Кластеризация</translation>
+    </message>
+    <message>
+        <source>Decimation factor, x</source>
+        <translation>Коэффициент прореживания, x</translation>
+    </message>
+    <message>
+        <source>Decimator</source>
+        <translation>Метод прореживания</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <source>Mesh decimation</source>
+        <translation>Прореживание сетки</translation>
+    </message>
+    <message>
+        <source>Nb. Cluster divisions</source>
+        <translation>Кол-во делений на кластеры</translation>
+    </message>
+    <message>
+        <source>Nb.Elems: </source>
+        <translation>Кол-во элементов: </translation>
+    </message>
+    <message>
+        <source>Nb.Faces: </source>
+        <translation>Кол-во граней: </translation>
+    </message>
+    <message>
+        <source>Nb.Nodes: </source>
+        <translation>Кол-во узлов: </translation>
+    </message>
+    <message>
+        <source>Nb.Parts: </source>
+        <translation>Кол-во деталей: </translation>
+    </message>
+    <message>
+        <source>No decimation</source>
+        <translation>Без прореживания</translation>
+    </message>
+    <message>
+        <source>No merging</source>
+        <translation>Без слияния</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Perform</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Quadric</source>
+        <translation>Квадрики</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Простой</translation>
+    </message>
+    <message>
+        <source>Smooth angle</source>
+        <translation>Угол сглаживания</translation>
+    </message>
+</context>
+<context>
     <name>CameraPathMenu</name>
     <message>
         <source>Camera path</source>
