@@ -7,6 +7,11 @@ measures.
                                   closed forms) and box, one line a fixture
     xt_make.py OUTDIR --bench N   writes OUTDIR/bench_N.x_t: a body of about
                                   N faces (boxes, cylinders, bicubic patches)
+    xt_make.py OUTDIR --bench-implicit N
+                                  writes OUTDIR/bench_implicit_N.x_t: N drilled
+                                  cylinders, 2 N intersection edges, and
+                                  bench_implicit_N_bspline.x_t: the same with
+                                  those curves as cubic B-splines
 
 Files are in the schema of the real nut.x_t (SCH_901297_9008, no base): the
 node layouts are read as data from the layout sheet (nodes.tsv); the
@@ -849,9 +854,72 @@ def bench(f, count):
     b.close()
 
 
+def periodic_cubic(points):
+    """Poles of the uniform periodic cubic B-spline through points at its
+    knots: (P[i-1] + 4 P[i] + P[i+1]) / 6 = Q[i], solved by sweeps (the
+    system's diagonal is twice the rest)."""
+    n = len(points)
+    poles = [tuple(q) for q in points]
+    for _ in range(200):
+        worst = 0.0
+        for i in range(n):
+            new = tuple((6 * points[i][k] - poles[i - 1][k] - poles[(i + 1) % n][k]) / 4 for k in range(3))
+            worst = max(worst, max(abs(a - b) for a, b in zip(new, poles[i])))
+            poles[i] = new
+        if worst < 1e-16:
+            break
+    return poles
+
+
+def cross_hole_curve(g, side, n, as_bspline, surfaces, offset):
+    R, r = 10.0, 6.0
+    ts = [2 * math.pi * i / n for i in range(n)]
+    pts = [add(offset, (side * math.sqrt(R * R - (r * math.cos(t)) ** 2), r * math.cos(t), r * math.sin(t)))
+           for t in ts]
+    if not as_bspline:
+        return g.intersection(surfaces, pts + [pts[0]])
+    # The same curve as a cubic B-spline through the points (closed:
+    # unrolled by three poles, uniform knots).
+    poles = periodic_cubic(pts)
+    poles = [poles[-1]] + poles + poles[:2]
+    knots = [float(i - 3) for i in range(len(poles) + 4)]
+    return g.f.add("B_CURVE", sense="+", nurbs=g.nurbs_curve(3, [metres(p) for p in poles], knots,
+                                                             [1] * len(knots), 3))
+
+
+def bench_implicit(f, count, as_bspline):
+    """count drilled cylinders side by side in one body of as many solid
+    regions' faces: 2 count intersection edges (or the same curves as
+    B-splines)."""
+    b = Body(f)
+    g = b.g
+    R, r, h = 10.0, 6.0, 40.0
+    for i in range(count):
+        o = (30.0 * (i % 40), 30.0 * (i // 40), 0.0)
+        lo, hi = add(o, (0, 0, -h / 2)), add(o, (0, 0, h / 2))
+        big = g.cylinder(o, (0, 0, 1), R, x_axis=(0, 1, 0))
+        hole = g.cylinder(o, (1, 0, 0), r, x_axis=(0, 1, 0))
+        e0 = b.edge(g.circle(lo, (0, 0, 1), R, x_axis=(0, 1, 0)))
+        e1 = b.edge(g.circle(hi, (0, 0, 1), R, x_axis=(0, 1, 0)))
+        n = 64 if as_bspline else 24
+        right = b.edge(cross_hole_curve(g, 1.0, n, as_bspline, (big, hole), o))
+        left = b.edge(cross_hole_curve(g, -1.0, n, as_bspline, (big, hole), o))
+        b.face(g.plane(lo, (0, 0, -1), (1, 0, 0)), [[(e0, "-", None)]])
+        b.face(g.plane(hi, (0, 0, 1), (1, 0, 0)), [[(e1, "+", None)]])
+        b.face(big, [[(e0, "+", None)], [(e1, "-", None)], [(right, "-", None)], [(left, "+", None)]])
+        b.face(hole, [[(right, "+", None)], [(left, "-", None)]], sense="-")
+    b.close()
+
+
 def main():
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
+    if len(sys.argv) == 4 and sys.argv[2] == "--bench-implicit":
+        for as_bspline, suffix in ((False, ""), (True, "_bspline")):
+            f = File()
+            bench_implicit(f, int(sys.argv[3]), as_bspline)
+            (out / ("bench_implicit_%s%s.x_t" % (sys.argv[3], suffix))).write_text(f.text())
+        return
     if len(sys.argv) == 4 and sys.argv[2] == "--bench":
         f = File()
         bench(f, int(sys.argv[3]))

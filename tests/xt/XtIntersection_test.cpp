@@ -2,18 +2,27 @@
 // (over the period of closed curves, leaving curves that already end there
 // untouched, the stretch between them on open ones whatever their order)
 // and mapping a B-spline's parameters onto a range.
+#include <XtToGeom_MakeCurve.h>
 #include <XtToGeom_MakeIntersection.h>
+
+#include "../fuzz/Fuzz_XtImplicit.hxx"
 
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
+#include <ShapeAnalysis_Curve.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace
 {
@@ -80,4 +89,114 @@ TEST(XtIntersection, ReparametrizeCurveMapsTheKnotsLinearly)
   EXPECT_NEAR(1.0 / 3.0, aCurve->Knot(2), 1e-15);
   for (int i = 0; i <= 30; ++i)
     EXPECT_LE(aCurve->Value(i / 30.0).Distance(anOriginal->Value(3.0 * i / 30.0)), 1e-12);
+}
+
+namespace
+{
+  //! The drilled cylinder's hole edge at x > 0 (radii 10 mm about z and 6
+  //! mm about x), in the file's metres: its surfaces and n chart points.
+  quorvane::handle<XtGeom_Intersection> holeEdge(const int theNb)
+  {
+    quorvane::handle<XtGeom_Cylinder> aBig = new XtGeom_Cylinder();
+    aBig->pvec = gp_XYZ(0, 0, 0);
+    aBig->axis = gp_XYZ(0, 0, 1);
+    aBig->x_axis = gp_XYZ(0, 1, 0);
+    aBig->radius = 0.010;
+    quorvane::handle<XtGeom_Cylinder> aHole = new XtGeom_Cylinder();
+    aHole->pvec = gp_XYZ(0, 0, 0);
+    aHole->axis = gp_XYZ(1, 0, 0);
+    aHole->x_axis = gp_XYZ(0, 1, 0);
+    aHole->radius = 0.006;
+    quorvane::handle<XtGeom_Intersection> anInt = new XtGeom_Intersection();
+    anInt->surface = new XtData_HArray1OfObject(1, 2);
+    anInt->surface->SetValue(1, aBig);
+    anInt->surface->SetValue(2, aHole);
+    quorvane::handle<XtGeom_Chart> aChart = new XtGeom_Chart();
+    aChart->chart_count = theNb;
+    aChart->base_scale = 1.0;
+    if (theNb > 0)
+      aChart->hvec = new TColgp_HArray1OfXYZ(1, theNb);
+    for (int i = 1; i <= theNb; ++i)
+    {
+      const double aT = 2.0 * M_PI * (i - 1) / (theNb - 1);
+      aChart->hvec->SetValue(i, gp_XYZ(std::sqrt(1e-4 - 3.6e-5 * std::cos(aT) * std::cos(aT)), 0.006 * std::cos(aT),
+                                       0.006 * std::sin(aT)));
+    }
+    anInt->chart = aChart;
+    return anInt;
+  }
+}
+
+// Charts and surfaces the file may hold wrong: the surfaces' branch where
+// the chart still runs along it (a count beyond the points held is cut to
+// them), the curve through the chart's points where no branch does (points
+// far off), none where the chart has no usable point or a surface is
+// missing; never an error. Random bytes through the fuzz target's decoding
+// give finite curves or none.
+TEST(XtIntersection, BadChartsGiveNoCurveOrAGoodOne)
+{
+  enum Expect { Branch, Chart, None };
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  const struct
+  {
+    const char* Name;
+    std::function<void(XtGeom_Intersection&, XtGeom_Chart&)> Spoil;
+    Expect Result;
+  } THE_ROWS[] = {
+    { "as written", [](XtGeom_Intersection&, XtGeom_Chart&) {}, Branch },
+    { "a count beyond the points", [](XtGeom_Intersection&, XtGeom_Chart& theChart) { theChart.chart_count = 2000000000; },
+      Branch },
+    { "a point not a number", [&](XtGeom_Intersection&, XtGeom_Chart& theChart) { theChart.hvec->SetValue(3, gp_XYZ(aNaN, 0, 0)); },
+      None },
+    { "points far off", [](XtGeom_Intersection&, XtGeom_Chart& theChart) {
+        for (int i = theChart.hvec->Lower(); i <= theChart.hvec->Upper(); ++i)
+          theChart.hvec->ChangeValue(i) += gp_XYZ(1000, 0, 0);
+      }, Chart },
+    { "no points", [](XtGeom_Intersection&, XtGeom_Chart& theChart) { theChart.hvec.Nullify(); }, None },
+    { "one surface", [](XtGeom_Intersection& theInt, XtGeom_Chart&) {
+        const quorvane::handle<XtData_Object> aFirst = theInt.surface->Value(1);
+        theInt.surface = new XtData_HArray1OfObject(1, 1);
+        theInt.surface->SetValue(1, aFirst);
+      }, None },
+    { "no chart", [](XtGeom_Intersection& theInt, XtGeom_Chart&) { theInt.chart.Nullify(); }, None },
+  };
+  const quorvane::handle<XtData_Model> aModel = new XtData_Model(); // the length factor
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const quorvane::handle<XtGeom_Intersection> anInt = holeEdge(24);
+    aRow.Spoil(*anInt, *quorvane::handle<XtGeom_Chart>::DownCast(anInt->chart));
+    quorvane::handle<Geom_Curve> aCurve;
+    EXPECT_NO_THROW(aCurve = XtToGeom_MakeCurve::Build(anInt, new Transfer_TransientProcess(), new Transfer_MapContainer()));
+    ASSERT_EQ(aRow.Result != None, !aCurve.IsNull());
+    if (aCurve.IsNull())
+      continue;
+    if (aRow.Result == Chart)
+    {
+      const quorvane::handle<XtGeom_Chart> aChart = quorvane::handle<XtGeom_Chart>::DownCast(anInt->chart);
+      for (int i = aChart->hvec->Lower(); i <= aChart->hvec->Upper(); ++i)
+      {
+        gp_Pnt aProj;
+        double aParam = 0.0;
+        EXPECT_LE(ShapeAnalysis_Curve::Project(aCurve, gp_Pnt(aChart->hvec->Value(i) * 1000.0), 1e-7, aProj, aParam), 1e-3);
+      }
+      continue;
+    }
+    double anOff = 0.0;
+    for (int i = 0; i <= 1000; ++i)
+    {
+      const gp_Pnt aP = aCurve->Value(aCurve->FirstParameter() + (aCurve->LastParameter() - aCurve->FirstParameter()) * i / 1000.0);
+      anOff = std::max({ anOff, std::abs(std::hypot(aP.X(), aP.Y()) - 10.0), std::abs(std::hypot(aP.Y(), aP.Z()) - 6.0) });
+    }
+    EXPECT_LE(anOff, 1.0e-6);
+  }
+
+  std::mt19937 aRandom(49);
+  for (int k = 0; k < 40; ++k)
+  {
+    std::vector<std::uint8_t> aBytes(size_t(aRandom() % 400));
+    for (std::uint8_t& aByte : aBytes)
+      aByte = std::uint8_t(aRandom());
+    EXPECT_EQ(0, Fuzz_XtImplicit::Intersection(aBytes.data(), aBytes.size()));
+  }
 }
