@@ -418,9 +418,7 @@ void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const q
       GeomInt_Marching::Trace(theS1, theS2, gp_Pnt2d(theU1, theV1), gp_Pnt2d(theU2, theV2), theTol, isClosed);
     if (aBranch.IsNull())
       return;
-    myLines.Append(aBranch);
-    myLinesOnS1.Append(quorvane::handle<Geom2d_Curve>());
-    myLinesOnS2.Append(quorvane::handle<Geom2d_Curve>());
+    addTraced(aBranch);
     myTolReached3d = theTol;
     myDone = Standard_True;
   }
@@ -451,7 +449,10 @@ void GeomInt_IntSS::performSearch(const quorvane::handle<Geom_Surface>& theS1,
       // Too many branches, or a branch past the march's caps: nothing sure
       // can be said about the pair.
       if (aTraced.size() >= size_t(THE_MAX_BRANCHES))
+      {
+        clear();
         return;
+      }
       Standard_Boolean isClosed = Standard_False;
       std::vector<gp_Pnt> aPoints;
       const quorvane::handle<Geom_BSplineCurve> aBranch =
@@ -462,9 +463,7 @@ void GeomInt_IntSS::performSearch(const quorvane::handle<Geom_Surface>& theS1,
         return;
       }
       aTraced.push_back(std::move(aPoints));
-      myLines.Append(aBranch);
-      myLinesOnS1.Append(quorvane::handle<Geom2d_Curve>());
-      myLinesOnS2.Append(quorvane::handle<Geom2d_Curve>());
+      addTraced(aBranch);
     }
     myTolReached3d = theTol;
     myDone = Standard_True;
@@ -473,6 +472,13 @@ void GeomInt_IntSS::performSearch(const quorvane::handle<Geom_Surface>& theS1,
   {
     clear();
   }
+}
+
+void GeomInt_IntSS::addTraced(const quorvane::handle<Geom_Curve>& theBranch)
+{
+  myLines.Append(theBranch);
+  myLinesOnS1.Append(quorvane::handle<Geom2d_Curve>());
+  myLinesOnS2.Append(quorvane::handle<Geom2d_Curve>());
 }
 
 Standard_Real GeomInt_IntSS::TolReached3d() const

@@ -87,6 +87,8 @@ private:
   //! Every branch of the other pairs, from seeds found by subdivision.
   void performSearch(const quorvane::handle<Geom_Surface>& theS1, const quorvane::handle<Geom_Surface>& theS2,
                      const Standard_Real theTol);
+  //! A marched branch, without curves in the surfaces' parameter spaces.
+  void addTraced(const quorvane::handle<Geom_Curve>& theBranch);
   //! No result: not done, nothing found.
   void clear();
 
