@@ -7,6 +7,11 @@ measures.
                                   closed forms) and box, one line a fixture
     xt_make.py OUTDIR --bench N   writes OUTDIR/bench_N.x_t: a body of about
                                   N faces (boxes, cylinders, bicubic patches)
+    xt_make.py OUTDIR --bench-implicit N
+                                  writes OUTDIR/bench_implicit_N.x_t: N drilled
+                                  cylinders, 2 N intersection edges, and
+                                  bench_implicit_N_bspline.x_t: the same with
+                                  those curves as cubic B-splines
 
 Files are in the schema of the real nut.x_t (SCH_901297_9008, no base): the
 node layouts are read as data from the layout sheet (nodes.tsv); the
@@ -45,7 +50,8 @@ TYPES = {"BODY": 12, "SHELL": 13, "FACE": 14, "LOOP": 15, "EDGE": 16, "HALFEDGE"
          "POINTER_LIS_BLOCK": 74, "ATT_DEF_ID": 79, "ATTRIB_DEF": 80, "ATTRIBUTE": 81, "REAL_VALUES": 83,
          "CHAR_VALUES": 84, "TRANSFORM": 100, "ASSEMBLY": 10, "INSTANCE": 11, "B_SURFACE": 124,
          "NURBS_SURF": 126, "KNOT_MULT": 127, "KNOT_SET": 128, "BSPLINE_VERTICES": 45,
-         "TRIMMED_CURVE": 133, "B_CURVE": 134, "NURBS_CURVE": 136, "SP_CURVE": 137}
+         "TRIMMED_CURVE": 133, "B_CURVE": 134, "NURBS_CURVE": 136, "SP_CURVE": 137, "INTERSECTION": 38,
+         "CHART": 40, "LIMIT": 41}
 
 
 class Node:
@@ -233,6 +239,16 @@ class Geometry:
     def trimmed(self, basis, p1, p2, t1, t2):
         return self.f.add("TRIMMED_CURVE", sense="+", basis_curve=basis, point_1=metres(p1), point_2=metres(p2),
                           parm_1=t1, parm_2=t2)
+
+    def intersection(self, surfaces, points, chordal_error=0.0):
+        """The curve where two surfaces meet, given by its chart of points
+        (mm) on it; limits at the chart's ends."""
+        chart = self.f.add("CHART", base_parameter=0.0, base_scale=1.0, chart_count=len(points),
+                           chordal_error=chordal_error, angular_error=0.0, parameter_error=[0.0, 0.0],
+                           hvec=[metres(p) for p in points])
+        start = self.f.add("LIMIT", type="L", hvec=[metres(points[0])])
+        end = self.f.add("LIMIT", type="L", hvec=[metres(points[-1])])
+        return self.f.add("INTERSECTION", sense="+", surface=list(surfaces), chart=chart, start=start, end=end)
 
     def b_surface(self, grid, degree=3):
         """A non-rational B-surface over grid[i][j] (i along u, j along v),
@@ -726,6 +742,62 @@ def fx_attributes(f):
     return 2 * (200 + 600 + 300), 6000, (0, 0, 0, 10, 20, 30)
 
 
+def simpson(fn, a, b, n=4000):
+    h = (b - a) / n
+    return h / 3 * (fn(a) + fn(b) + sum((4 if i % 2 else 2) * fn(a + i * h) for i in range(1, n)))
+
+
+def cross_hole_facts(big, small, h):
+    """A cylinder of radius big about z, height h centred on z = 0, drilled
+    through along x by a hole of radius small: the measures by quadrature of
+    smooth integrands (substitutions that take the square roots' ends
+    away)."""
+    R, r = big, small
+    # The hole's volume: over its disc (y = r sin a, z across), the chord
+    # 2 sqrt(R^2 - y^2) of the big cylinder.
+    hole = simpson(lambda a: 2 * math.sqrt(R * R - (r * math.sin(a)) ** 2) * 2 * (r * math.cos(a)) ** 2,
+                   -math.pi / 2, math.pi / 2)
+    # Its wall: x from one branch to the other at the angle p about x.
+    wall = simpson(lambda p: r * 2 * math.sqrt(R * R - (r * math.cos(p)) ** 2), 0, 2 * math.pi)
+    # The two openings on the big cylinder: at the angle b about z (sin b =
+    # (r / R) sin c), |z| below sqrt(r^2 - R^2 sin^2 b) = r cos c.
+    opening = simpson(lambda c: R * 2 * r * math.cos(c) * (r / R) * math.cos(c)
+                      / math.sqrt(1 - ((r / R) * math.sin(c)) ** 2), -math.pi / 2, math.pi / 2)
+    area = 2 * math.pi * R * R + 2 * math.pi * R * h - 2 * opening + wall
+    return area, math.pi * R * R * h - hole, (-R, -R, -h / 2, R, R, h / 2)
+
+
+def cross_hole(n):
+    """The drilled cylinder (radii 10 and 6, height 40); the hole's two
+    closed edges are intersection curves with charts of n points (the last
+    the first again)."""
+    def make(f):
+        b = Body(f)
+        g = b.g
+        R, r, h = 10.0, 6.0, 40.0
+        lo, hi = (0, 0, -h / 2), (0, 0, h / 2)
+        # The big cylinder's seam (and its rims' starts) along +y, away from
+        # both openings.
+        big = g.cylinder((0, 0, 0), (0, 0, 1), R, x_axis=(0, 1, 0))
+        hole = g.cylinder((0, 0, 0), (1, 0, 0), r, x_axis=(0, 1, 0))
+        e0 = b.edge(g.circle(lo, (0, 0, 1), R, x_axis=(0, 1, 0)))
+        e1 = b.edge(g.circle(hi, (0, 0, 1), R, x_axis=(0, 1, 0)))
+
+        def branch(side):
+            ts = [2 * math.pi * i / (n - 1) for i in range(n - 1)]
+            pts = [(side * math.sqrt(R * R - (r * math.cos(t)) ** 2), r * math.cos(t), r * math.sin(t)) for t in ts]
+            return b.edge(g.intersection((big, hole), pts + [pts[0]]))
+
+        right, left = branch(1.0), branch(-1.0)
+        b.face(g.plane(lo, (0, 0, -1), (1, 0, 0)), [[(e0, "-", None)]])
+        b.face(g.plane(hi, (0, 0, 1), (1, 0, 0)), [[(e1, "+", None)]])
+        b.face(big, [[(e0, "+", None)], [(e1, "-", None)], [(right, "-", None)], [(left, "+", None)]])
+        b.face(hole, [[(right, "+", None)], [(left, "-", None)]], sense="-")
+        b.close()
+        return cross_hole_facts(R, r, h)
+    return make
+
+
 FIXTURES = [
     ("box", fx_box), ("cylinder", fx_cylinder), ("cone", fx_cone), ("sphere", fx_sphere),
     ("sphere_hole", fx_sphere_hole), ("torus", fx_torus),
@@ -734,6 +806,7 @@ FIXTURES = [
     ("sp_plane_cylinder", sp_revolved("cylinder")), ("sp_cone", sp_revolved("cone")), ("sp_torus", fx_sp_torus),
     ("sp_spun", sp_revolved("spun")), ("sp_offset", sp_revolved("offset")), ("trimmed", fx_trimmed),
     ("assembly", fx_assembly), ("block", fx_block), ("attributes", fx_attributes),
+    ("cross_hole_3", cross_hole(3)), ("cross_hole_24", cross_hole(24)), ("cross_hole_200", cross_hole(200)),
 ]
 
 
@@ -781,9 +854,72 @@ def bench(f, count):
     b.close()
 
 
+def periodic_cubic(points):
+    """Poles of the uniform periodic cubic B-spline through points at its
+    knots: (P[i-1] + 4 P[i] + P[i+1]) / 6 = Q[i], solved by sweeps (the
+    system's diagonal is twice the rest)."""
+    n = len(points)
+    poles = [tuple(q) for q in points]
+    for _ in range(200):
+        worst = 0.0
+        for i in range(n):
+            new = tuple((6 * points[i][k] - poles[i - 1][k] - poles[(i + 1) % n][k]) / 4 for k in range(3))
+            worst = max(worst, max(abs(a - b) for a, b in zip(new, poles[i])))
+            poles[i] = new
+        if worst < 1e-16:
+            break
+    return poles
+
+
+def cross_hole_curve(g, side, n, as_bspline, surfaces, offset):
+    R, r = 10.0, 6.0
+    ts = [2 * math.pi * i / n for i in range(n)]
+    pts = [add(offset, (side * math.sqrt(R * R - (r * math.cos(t)) ** 2), r * math.cos(t), r * math.sin(t)))
+           for t in ts]
+    if not as_bspline:
+        return g.intersection(surfaces, pts + [pts[0]])
+    # The same curve as a cubic B-spline through the points (closed:
+    # unrolled by three poles, uniform knots).
+    poles = periodic_cubic(pts)
+    poles = [poles[-1]] + poles + poles[:2]
+    knots = [float(i - 3) for i in range(len(poles) + 4)]
+    return g.f.add("B_CURVE", sense="+", nurbs=g.nurbs_curve(3, [metres(p) for p in poles], knots,
+                                                             [1] * len(knots), 3))
+
+
+def bench_implicit(f, count, as_bspline):
+    """count drilled cylinders side by side in one body of as many solid
+    regions' faces: 2 count intersection edges (or the same curves as
+    B-splines)."""
+    b = Body(f)
+    g = b.g
+    R, r, h = 10.0, 6.0, 40.0
+    for i in range(count):
+        o = (30.0 * (i % 40), 30.0 * (i // 40), 0.0)
+        lo, hi = add(o, (0, 0, -h / 2)), add(o, (0, 0, h / 2))
+        big = g.cylinder(o, (0, 0, 1), R, x_axis=(0, 1, 0))
+        hole = g.cylinder(o, (1, 0, 0), r, x_axis=(0, 1, 0))
+        e0 = b.edge(g.circle(lo, (0, 0, 1), R, x_axis=(0, 1, 0)))
+        e1 = b.edge(g.circle(hi, (0, 0, 1), R, x_axis=(0, 1, 0)))
+        n = 64 if as_bspline else 24
+        right = b.edge(cross_hole_curve(g, 1.0, n, as_bspline, (big, hole), o))
+        left = b.edge(cross_hole_curve(g, -1.0, n, as_bspline, (big, hole), o))
+        b.face(g.plane(lo, (0, 0, -1), (1, 0, 0)), [[(e0, "-", None)]])
+        b.face(g.plane(hi, (0, 0, 1), (1, 0, 0)), [[(e1, "+", None)]])
+        b.face(big, [[(e0, "+", None)], [(e1, "-", None)], [(right, "-", None)], [(left, "+", None)]])
+        b.face(hole, [[(right, "+", None)], [(left, "-", None)]], sense="-")
+    b.close()
+
+
 def main():
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
+    if len(sys.argv) == 4 and sys.argv[2] == "--bench-implicit":
+        for as_bspline, suffix in ((False, ""), (True, "_bspline")):
+            f = File()
+            bench_implicit(f, int(sys.argv[3]), as_bspline)
+            (out / ("bench_implicit_%s%s.x_t" % (sys.argv[3], suffix))).write_text(f.text())
+        return
     if len(sys.argv) == 4 and sys.argv[2] == "--bench":
         f = File()
         bench(f, int(sys.argv[3]))

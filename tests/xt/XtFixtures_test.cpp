@@ -13,6 +13,7 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Curve.hxx>
 #include <Bnd_Box.hxx>
 #include <Interface_Check.hxx>
 #include <Quantity_Color.hxx>
@@ -161,7 +162,8 @@ TEST_P(XtFixtures, AreValidWithTheirClosedForms)
 INSTANTIATE_TEST_SUITE_P(Files, XtFixtures,
                          testing::Values("box", "cylinder", "cone", "sphere", "sphere_hole", "torus", "torus_apple", "torus_lemon",
                                          "bsurface", "offset", "swept", "spun", "sp_plane_cylinder", "sp_cone", "sp_torus", "sp_spun", "sp_offset",
-                                         "trimmed", "assembly", "block", "attributes"),
+                                         "trimmed", "assembly", "block", "attributes", "cross_hole_3", "cross_hole_24",
+                                         "cross_hole_200"),
                          [](const testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
 
 // A box placed twice in a sub-assembly that the root assembly places: one
@@ -266,4 +268,50 @@ TEST(XtFixtureFiles, ColoursAndNamesOfFacesEdgesAndBody)
                  || std::string(aCheck->CWarning(j)).find("One of the RGB colours has Out Of Range value") != std::string::npos;
   }
   EXPECT_TRUE(isWarned);
+}
+
+// The drilled cylinder's hole edges are intersection curves whose charts
+// hold 3, 24 or 200 points: whatever the density, each edge follows the
+// exact curve (on both cylinders, radii 10 about z and 6 about x) within
+// 1e-6 mm at 1,000 samples, goes once round (its ends meet, it reaches
+// z = +-6), and starts where its chart does (y = 6), running upwards in z
+// as the chart does (three points, the last the first, say neither).
+TEST(XtFixtureFiles, IntersectionEdgesFollowTheExactCurve)
+{
+  for (const char* aName : { "cross_hole_3", "cross_hole_24", "cross_hole_200" })
+  {
+    SCOPED_TRACE(aName);
+    const Opened aFile(aName);
+    ASSERT_GT(aFile.Roots.Length(), 0);
+    int aNbCurves = 0;
+    for (const auto& anEntity : aFile.Entities(XtTopoDS_Edge::get_type_descriptor()))
+    {
+      const TopoDS_Shape anEdge = TransferBRep::ShapeResult(aFile.Process(), anEntity);
+      ASSERT_FALSE(anEdge.IsNull());
+      double aFirst = 0.0, aLast = 0.0;
+      const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(TopoDS::Edge(anEdge), aFirst, aLast);
+      ASSERT_FALSE(aCurve.IsNull());
+      if (std::abs(aCurve->Value(aFirst).Z()) > 10.0)
+        continue; // a rim circle
+      ++aNbCurves;
+      double anOff = 0.0, aZLow = 1e100, aZHigh = -1e100;
+      for (int i = 0; i <= 1000; ++i)
+      {
+        const gp_Pnt aP = aCurve->Value(aFirst + (aLast - aFirst) * i / 1000.0);
+        anOff = std::max({ anOff, std::abs(std::hypot(aP.X(), aP.Y()) - 10.0), std::abs(std::hypot(aP.Y(), aP.Z()) - 6.0) });
+        aZLow = std::min(aZLow, aP.Z());
+        aZHigh = std::max(aZHigh, aP.Z());
+      }
+      EXPECT_LE(anOff, 1.0e-6);
+      EXPECT_LE(aCurve->Value(aFirst).Distance(aCurve->Value(aLast)), 1.0e-6);
+      EXPECT_NEAR(-6.0, aZLow, 1.0e-4);
+      EXPECT_NEAR(6.0, aZHigh, 1.0e-4);
+      if (std::string(aName) == "cross_hole_3")
+        continue;
+      const gp_Pnt aStart = aCurve->Value(aFirst), aNext = aCurve->Value(aFirst + 0.01 * (aLast - aFirst));
+      EXPECT_NEAR(6.0, aStart.Y(), 1.0e-6);
+      EXPECT_GT(aNext.Z(), aStart.Z());
+    }
+    EXPECT_EQ(2, aNbCurves);
+  }
 }

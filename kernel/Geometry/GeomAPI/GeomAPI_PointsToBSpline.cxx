@@ -43,6 +43,9 @@ namespace
       aData.row(i) << aKept[size_t(i)].X(), aKept[size_t(i)].Y(), aKept[size_t(i)].Z();
     if (theParams == nullptr)
       aT = GeomAPI_Fitting::ChordParameters(aData, false);
+    // Points so far apart that their chords overflow have no parameters.
+    if (aT.size() != size_t(n))
+      return nullptr;
     const int aDegMax = std::min(theDegMax, n - 1);
     const int aDegMin = std::max(1, std::min(theDegMin, aDegMax));
     GeomAPI_Fitting::Knots aK;

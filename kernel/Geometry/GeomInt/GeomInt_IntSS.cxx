@@ -10,6 +10,8 @@
 #include <Precision.hxx>
 #include <StdFail_NotDone.hxx>
 #include <GeomInt_Marching.pxx>
+#include <GeomInt_Search.pxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Standard_Failure.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -199,6 +201,47 @@ namespace
     return isFinite(theC->Value(aT)) && isFinite(theC->Value(aT + 1.0));
   }
 
+  //! The branches the search traces at most.
+  constexpr int THE_MAX_BRANCHES = 256;
+  //! Unbounded parameter ranges are searched within this window.
+  constexpr double THE_WINDOW = 1.0e5;
+
+  //! theS with its unbounded parameter ranges cut to the window.
+  quorvane::handle<Geom_Surface> windowed(const quorvane::handle<Geom_Surface>& theS)
+  {
+    Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    theS->Bounds(aU1, aU2, aV1, aV2);
+    const auto aCut = [](Standard_Real& theLow, Standard_Real& theHigh) {
+      const Standard_Boolean isCut = Precision::IsInfinite(theLow) || Precision::IsInfinite(theHigh);
+      theLow = std::max(theLow, -THE_WINDOW);
+      theHigh = std::min(theHigh, THE_WINDOW);
+      return isCut;
+    };
+    const Standard_Boolean isCutU = aCut(aU1, aU2), isCutV = aCut(aV1, aV2);
+    if (!isCutU && !isCutV)
+      return theS;
+    if (!(aU1 < aU2) || !(aV1 < aV2))
+      throw Standard_Failure("GeomInt_IntSS: no part of a surface within the search window");
+    return new Geom_RectangularTrimmedSurface(theS, aU1, aU2, aV1, aV2);
+  }
+
+  //! Whether theP lies on the traced polyline thePoints: within a hundredth
+  //! of the nearest segment's length (many times the sag of a marching
+  //! step) and ten times theTol.
+  Standard_Boolean isOnPolyline(const gp_Pnt& theP, const std::vector<gp_Pnt>& thePoints, const Standard_Real theTol)
+  {
+    for (size_t i = 0; i + 1 < thePoints.size(); ++i)
+    {
+      const gp_XYZ aD = thePoints[i + 1].XYZ() - thePoints[i].XYZ();
+      const Standard_Real aLength2 = aD.SquareModulus();
+      const gp_XYZ aV = theP.XYZ() - thePoints[i].XYZ();
+      const Standard_Real aT = aLength2 > 0.0 ? std::clamp(aV.Dot(aD) / aLength2, 0.0, 1.0) : 0.0;
+      if ((aV - aD * aT).Modulus() <= 0.01 * std::sqrt(aLength2) + 10.0 * theTol)
+        return Standard_True;
+    }
+    return Standard_False;
+  }
+
   template <class T>
   const T& checkedItem(const NCollection_Sequence<T>& theSeq, const Standard_Boolean theDone,
                        const Standard_Integer theIndex, const char* theMember)
@@ -234,6 +277,15 @@ void GeomInt_IntSS::clear()
 void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const quorvane::handle<Geom_Surface>& theS2,
                             const Standard_Real theTol, const Standard_Boolean,
                             const Standard_Boolean theApproxS1, const Standard_Boolean theApproxS2)
+{
+  performAnalytic(theS1, theS2, theTol, theApproxS1, theApproxS2);
+  if (!myDone)
+    performSearch(theS1, theS2, theTol);
+}
+
+void GeomInt_IntSS::performAnalytic(const quorvane::handle<Geom_Surface>& theS1,
+                                    const quorvane::handle<Geom_Surface>& theS2, const Standard_Real theTol,
+                                    const Standard_Boolean theApproxS1, const Standard_Boolean theApproxS2)
 {
   clear();
   // Geometry far out of range can overflow on the way (a direction of
@@ -352,10 +404,10 @@ void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const q
 
 void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const quorvane::handle<Geom_Surface>& theS2,
                             const Standard_Real theTol, const Standard_Real theU1, const Standard_Real theV1,
-                            const Standard_Real theU2, const Standard_Real theV2, const Standard_Boolean theApprox,
+                            const Standard_Real theU2, const Standard_Real theV2, const Standard_Boolean,
                             const Standard_Boolean theApproxS1, const Standard_Boolean theApproxS2)
 {
-  Perform(theS1, theS2, theTol, theApprox, theApproxS1, theApproxS2);
+  performAnalytic(theS1, theS2, theTol, theApproxS1, theApproxS2);
   if (myDone)
     return;
   // Other pairs: the branch through the start, traced.
@@ -366,9 +418,7 @@ void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const q
       GeomInt_Marching::Trace(theS1, theS2, gp_Pnt2d(theU1, theV1), gp_Pnt2d(theU2, theV2), theTol, isClosed);
     if (aBranch.IsNull())
       return;
-    myLines.Append(aBranch);
-    myLinesOnS1.Append(quorvane::handle<Geom2d_Curve>());
-    myLinesOnS2.Append(quorvane::handle<Geom2d_Curve>());
+    addTraced(aBranch);
     myTolReached3d = theTol;
     myDone = Standard_True;
   }
@@ -376,6 +426,59 @@ void GeomInt_IntSS::Perform(const quorvane::handle<Geom_Surface>& theS1, const q
   {
     clear();
   }
+}
+
+void GeomInt_IntSS::performSearch(const quorvane::handle<Geom_Surface>& theS1,
+                                  const quorvane::handle<Geom_Surface>& theS2, const Standard_Real theTol)
+{
+  clear();
+  if (theS1.IsNull() || theS2.IsNull() || !(theTol > 0.0) || !std::isfinite(theTol))
+    return;
+  try
+  {
+    const quorvane::handle<Geom_Surface> aS1 = windowed(theS1), aS2 = windowed(theS2);
+    std::vector<GeomInt_Search::Seed> aSeeds;
+    if (!GeomInt_Search::Seeds(aS1, aS2, theTol, aSeeds))
+      return;
+    std::vector<std::vector<gp_Pnt>> aTraced;
+    for (const GeomInt_Search::Seed& aSeed : aSeeds)
+    {
+      if (std::any_of(aTraced.begin(), aTraced.end(),
+                      [&](const std::vector<gp_Pnt>& thePoints) { return isOnPolyline(aSeed.P, thePoints, theTol); }))
+        continue;
+      // Too many branches, or a branch past the march's caps: nothing sure
+      // can be said about the pair.
+      if (aTraced.size() >= size_t(THE_MAX_BRANCHES))
+      {
+        clear();
+        return;
+      }
+      Standard_Boolean isClosed = Standard_False;
+      std::vector<gp_Pnt> aPoints;
+      const quorvane::handle<Geom_BSplineCurve> aBranch =
+        GeomInt_Marching::Trace(aS1, aS2, aSeed.UV1, aSeed.UV2, theTol, isClosed, &aPoints);
+      if (aBranch.IsNull())
+      {
+        clear();
+        return;
+      }
+      aTraced.push_back(std::move(aPoints));
+      addTraced(aBranch);
+    }
+    myTolReached3d = theTol;
+    myDone = Standard_True;
+  }
+  catch (const Standard_Failure&)
+  {
+    clear();
+  }
+}
+
+void GeomInt_IntSS::addTraced(const quorvane::handle<Geom_Curve>& theBranch)
+{
+  myLines.Append(theBranch);
+  myLinesOnS1.Append(quorvane::handle<Geom2d_Curve>());
+  myLinesOnS2.Append(quorvane::handle<Geom2d_Curve>());
 }
 
 Standard_Real GeomInt_IntSS::TolReached3d() const

@@ -18,8 +18,14 @@
 //! Geom_TrimmedCurve per piece, a closed conic cut by a bound giving its
 //! arcs), unbounded directions leaving them unbounded (lines, parabolas and
 //! hyperbolas of untrimmed surfaces). theTol decides tangency, parallelism
-//! and coincidence (coincident surfaces give no line and are done). Every
-//! other pair, a null surface or NaN data are not done.
+//! and coincidence (coincident surfaces give no line and are done).
+//! Every other pair is searched: seeds from a subdivision of both surfaces
+//! on box trees (unbounded ranges within +-1e5), each branch traced by
+//! marching and interpolated by a B-spline (periodic when it closes);
+//! seeds on a branch already traced are skipped. Such a pair is not done
+//! when the surfaces touch at a seed, a cap of the search or the march is
+//! met, or a surface is null or not finite; surfaces that do not meet are
+//! done without lines.
 //!
 //! theApproxS1 / theApproxS2 ask for each line's curve in the parameter
 //! space of the first / second surface; it is made, exactly, on planes only
@@ -74,6 +80,15 @@ public:
   gp_Pnt2d Pnt2d(const Standard_Integer theIndex, const Standard_Boolean theOnFirst) const;
 
 private:
+  //! The pairs solved in closed form; other pairs are not done.
+  void performAnalytic(const quorvane::handle<Geom_Surface>& theS1, const quorvane::handle<Geom_Surface>& theS2,
+                       const Standard_Real theTol, const Standard_Boolean theApproxS1,
+                       const Standard_Boolean theApproxS2);
+  //! Every branch of the other pairs, from seeds found by subdivision.
+  void performSearch(const quorvane::handle<Geom_Surface>& theS1, const quorvane::handle<Geom_Surface>& theS2,
+                     const Standard_Real theTol);
+  //! A marched branch, without curves in the surfaces' parameter spaces.
+  void addTraced(const quorvane::handle<Geom_Curve>& theBranch);
   //! No result: not done, nothing found.
   void clear();
 

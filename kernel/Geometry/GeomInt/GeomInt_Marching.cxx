@@ -214,7 +214,8 @@ namespace
 quorvane::handle<Geom_BSplineCurve> GeomInt_Marching::Trace(const quorvane::handle<Geom_Surface>& theS1,
                                                             const quorvane::handle<Geom_Surface>& theS2,
                                                             const gp_Pnt2d& theUV1, const gp_Pnt2d& theUV2,
-                                                            const Standard_Real theTol, Standard_Boolean& theIsClosed)
+                                                            const Standard_Real theTol, Standard_Boolean& theIsClosed,
+                                                            std::vector<gp_Pnt>* thePoints)
 {
   theIsClosed = Standard_False;
   if (theS1.IsNull() || theS2.IsNull() || !(theTol > 0.0) || !std::isfinite(theTol))
@@ -255,5 +256,9 @@ quorvane::handle<Geom_BSplineCurve> GeomInt_Marching::Trace(const quorvane::hand
     anArray->SetValue(int(i) + 1, aPoints[i]);
   GeomAPI_Interpolate anInterpolation(anArray, theIsClosed, 0.1 * theTol);
   anInterpolation.Perform();
-  return anInterpolation.IsDone() ? anInterpolation.Curve() : nullptr;
+  if (!anInterpolation.IsDone())
+    return nullptr;
+  if (thePoints != nullptr)
+    *thePoints = std::move(aPoints);
+  return anInterpolation.Curve();
 }

@@ -44,10 +44,13 @@ namespace
       std::min(THE_MAX_SAMPLES, std::max(2, (theResult->NbKnots() - 1) * THE_SAMPLES_PER_SPAN));
     const Standard_Real aF = theResult->FirstParameter(), aL = theResult->LastParameter();
     Standard_Real aMax = 0.0;
+    // One search over the curve for every sample: its set-up is the costly part.
+    GeomAPI_ProjectPointOnCurve aProj;
+    aProj.Init(theCurve, theFirst, theLast);
     for (Standard_Integer i = 0; i <= aNb; ++i)
     {
       const gp_Pnt aP = theResult->Value(aF + (aL - aF) * i / aNb);
-      GeomAPI_ProjectPointOnCurve aProj(aP, theCurve, theFirst, theLast);
+      aProj.Perform(aP);
       Standard_Real aD = RealLast();
       if (aProj.NbPoints() > 0)
         aD = aProj.LowerDistance();

@@ -10,6 +10,7 @@
 #include "XtToGeom_MakeCurve2d.h"
 #include "XtToGeom_MakeCylinder.h"
 #include "XtToGeom_MakeEllipse.h"
+#include "XtToGeom_MakeIntersection.h"
 #include "XtToGeom_MakeLine.h"
 #include "XtToGeom_MakeOffsetSurf.h"
 #include "XtToGeom_MakePlane.h"
@@ -29,6 +30,7 @@
 #include "XtGeom_Cone.h"
 #include "XtGeom_Cylinder.h"
 #include "XtGeom_Ellipse.h"
+#include "XtGeom_Intersection.h"
 #include "XtGeom_Line.h"
 #include "XtGeom_OffsetSurf.h"
 #include "XtGeom_Plane.h"
@@ -150,7 +152,9 @@ quorvane::handle<Geom_Curve> XtToGeom_MakeCurve::Build(const quorvane::handle<Xt
                                                  theMapContainer);
     else if (theCurve->IsKind(XtGeom_SPCurve::get_type_descriptor()))
       aResult = curveOfSPCurve(quorvane::handle<XtGeom_SPCurve>::DownCast(theCurve), theProcess, theMapContainer);
-    // Intersection curves give no geometry yet.
+    else if (theCurve->IsKind(XtGeom_Intersection::get_type_descriptor()))
+      aResult = XtToGeom_MakeIntersection::Build(quorvane::handle<XtGeom_Intersection>::DownCast(theCurve), theProcess,
+                                                 theMapContainer);
     if (!aResult.IsNull())
       bindEntry(theMapContainer, theCurve)->Curve3d = aResult;
   }

@@ -155,6 +155,8 @@ TEST(GeomAPIPointsToBSpline, BadInputIsNotDone)
       {"infinite point",
        points(5, [](int i) { return gp_Pnt(i, 0, i == 4 ? std::numeric_limits<double>::infinity() : 0.0); }), 3, 8,
        1e-3},
+      {"chords beyond the largest double",
+       points(4, [](int i) { return gp_Pnt(i % 2 == 0 ? 1.5e308 : -1.5e308, 0, 0); }), 3, 8, 1e-3},
       {"degrees reversed", aFour, 5, 3, 1e-3},
       {"no degree", aFour, 0, 0, 1e-3},
       {"NaN tolerance", aFour, 3, 8, aNaN},

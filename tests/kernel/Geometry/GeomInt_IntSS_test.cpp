@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -301,7 +302,8 @@ TEST(GeomInt_IntSS, OtherPairsAndBadDataAreNotDone)
 {
   const quorvane::handle<Geom_Surface> aPlane = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1));
   const quorvane::handle<Geom_Surface> aCyl = new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 1.0);
-  const quorvane::handle<Geom_Surface> aTorus = new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 3.0, 1.0);
+  // A torus the plane touches along its top circle: the surfaces touch, nothing sure to say.
+  const quorvane::handle<Geom_Surface> aTorus = new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(0, 0, -1), gp_Dir(0, 0, 1)), 3.0, 1.0);
   const Standard_Real aNaN = std::numeric_limits<Standard_Real>::quiet_NaN();
   EXPECT_FALSE(GeomInt_IntSS(aPlane, aTorus, 1e-7).IsDone());
   EXPECT_FALSE(GeomInt_IntSS(aCyl, aCyl, 1e-7).IsDone());
@@ -501,4 +503,133 @@ TEST(GeomInt_IntSS, MarchedBranchesLieOnBothSurfaces)
   GeomInt_IntSS aTouch;
   aTouch.Perform(aBig, aTouching, 1.0e-7, 0.0, 0.0, 0.0, 0.0);
   EXPECT_FALSE(aTouch.IsDone());
+}
+
+namespace
+{
+  //! 20,000 points of theLine: the polyline through them is within 1e-7 of
+  //! lines of up to a few hundred mm with gentle bends.
+  std::vector<gp_XYZ> polyline(const quorvane::handle<Geom_Curve>& theLine)
+  {
+    const int aNb = 20000;
+    const double aFirst = theLine->FirstParameter(), aLast = theLine->LastParameter();
+    std::vector<gp_XYZ> aPoints;
+    for (int i = 0; i <= aNb; ++i)
+      aPoints.push_back(theLine->Value(aFirst + (aLast - aFirst) * i / aNb).XYZ());
+    return aPoints;
+  }
+
+  double toPolyline(const gp_Pnt& theP, const std::vector<gp_XYZ>& thePoints)
+  {
+    double aBest = 1e100;
+    for (size_t i = 1; i < thePoints.size(); ++i)
+    {
+      const gp_XYZ aD = thePoints[i] - thePoints[i - 1], aV = theP.XYZ() - thePoints[i - 1];
+      const double aT = aD.SquareModulus() > 0.0 ? std::clamp(aV.Dot(aD) / aD.SquareModulus(), 0.0, 1.0) : 0.0;
+      aBest = std::min(aBest, (aV - aD * aT).Modulus());
+    }
+    return aBest;
+  }
+}
+
+// Without a start point every branch is found: the surfaces are cut on box
+// trees, each seed is brought onto both and traced, and seeds on a branch
+// already traced are skipped. Each branch found lies on both surfaces
+// within 1e-6 at 1,000 samples, and together they cover the exact curve:
+// every sample of the closed form lies within 1e-6 of one of them.
+TEST(GeomInt_IntSS, SearchFindsEveryBranch)
+{
+  const quorvane::handle<Geom_Surface> aBig = new Geom_CylindricalSurface(gp_Ax3(), 10.0);
+  const quorvane::handle<Geom_Surface> aSmall =
+    new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0), gp_Dir(0, 1, 0)), 6.0);
+  const quorvane::handle<Geom_Surface> aTorus = new Geom_ToroidalSurface(gp_Ax3(), 20.0, 5.0);
+  const quorvane::handle<Geom_Surface> aCut = new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 1), gp::DZ(), gp::DX()));
+  const quorvane::handle<Geom_Surface> aWall = new Geom_CylindricalSurface(gp_Ax3(), 20.0);
+  const quorvane::handle<Geom_Surface> aBounded = new Geom_RectangularTrimmedSurface(
+    new Geom_SurfaceOfLinearExtrusion(new Geom_Circle(gp_Ax2(), 10.0), gp::DZ()), 0.0, 2.0 * M_PI, 0.0, 5.0);
+  const quorvane::handle<Geom_Surface> aSlope = new Geom_Plane(gp_Ax3(gp_Pnt(), gp_Dir(0, -1, 1), gp::DX()));
+  const double anInner = 20.0 - std::sqrt(24.0), anOuter = 20.0 + std::sqrt(24.0);
+  const struct
+  {
+    const char* Name;
+    quorvane::handle<Geom_Surface> S1, S2;
+    int NbClosed, NbOpen;
+    std::function<double(const gp_Pnt&)> Off; //!< distance from the exact branches' surfaces
+    std::function<gp_Pnt(double)> Exact;      //!< the exact curve over [0, 1]
+  } THE_ROWS[] = {
+    { "crossing cylinders", aBig, aSmall, 2, 0,
+      [](const gp_Pnt& theP) {
+        return std::max(std::abs(std::hypot(theP.X(), theP.Y()) - 10.0), std::abs(std::hypot(theP.Y(), theP.Z()) - 6.0));
+      },
+      [](const double theT) {
+        // Both branches one after the other: x > 0 over [0, 0.5), x < 0 over [0.5, 1].
+        const double anA = 4.0 * M_PI * theT, aY = 6.0 * std::cos(anA), aZ = 6.0 * std::sin(anA);
+        return gp_Pnt((theT < 0.5 ? 1.0 : -1.0) * std::sqrt(100.0 - aY * aY), aY, aZ);
+      } },
+    { "plane through a torus", aTorus, aCut, 2, 0,
+      [&](const gp_Pnt& theP) {
+        const double aR = std::hypot(theP.X(), theP.Y());
+        return std::max(std::abs(theP.Z() - 1.0), std::min(std::abs(aR - anInner), std::abs(aR - anOuter)));
+      },
+      [&](const double theT) {
+        const double anA = 4.0 * M_PI * theT, aR = theT < 0.5 ? anInner : anOuter;
+        return gp_Pnt(aR * std::cos(anA), aR * std::sin(anA), 1.0);
+      } },
+    { "cylinder through a torus's middle", aWall, aTorus, 2, 0,
+      [](const gp_Pnt& theP) { return std::max(std::abs(std::hypot(theP.X(), theP.Y()) - 20.0), std::abs(std::abs(theP.Z()) - 5.0)); },
+      [](const double theT) {
+        const double anA = 4.0 * M_PI * theT;
+        return gp_Pnt(20.0 * std::cos(anA), 20.0 * std::sin(anA), theT < 0.5 ? 5.0 : -5.0);
+      } },
+    { "plane through a bounded extrusion", aBounded, aSlope, 0, 2,
+      [](const gp_Pnt& theP) { return std::max(std::abs(std::hypot(theP.X(), theP.Y()) - 10.0), std::abs(theP.Z() - theP.Y())); },
+      [](const double theT) {
+        // Up to z = 5 from (10, 0, 0), then from (-10, 0, 0).
+        const double aY = theT < 0.5 ? 10.0 * theT : 10.0 * (theT - 0.5);
+        return gp_Pnt((theT < 0.5 ? 1.0 : -1.0) * std::sqrt(100.0 - aY * aY), aY, aY);
+      } },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const GeomInt_IntSS anInt(aRow.S1, aRow.S2, 1.0e-7);
+    ASSERT_TRUE(anInt.IsDone());
+    int aNbClosed = 0, aNbOpen = 0;
+    std::vector<std::vector<gp_XYZ>> aLines;
+    for (int i = 1; i <= anInt.NbLines(); ++i)
+    {
+      const quorvane::handle<Geom_Curve> aLine = anInt.Line(i);
+      ++(aLine->IsClosed() ? aNbClosed : aNbOpen);
+      aLines.push_back(polyline(aLine));
+      double anOff = 0.0;
+      for (int k = 0; k <= 1000; ++k)
+        anOff = std::max(anOff, aRow.Off(aLine->Value(aLine->FirstParameter()
+                                                      + (aLine->LastParameter() - aLine->FirstParameter()) * k / 1000.0)));
+      EXPECT_LE(anOff, 1.0e-6) << "line " << i;
+    }
+    EXPECT_EQ(aRow.NbClosed, aNbClosed);
+    EXPECT_EQ(aRow.NbOpen, aNbOpen);
+    double aMiss = 0.0;
+    for (int k = 0; k <= 200; ++k)
+    {
+      const gp_Pnt aP = aRow.Exact(k / 200.0);
+      double aNearest = 1e100;
+      for (const std::vector<gp_XYZ>& aLine : aLines)
+        aNearest = std::min(aNearest, toPolyline(aP, aLine));
+      aMiss = std::max(aMiss, aNearest);
+    }
+    EXPECT_LE(aMiss, 1.0e-6);
+  }
+
+  // Surfaces that do not meet are done without lines; surfaces touching
+  // along a line, or a surface of non-finite points, are not done.
+  const quorvane::handle<Geom_Surface> aFar = new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(100, 100, 0), gp::DZ()), 20.0, 5.0);
+  const GeomInt_IntSS anApart(aBig, aFar, 1.0e-7);
+  ASSERT_TRUE(anApart.IsDone());
+  EXPECT_EQ(0, anApart.NbLines());
+  const quorvane::handle<Geom_Surface> aTouching =
+    new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(4, 0, 0), gp::DZ(), gp::DX()), 6.0);
+  EXPECT_FALSE(GeomInt_IntSS(aBig, aTouching, 1.0e-7).IsDone());
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_FALSE(GeomInt_IntSS(aBig, new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(aNaN, 0, 0), gp::DZ()), 20.0, 5.0), 1.0e-7).IsDone());
 }
