@@ -1,6 +1,7 @@
 // Text labels of notes: the frame around the lines with its paddings, the
 // circle of balloons, the rules of tables, the outline that picks, and the
 // frames drawn and built as shapes.
+#include "Tavrix_TestXbf.h"
 #include "OpenGl_TestViewer.hxx"
 #include "Tavrix_TestPictures.h"
 
@@ -159,6 +160,7 @@ TEST(Tavrix_TextLabel, TablesNoFrameAndShapes)
     const TopoDS_Shape aShape = aNote.Label->BuildShape();
     ASSERT_FALSE(aShape.IsNull());
     EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    Tavrix_TestXbf::ExpectSameAfterRoundTrip(aShape);
     EXPECT_EQ(std::string(aText) == "one" ? 0 : 2, childEdges(aShape));
   }
 
