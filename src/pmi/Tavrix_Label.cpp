@@ -4,6 +4,7 @@
 #include <Standard_ConstructionError.hxx>
 #include <Tavrix_BRepTextManagerGen.h>
 #include <Tavrix_FontTool.h>
+#include <Tavrix_MessageTool.h>
 #include <Tavrix_TextManager.h>
 #include <Prs3d_TextAspect.hxx>
 
@@ -33,10 +34,21 @@ void Tavrix_Label::Compute(const quorvane::handle<Graphic3d_Structure>& theStruc
 
 TopoDS_Shape Tavrix_Label::BuildShape()
 {
-  updateBoundingRect(true);
-  TopoDS_Shape aResult;
-  internalCompute(true, quorvane::handle<Graphic3d_Structure>(), -1, aResult);
-  return aResult;
+  // A frame the kernel cannot build (a text of line breaks only has no
+  // width to give the frame a direction) is one message and no shape.
+  try
+  {
+    updateBoundingRect(true);
+    TopoDS_Shape aResult;
+    internalCompute(true, quorvane::handle<Graphic3d_Structure>(), -1, aResult);
+    return aResult;
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    Tavrix_MessageTool::Send("Tavrix_Label::BuildShape", theFailure.GetMessageString(), DynamicType()->Name(),
+                             Message_Fail);
+    return TopoDS_Shape();
+  }
 }
 
 void Tavrix_Label::ComputeSelection(const quorvane::handle<SelectMgr_EntityOwner>& theOwner, int theMode,

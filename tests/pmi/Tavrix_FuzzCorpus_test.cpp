@@ -1,0 +1,60 @@
+// Replays the inputs of the PMI fuzz targets (tests/data/corpus/pmi_text and
+// pmi_layout: seeds and the crashers they found) with the checks the targets make.
+#include "Fuzz_Pmi.hxx"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace
+{
+  std::vector<std::filesystem::path> filesOf(const char* theFolder)
+  {
+    std::vector<std::filesystem::path> aFiles;
+    for (const auto& anEntry : std::filesystem::directory_iterator(std::filesystem::path(ZELVORA_TEST_DATA) / theFolder))
+      if (anEntry.is_regular_file())
+        aFiles.push_back(anEntry.path());
+    std::sort(aFiles.begin(), aFiles.end());
+    return aFiles;
+  }
+
+  std::vector<std::uint8_t> bytesOf(const std::filesystem::path& thePath)
+  {
+    std::ifstream aStream(thePath, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(aStream)), std::istreambuf_iterator<char>());
+  }
+}
+
+TEST(Tavrix_FuzzCorpus, EveryTextIsSplitMeasuredAndBuilt)
+{
+  const std::vector<std::filesystem::path> aFiles = filesOf("corpus/pmi_text");
+  ASSERT_GE(aFiles.size(), 5u);
+  int aNbLaidOut = 0;
+  for (const std::filesystem::path& aPath : aFiles)
+  {
+    SCOPED_TRACE(aPath.string());
+    const std::vector<std::uint8_t> aData = bytesOf(aPath);
+    aNbLaidOut += Fuzz_Pmi::RunText(aData.data(), aData.size());
+  }
+  // every seed but the empty lines holds text to lay out
+  EXPECT_GE(aNbLaidOut, int(aFiles.size()) - 1);
+}
+
+TEST(Tavrix_FuzzCorpus, EveryLayoutIsValidOrDrawsNothing)
+{
+  const std::vector<std::filesystem::path> aFiles = filesOf("corpus/pmi_layout");
+  ASSERT_GE(aFiles.size(), 6u);
+  int aNbValid = 0;
+  for (const std::filesystem::path& aPath : aFiles)
+  {
+    SCOPED_TRACE(aPath.string());
+    const std::vector<std::uint8_t> aData = bytesOf(aPath);
+    aNbValid += Fuzz_Pmi::RunLayout(aData.data(), aData.size());
+  }
+  // the plain seeds of each kind and mode lay out
+  EXPECT_GE(aNbValid, 6);
+}
