@@ -7,6 +7,8 @@
 // angular and leader lines in both modes. A broken promise aborts like a crash;
 // a kernel exception out of a layout or a build is a finding too.
 
+#include "Fuzz_Tools.hxx"
+
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Tool.hxx>
 #include <Standard_Failure.hxx>
@@ -24,23 +26,15 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace Fuzz_Pmi
 {
-  [[noreturn]] inline void Fail(const char* theWhat)
-  {
-    std::fprintf(stderr, "fuzz check failed: %s\n", theWhat);
-    std::abort();
-  }
-
   inline void Check(bool theIsTrue, const char* theWhat)
   {
     if (!theIsTrue)
-      Fail(theWhat);
+      Fuzz_Tools::Fail(theWhat);
   }
 
   //! A built shape is nothing or valid B-Rep with finite vertices.

@@ -4,28 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace
 {
   std::vector<std::filesystem::path> filesOf(const char* theFolder)
   {
-    std::vector<std::filesystem::path> aFiles;
-    for (const auto& anEntry : std::filesystem::directory_iterator(std::filesystem::path(ZELVORA_TEST_DATA) / theFolder))
-      if (anEntry.is_regular_file())
-        aFiles.push_back(anEntry.path());
-    std::sort(aFiles.begin(), aFiles.end());
-    return aFiles;
-  }
-
-  std::vector<std::uint8_t> bytesOf(const std::filesystem::path& thePath)
-  {
-    std::ifstream aStream(thePath, std::ios::binary);
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(aStream)), std::istreambuf_iterator<char>());
+    return Fuzz_Tools::CorpusFiles(std::filesystem::path(ZELVORA_TEST_DATA) / theFolder);
   }
 }
 
@@ -37,7 +23,7 @@ TEST(Tavrix_FuzzCorpus, EveryTextIsSplitMeasuredAndBuilt)
   for (const std::filesystem::path& aPath : aFiles)
   {
     SCOPED_TRACE(aPath.string());
-    const std::vector<std::uint8_t> aData = bytesOf(aPath);
+    const std::vector<std::uint8_t> aData = Fuzz_Tools::FileBytes(aPath);
     aNbLaidOut += Fuzz_Pmi::RunText(aData.data(), aData.size());
   }
   // every seed but the empty lines holds text to lay out
@@ -52,7 +38,7 @@ TEST(Tavrix_FuzzCorpus, EveryLayoutIsValidOrDrawsNothing)
   for (const std::filesystem::path& aPath : aFiles)
   {
     SCOPED_TRACE(aPath.string());
-    const std::vector<std::uint8_t> aData = bytesOf(aPath);
+    const std::vector<std::uint8_t> aData = Fuzz_Tools::FileBytes(aPath);
     aNbValid += Fuzz_Pmi::RunLayout(aData.data(), aData.size());
   }
   // the plain seeds of each kind and mode lay out
