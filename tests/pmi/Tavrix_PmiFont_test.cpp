@@ -1,9 +1,9 @@
 // The PMI font made at build time: its symbols are valid glyph faces with the
 // counters they are drawn with, its text glyphs are those of the source font,
 // and a label's glyph byte is drawn as the symbol, not as a missing glyph.
+#include "../kernel/Algorithms/FaceAreas.hxx"
+
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepGProp_Face.hxx>
-#include <BRepGProp_Sinert.hxx>
 #include <Font_BRepFont.hxx>
 #include <Font_FontMgr.hxx>
 #include <Tavrix_BRepTextManagerGen.h>
@@ -26,14 +26,6 @@ namespace
     for (TopExp_Explorer anExp(theShape, theType); anExp.More(); anExp.Next())
       ++aNb;
     return aNb;
-  }
-
-  double area(const TopoDS_Shape& theShape)
-  {
-    double anArea = 0.0;
-    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
-      anArea += BRepGProp_Sinert(BRepGProp_Face(TopoDS::Face(anExp.Current())), gp_Pnt()).Mass();
-    return anArea;
   }
 
   struct SymbolRow
@@ -93,7 +85,7 @@ TEST(Tavrix_PmiFont, TextGlyphsAreThoseOfTheSourceFont)
     const TopoDS_Shape aGlyph = aPmi.GlyphShape(aChar);
     const TopoDS_Shape aSourceGlyph = aSource.GlyphShape(aChar);
     ASSERT_FALSE(aGlyph.IsNull()) << aChar;
-    EXPECT_NEAR(area(aSourceGlyph), area(aGlyph), 1e-9 * area(aSourceGlyph)) << aChar;
+    EXPECT_NEAR(FaceAreas(aSourceGlyph), FaceAreas(aGlyph), 1e-9 * FaceAreas(aSourceGlyph)) << aChar;
     EXPECT_EQ(count(aSourceGlyph, TopAbs_WIRE), count(aGlyph, TopAbs_WIRE)) << aChar;
     EXPECT_FLOAT_EQ(aSource.AdvanceX(aChar, 'A'), aPmi.AdvanceX(aChar, 'A')) << aChar;
   }

@@ -2,9 +2,8 @@
 // (tests/tools/glyph_areas.py): each glyph's area is the outline's enclosed
 // area and its box the curves' box, scaled to the size, for printable ASCII
 // and Latin-1 of a sans and a serif font and for CJK ideographs.
-#include <BRepGProp_Domain.hxx>
-#include <BRepGProp_Face.hxx>
-#include <BRepGProp_Sinert.hxx>
+#include "../Algorithms/FaceAreas.hxx"
+
 #include <BRepAdaptor_Curve.hxx>
 #include <Font_BRepFont.hxx>
 #include <TopExp_Explorer.hxx>
@@ -67,18 +66,6 @@ namespace
         aStream >> aValue;
     }
     return aResult;
-  }
-
-  double area(const TopoDS_Shape& theShape)
-  {
-    double anArea = 0.0;
-    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
-    {
-      BRepGProp_Face aFace(TopoDS::Face(anExp.Current()));
-      BRepGProp_Domain aDomain(TopoDS::Face(anExp.Current()));
-      anArea += BRepGProp_Sinert(aFace, aDomain, gp_Pnt()).Mass();
-    }
-    return anArea;
   }
 
   //! The extreme of one coordinate of an edge's curve: the best of 64
@@ -154,7 +141,7 @@ namespace
       ++aNbOutlined;
       ASSERT_FALSE(aGlyph.IsNull());
       const double anExpected = anItem.second.Area * aScale * aScale;
-      EXPECT_NEAR(anExpected, area(aGlyph), 1e-4 * anExpected);
+      EXPECT_NEAR(anExpected, FaceAreas(aGlyph), 1e-4 * anExpected);
       // The box of the curves themselves (a bounding box of the shape may hold their poles).
       double aBox[4];
       curveBox(aGlyph, aBox);
