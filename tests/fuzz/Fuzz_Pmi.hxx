@@ -37,17 +37,18 @@ namespace Fuzz_Pmi
       Fuzz_Tools::Fail(theWhat);
   }
 
-  //! A built shape is nothing or valid B-Rep with finite vertices.
-  inline void CheckShape(const TopoDS_Shape& theShape)
+  //! A built shape (theWhat: which) is nothing or valid B-Rep with finite vertices.
+  inline void CheckShape(const TopoDS_Shape& theShape, const char* theWhat)
   {
     if (theShape.IsNull())
       return;
     for (TopExp_Explorer anExp(theShape, TopAbs_VERTEX); anExp.More(); anExp.Next())
     {
       const gp_Pnt aPoint = BRep_Tool::Pnt(TopoDS::Vertex(anExp.Current()));
-      Check(std::isfinite(aPoint.X()) && std::isfinite(aPoint.Y()) && std::isfinite(aPoint.Z()), "finite vertex");
+      Check(std::isfinite(aPoint.X()) && std::isfinite(aPoint.Y()) && std::isfinite(aPoint.Z()),
+            (std::string("finite vertices of the ") + theWhat).c_str());
     }
-    Check(BRepCheck_Analyzer(theShape).IsValid(), "valid shape");
+    Check(BRepCheck_Analyzer(theShape).IsValid(), (std::string("valid shape of the ") + theWhat).c_str());
   }
 
   //! Settings of a label and its lines, with a font every machine has.
@@ -155,7 +156,7 @@ namespace Fuzz_Pmi
       Check(aLabel->Width() >= 0.0 && aLabel->Height() >= 0.0, "label size not negative");
       aNbLaidOut += aBound.IsNull() ? 0 : 1;
       if (isShapeMode)
-        CheckShape(aLabel->BuildShape());
+        CheckShape(aLabel->BuildShape(), "note label");
     }
     return aNbLaidOut > 0 ? 1 : 0;
   }
@@ -229,8 +230,8 @@ namespace Fuzz_Pmi
     const bool isValid = aSegments->IsValid();
     if (isShapeMode)
     {
-      CheckShape(aSegments->BuildShape(quorvane::handle<AIS_InteractiveObject>()));
-      CheckShape(aLabel->BuildShape());
+      CheckShape(aSegments->BuildShape(quorvane::handle<AIS_InteractiveObject>()), "lines");
+      CheckShape(aLabel->BuildShape(), "label of the lines");
     }
     return isValid ? 1 : 0;
   }
