@@ -129,6 +129,23 @@ if(EXISTS /usr/share/glvnd/egl_vendor.d/50_mesa.json)
   list(APPEND ZELVORA_RENDER_TEST_ENV __EGL_VENDOR_LIBRARY_FILENAMES=/usr/share/glvnd/egl_vendor.d/50_mesa.json)
 endif()
 
+# Tests whose judges are scripts of tests/tools get ZELVORA_PYTHON and
+# ZELVORA_TEST_TOOLS. The judges run Debian's python3 when it is there: the
+# python3 found first on PATH may be a version manager's wrapper script, which
+# costs more than a second per call on a loaded machine, and lacks the Debian
+# modules the judges import (python3-fonttools).
+function(zelvora_use_judges target)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  find_program(ZELVORA_DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  set(python ${Python3_EXECUTABLE})
+  if(ZELVORA_DEBIAN_PYTHON3)
+    set(python ${ZELVORA_DEBIAN_PYTHON3})
+  endif()
+  target_compile_definitions(${target} PRIVATE ZELVORA_PYTHON="${python}"
+                                               ZELVORA_TEST_TOOLS="${PROJECT_SOURCE_DIR}/tests/tools")
+  set(ZELVORA_JUDGE_PYTHON ${python} PARENT_SCOPE)
+endfunction()
+
 # SISL (Debian libsisl-dev, AGPL) is a judge of the kernel's B-spline
 # evaluation, inversion and projection: tests and benchmarks that name it link
 # it (and get ZELVORA_HAVE_SISL), the program never does. Targets that do not

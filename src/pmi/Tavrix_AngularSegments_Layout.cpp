@@ -1,5 +1,7 @@
 #include <Tavrix_AngularSegments.h>
 
+#include <Precision.hxx>
+
 #include <Standard_Failure.hxx>
 #include <Tavrix_MessageTool.h>
 #include <Tavrix_PositionTool.h>
@@ -101,7 +103,7 @@ void Tavrix_AngularSegments::computeSideOffset(const gp_Pnt& theText)
   const double aMinimum =
     !myIsShapeMode && !aSettings.myTransformPers.IsNull() ? 0.0 : aSettings.myDefaultExtensionLength;
   double aDefault = std::max(0.2 * aC, aMinimum);
-  double aMeasured = aU.Modulus() > 0.0
+  double aMeasured = aU.Modulus() > gp::Resolution()
                      ? std::max(aU.Modulus() * std::sin(myExtensionDirection.Angle(gp_Dir(aU))), aMinimum)
                      : aMinimum;
   if (aSettings.myIsTextOffsetFixed)
@@ -129,6 +131,12 @@ void Tavrix_AngularSegments::RecalculateParams()
   myComputedTextOffset = 0.0;
   if (!Tavrix_PositionTool::IsValidPoints(myFirstPoint, myCenter, mySecondPoint))
     return;
+  // Points at infinity have no directions: nothing is laid out, and
+  // validation says the attachment points were not computed.
+  for (const gp_Pnt* aPoint : {&myFirstPoint, &myCenter, &mySecondPoint})
+    for (int aCoord = 1; aCoord <= 3; ++aCoord)
+      if (!(std::abs(aPoint->Coord(aCoord)) < Precision::Infinite()))
+        return;
 
   gp_Dir& aD1 = myFirstDirection;
   gp_Dir& aD2 = mySecondDirection;

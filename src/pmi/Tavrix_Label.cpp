@@ -4,9 +4,12 @@
 #include <Standard_ConstructionError.hxx>
 #include <Tavrix_BRepTextManagerGen.h>
 #include <Tavrix_FontTool.h>
+#include <Tavrix_MessageTool.h>
 #include <Tavrix_TextManager.h>
+#include <Precision.hxx>
 #include <Prs3d_TextAspect.hxx>
 
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -27,16 +30,54 @@ Tavrix_Label::Tavrix_Label(const quorvane::handle<Tavrix_PrsBaseParameters>& the
 void Tavrix_Label::Compute(const quorvane::handle<Graphic3d_Structure>& theStructure, int theMode)
 {
   updateBoundingRect(true);
+  // A frame beyond what the view can hold draws nothing.
+  try
+  {
+    checkFrame();
+  }
+  catch (const Standard_ConstructionError&)
+  {
+    return;
+  }
   TopoDS_Shape anUnused;
   internalCompute(false, theStructure, theMode, anUnused);
 }
 
+void Tavrix_Label::checkFrame() const
+{
+  if (myBound.IsNull())
+    return;
+  const Tavrix_Bound& aBound = *myBound;
+  bool isFinite = std::isfinite(aBound.myWidth) && std::isfinite(aBound.myHeight)
+               && std::isfinite(aBound.myTextWidth) && std::isfinite(aBound.myTextHeight);
+  // Beyond the kernel's infinite value no shape or picking is sound.
+  const double aLimit = Precision::Infinite();
+  for (const gp_Pnt* aCorner : {&aBound.myTopLeft, &aBound.myTopRight, &aBound.myBottomRight, &aBound.myBottomLeft})
+    isFinite = isFinite && std::abs(aCorner->X()) < aLimit && std::abs(aCorner->Y()) < aLimit
+            && std::abs(aCorner->Z()) < aLimit;
+  if (!isFinite)
+    throw Standard_ConstructionError("the label's frame is not finite");
+}
+
 TopoDS_Shape Tavrix_Label::BuildShape()
 {
-  updateBoundingRect(true);
-  TopoDS_Shape aResult;
-  internalCompute(true, quorvane::handle<Graphic3d_Structure>(), -1, aResult);
-  return aResult;
+  // A frame the kernel cannot build (a text of line breaks only has no
+  // width to give the frame a direction, a padding beyond what a float
+  // holds) is one message and no shape.
+  try
+  {
+    updateBoundingRect(true);
+    checkFrame();
+    TopoDS_Shape aResult;
+    internalCompute(true, quorvane::handle<Graphic3d_Structure>(), -1, aResult);
+    return aResult;
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    Tavrix_MessageTool::Send("Tavrix_Label::BuildShape", theFailure.GetMessageString(), DynamicType()->Name(),
+                             Message_Fail);
+    return TopoDS_Shape();
+  }
 }
 
 void Tavrix_Label::ComputeSelection(const quorvane::handle<SelectMgr_EntityOwner>& theOwner, int theMode,

@@ -99,6 +99,10 @@ public:
   gp_Pnt Right();
 
 protected:
+  //! Standard_ConstructionError for a frame of non-finite size or corners
+  //! beyond the kernel's infinite value (a padding or position beyond what
+  //! the frame's numbers hold).
+  void checkFrame() const;
   //! Marks when asked to; when marked, measures into the bound (made on
   //! first use) and clears the mark.
   virtual void updateBoundingRect(bool theToUpdate) = 0;

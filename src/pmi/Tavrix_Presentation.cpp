@@ -13,6 +13,12 @@
 #include <Tavrix_MessageTool.h>
 #include <Tavrix_TextManager.h>
 
+namespace
+{
+  //! Directions closer than this are parallel.
+  const double THE_PARALLEL_TOL = 1e-12;
+}
+
 Tavrix_Presentation::Tavrix_Presentation(const TCollection_AsciiString& theName, bool theIsTwoAttachment)
 : Tavrix_Selectable(theName),
   Tavrix_PrsBase(theIsTwoAttachment)
@@ -260,8 +266,10 @@ void Tavrix_Presentation::computeRoad(const quorvane::handle<PrsMgr_Presentation
     gp_Ax2 anAxes;
     mySegments->PlaceText(anAxes);
     myLabel->SetPosition(anAxes);
-    // Text beyond an end follows a text direction of its own.
-    if (mySettings->myIsTextAligned && mySettings->myHorizontalTextPlacement != 1)
+    // Text beyond an end follows a text direction of its own; a direction
+    // along the plane's normal gives none, and the label keeps its axes.
+    if (mySettings->myIsTextAligned && mySettings->myHorizontalTextPlacement != 1
+        && !mySettings->myTextAlignment.IsParallel(anAxes.Direction(), THE_PARALLEL_TOL))
       myLabel->SetOrientation(gp_Ax2(anAxes.Location(), anAxes.Direction(), mySettings->myTextAlignment));
     updatePersistence();
     myLabel->Compute(theStructure, theMode);

@@ -7,11 +7,16 @@
 #include <Storage_Data.hxx>
 #include <TDocStd_Document.hxx>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace Fuzz_Tools
 {
@@ -24,6 +29,24 @@ namespace Fuzz_Tools
       return true;
     }();
     (void)THE_IS_SILENT;
+  }
+
+  //! The regular files of a folder, sorted: the inputs a corpus replay runs.
+  inline std::vector<std::filesystem::path> CorpusFiles(const std::filesystem::path& theFolder)
+  {
+    std::vector<std::filesystem::path> aFiles;
+    for (const auto& anEntry : std::filesystem::directory_iterator(theFolder))
+      if (anEntry.is_regular_file())
+        aFiles.push_back(anEntry.path());
+    std::sort(aFiles.begin(), aFiles.end());
+    return aFiles;
+  }
+
+  //! The bytes of a file.
+  inline std::vector<std::uint8_t> FileBytes(const std::filesystem::path& thePath)
+  {
+    std::ifstream aStream(thePath, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(aStream)), std::istreambuf_iterator<char>());
   }
 
   //! Stops the run as a crash: what was read cannot be written and read back.

@@ -1,6 +1,7 @@
 // Angular dimension segments: the three points from a cone, two edges or
 // two faces, the validation messages, the layout of arc, arrows and text,
 // and the lines it draws or builds.
+#include "Tavrix_TestXbf.h"
 #include "../ImportExport/ImportExportTestTools.h"
 #include "Tavrix_TestLabel.h"
 
@@ -467,6 +468,7 @@ TEST(Tavrix_AngularSegments, ShapeModeBuildsValidEdges)
     const TopoDS_Shape aShape = anAngle.Segments->BuildShape(nullptr);
     ASSERT_FALSE(aShape.IsNull());
     EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    Tavrix_TestXbf::ExpectSameAfterRoundTrip(aShape);
     EXPECT_GE(countEdges(aShape), Tavrix_AngularSegments::THE_ARC_CHORDS + 4);
   }
   // Points that make no angle build nothing.

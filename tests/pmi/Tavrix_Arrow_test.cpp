@@ -1,5 +1,6 @@
 // Line terminators: arrowheads, datum triangles and dots, as geometry, as
 // shapes and drawn inside an OpenGL element with their selection triangles.
+#include "Tavrix_TestXbf.h"
 #include "OpenGl_TestViewer.hxx"
 #include "Tavrix_TestPictures.h"
 
@@ -135,6 +136,7 @@ TEST(Tavrix_Arrow, ShapesOfTheTerminators)
   ASSERT_FALSE(anOutline.IsNull());
   EXPECT_EQ(TopAbs_WIRE, anOutline.ShapeType());
   EXPECT_TRUE(BRepCheck_Analyzer(anOutline).IsValid());
+  Tavrix_TestXbf::ExpectSameAfterRoundTrip(anOutline);
   EXPECT_EQ(3, edgeCount(anOutline));
   const double aSide = 2.0 / std::cos(10.0 * M_PI / 180.0);
   EXPECT_NEAR(2.0 * aSide + 2.0 * 2.0 * std::tan(10.0 * M_PI / 180.0), perimeter(anOutline), 1e-9);

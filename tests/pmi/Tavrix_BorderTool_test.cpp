@@ -1,5 +1,6 @@
 // Label frames: circles, rectangles with square or rounded corners and
 // triangles, drawn as arrays with their outline points or built as edges.
+#include "Tavrix_TestXbf.h"
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Tool.hxx>
 #include <Graphic3d_NullDriver.hxx>
@@ -78,6 +79,7 @@ TEST(Tavrix_BorderTool, CircleThroughTheFrameCorner)
   Tavrix_BorderTool::AddCircularBorder(aShape, THE_P, gp::DX(), gp::DY(), 2.0, 2.0);
   ASSERT_EQ(TopAbs_EDGE, aShape.ShapeType());
   EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+  Tavrix_TestXbf::ExpectSameAfterRoundTrip(aShape);
 
   Tavrix_BorderTool::AddCircularArea(aScene.Group, THE_P, gp::DX(), gp::DY(), 2.0, 2.0);
   EXPECT_EQ(96, aScene.lastArray()->NbElements);
@@ -174,6 +176,7 @@ TEST(Tavrix_BorderTool, OversizedRadiusIsLoweredSoTheOutlineNeverCrossesItself)
     {
       ++aNbEdges;
       EXPECT_TRUE(BRepCheck_Analyzer(anIter.Value()).IsValid());
+      Tavrix_TestXbf::ExpectSameAfterRoundTrip(anIter.Value());
     }
     EXPECT_EQ(aRow.Edges, aNbEdges) << aRow.Width << " x " << aRow.Height << " r " << aRow.Radius;
   }

@@ -1,5 +1,6 @@
 // Dimension labels: the five text pieces of each value kind, scaling,
 // measuring of the frame, the pieces' anchors and the shape-mode compound.
+#include "Tavrix_TestXbf.h"
 #include <BRepCheck_Analyzer.hxx>
 #include <Tavrix_BRepTextManagerGen.h>
 #include <Tavrix_DimensionLabel.h>
@@ -238,6 +239,7 @@ TEST(Tavrix_DimensionLabel, ShapeModeBuildsOneCompound)
     ++aPieces;
   EXPECT_EQ(3, aPieces); // "10", "±", "0.1"
   EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+  Tavrix_TestXbf::ExpectSameAfterRoundTrip(aShape);
   ASSERT_FALSE(aLabel->Outline().IsNull());
   EXPECT_EQ(4, aLabel->Outline()->Length());
   EXPECT_TRUE(aLabel->Outline()->Value(1).IsEqual(aLabel->BoundingRect()->myTopLeft, 0.0));

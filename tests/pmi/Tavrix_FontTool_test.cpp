@@ -98,8 +98,13 @@ TEST(Tavrix_FontTool, AttachesTheFontOfTheResourceFolderOnce)
   EXPECT_EQ("Error: CSF_PMIResource is not defined. Default font for PMI is not found!\n", anError);
   EXPECT_TRUE(Tavrix_FontTool::IsFontAttached(Font_FontAspect_Regular, 0.0));
 
-  // The registration outlives the folder: leave it on a file that stays, for the tests after this one.
+  // The registration outlives the folder: leave it on a file that stays, for the tests after this one:
+  // the build's PMI font, or the sans font when the build could not make it.
+  const std::filesystem::path aBuilt = std::filesystem::path(ZELVORA_PMI_FONT_DIR) / "Y14.5M-2009.ttf";
   quorvane::handle<Font_SystemFont> aStable = new Font_SystemFont("Y14.5M-2009");
-  aStable->SetFontPath(Font_FontAspect_Regular, aSans->FontPath(Font_FontAspect_Regular), 0);
+  aStable->SetFontPath(Font_FontAspect_Regular,
+                       std::filesystem::exists(aBuilt) ? TCollection_AsciiString(aBuilt.string().c_str())
+                                                       : aSans->FontPath(Font_FontAspect_Regular),
+                       0);
   Font_FontMgr::GetInstance()->RegisterFont(aStable, true);
 }

@@ -1,5 +1,6 @@
 // Linear dimension segments: the layout of extension lines, dimension line,
 // text and arrows from two points, its validation messages and its shapes.
+#include "Tavrix_TestXbf.h"
 #include "../ImportExport/ImportExportTestTools.h"
 #include "Tavrix_TestLabel.h"
 
@@ -224,6 +225,7 @@ TEST(Tavrix_LinearSegments, ThicknessHasNoDimensionLine)
   const TopoDS_Shape aShape = aDim.Segments->BuildShape(quorvane::handle<AIS_InteractiveObject>());
   ASSERT_FALSE(aShape.IsNull());
   EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+  Tavrix_TestXbf::ExpectSameAfterRoundTrip(aShape);
   // No edge runs between the two arrow points: the tails point outwards.
   int anEdges = 0;
   for (TopExp_Explorer anExp(aShape, TopAbs_EDGE, TopAbs_WIRE); anExp.More(); anExp.Next(), ++anEdges)
@@ -249,6 +251,7 @@ TEST(Tavrix_LinearSegments, ShapeOfACentredDimension)
   const TopoDS_Shape aShape = aDim.Segments->BuildShape(quorvane::handle<AIS_InteractiveObject>());
   ASSERT_FALSE(aShape.IsNull());
   EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+  Tavrix_TestXbf::ExpectSameAfterRoundTrip(aShape);
   // Two extension lines, the dimension line in two halves around the text,
   // two arrowheads of three edges each.
   EXPECT_EQ(2, count(aShape, TopAbs_WIRE));

@@ -1,6 +1,7 @@
 // Leader lines: edges and vertices as added, shapes trimmed by their
 // terminators, and the renderer element drawing in model space or at a
 // constant screen size, refilling the selection and restoring the matrices.
+#include "Tavrix_TestXbf.h"
 #include "Tavrix_TestObject.h"
 #include "../ImportExport/ImportExportTestTools.h"
 #include "OpenGl_TestViewer.hxx"
@@ -194,6 +195,7 @@ TEST(Tavrix_MultiLine, ShapesTrimmedByTheirTerminators)
   EXPECT_NEAR(6.0, anEdgeLengths[0], 1e-12);
   EXPECT_NEAR(5.0, anEdgeLengths[1], 1e-12); // the anchor does not move the point
   EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+  Tavrix_TestXbf::ExpectSameAfterRoundTrip(aShape);
 }
 
 TEST(Tavrix_MultiLine, DrawnInModelUnitsWithoutPersistence)

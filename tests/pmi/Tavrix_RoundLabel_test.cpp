@@ -1,5 +1,6 @@
 // Round labels of datum targets: the circle around two text rows, its
 // bound and diameter, the value text, the selection disc and the shapes.
+#include "Tavrix_TestXbf.h"
 #include "OpenGl_TestViewer.hxx"
 #include "Tavrix_TestPictures.h"
 
@@ -151,6 +152,7 @@ TEST(Tavrix_RoundLabel, DrawnPickedAndBuilt)
   const TopoDS_Shape aShape = aShaped.Label->BuildShape();
   ASSERT_FALSE(aShape.IsNull());
   EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+  Tavrix_TestXbf::ExpectSameAfterRoundTrip(aShape);
   int aCircles = 0, aFaces = 0;
   for (TopExp_Explorer anExp(aShape, TopAbs_EDGE); anExp.More(); anExp.Next())
     aCircles += BRepAdaptor_Curve(TopoDS::Edge(anExp.Current())).GetType() == GeomAbs_Circle ? 1 : 0;

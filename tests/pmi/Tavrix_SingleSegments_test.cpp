@@ -1,6 +1,7 @@
 // Single leaders: the choice of terminator and reference segment, the
 // shapes they build, and the renderer element drawing them in model units
 // or at a constant screen size with their selection and matrices restored.
+#include "Tavrix_TestXbf.h"
 #include "Tavrix_TestObject.h"
 #include "../ImportExport/ImportExportTestTools.h"
 #include "OpenGl_TestViewer.hxx"
@@ -175,6 +176,7 @@ TEST(Tavrix_SingleSegments, ShapesOfTheLeaders)
     }
     ASSERT_FALSE(aShape.IsNull());
     EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    Tavrix_TestXbf::ExpectSameAfterRoundTrip(aShape);
     // The leader polygon is the compound's last wire, from the label to the attachment point.
     TopoDS_Shape aPolygon;
     for (TopoDS_Iterator anIter(aShape); anIter.More(); anIter.Next())

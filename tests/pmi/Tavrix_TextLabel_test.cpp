@@ -1,8 +1,10 @@
 // Text labels of notes: the frame around the lines with its paddings, the
 // circle of balloons, the rules of tables, the outline that picks, and the
 // frames drawn and built as shapes.
+#include "Tavrix_TestXbf.h"
 #include "OpenGl_TestViewer.hxx"
 #include "Tavrix_TestPictures.h"
+#include "../ImportExport/ImportExportTestTools.h"
 
 #include <BRepCheck_Analyzer.hxx>
 #include <Standard_OutOfRange.hxx>
@@ -159,6 +161,7 @@ TEST(Tavrix_TextLabel, TablesNoFrameAndShapes)
     const TopoDS_Shape aShape = aNote.Label->BuildShape();
     ASSERT_FALSE(aShape.IsNull());
     EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    Tavrix_TestXbf::ExpectSameAfterRoundTrip(aShape);
     EXPECT_EQ(std::string(aText) == "one" ? 0 : 2, childEdges(aShape));
   }
 
@@ -221,4 +224,22 @@ TEST(Tavrix_TextLabel, TablesNoFrameAndShapes)
     quorvane::handle<Tavrix_CircleBound>::DownCast(aNotes[3].Label->BoundingRect());
   const gp_Pnt aLowest = aCircle->Centre().Translated(gp_Vec(0, -aCircle->myRadius, 0));
   EXPECT_TRUE(Near(anImage, Column(aLowest.X()), Row(aLowest.Y()), 2, isLit));
+}
+
+TEST(Tavrix_TextLabel, FrameWithoutWidthBuildsNothingAndSaysSo)
+{
+  // Line breaks alone measure no width: the frame has no direction to be built along.
+  for (const Tavrix_TypeOfBorder aBorder : {Tavrix_TOB_None, Tavrix_TOB_Circle, Tavrix_TOB_Rectangle, Tavrix_TOB_Table})
+  {
+    SCOPED_TRACE(int(aBorder));
+    Note aNote(true);
+    aNote.Label->SetText("\n\n");
+    aNote.Label->SetBorderType(aBorder);
+    IETest::MessageRecorder aRecorder;
+    EXPECT_TRUE(aNote.Label->BuildShape().IsNull());
+    ASSERT_EQ(1u, aRecorder.Texts().size());
+    EXPECT_EQ(0u, aRecorder.Texts()[0].find("Tavrix_Label::BuildShape -> object 'Tavrix_TextLabel' : "))
+      << aRecorder.Texts()[0];
+    EXPECT_EQ(Message_Fail, aRecorder.Gravities()[0]);
+  }
 }

@@ -1,6 +1,7 @@
 // Tolerance labels: the grid of compartments in common columns, add-on
 // frames, text rows above and below, the bound the leaders and picking use,
 // and the frame drawn in the viewer and built as shapes.
+#include "Tavrix_TestXbf.h"
 #include "OpenGl_TestViewer.hxx"
 #include "Tavrix_TestPictures.h"
 
@@ -186,6 +187,7 @@ TEST(Tavrix_ToleranceLabel, DrawnAndBuilt)
   const TopoDS_Shape aShape = aShaped.Label->BuildShape();
   ASSERT_FALSE(aShape.IsNull());
   EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+  Tavrix_TestXbf::ExpectSameAfterRoundTrip(aShape);
   int aChildren = 0;
   for (TopoDS_Iterator anIter(aShape); anIter.More(); anIter.Next())
     ++aChildren;

@@ -207,7 +207,11 @@ TopoDS_Shape Font_BRepFont::buildGlyph()
   aFuncs.line_to = &OutlineCollector::lineTo;
   aFuncs.conic_to = &OutlineCollector::conicTo;
   aFuncs.cubic_to = &OutlineCollector::cubicTo;
-  aFuncs.shift = 0;
+  // Coordinates come doubled: the on-curve points that TrueType leaves
+  // implied between two control points are their midpoints, which the
+  // decomposition computes in integers after this shift; at a shift of 0
+  // an odd sum would be rounded and the curve moved off the outline.
+  aFuncs.shift = 1;
   aFuncs.delta = 0;
   if (FT_Outline_Decompose(&myFTFace->glyph->outline, &aFuncs, &aCollector) != 0)
     return TopoDS_Shape();
@@ -216,8 +220,9 @@ TopoDS_Shape Font_BRepFont::buildGlyph()
   // Font units to model units, with the slant of a synthesised italic.
   const double aShear = myFontParams.ToSynthesizeItalic ? THE_ITALIC_SHEAR : 0.0;
   const double aWidth = double(myWidthScaling);
+  const double aScale = myUnitScale * 0.5; // undoes the doubling of the decomposition
   auto toModel = [&](const gp_XY& theP) {
-    return gp_XY((theP.X() * aWidth + aShear * theP.Y()) * myUnitScale, theP.Y() * myUnitScale);
+    return gp_XY((theP.X() * aWidth + aShear * theP.Y()) * aScale, theP.Y() * aScale);
   };
 
   std::vector<OutlineContour>& aContours = aCollector.Contours;

@@ -2,31 +2,18 @@
 // text_format: seeds and the crashers they found), with the checks the
 // targets make; hostile font files of the font tests go through as well.
 #include "../../fuzz/Fuzz_Font.hxx"
+#include "../../fuzz/Fuzz_Tools.hxx"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace
 {
   std::vector<std::filesystem::path> filesOf(const char* theFolder)
   {
-    std::vector<std::filesystem::path> aFiles;
-    for (const auto& anEntry : std::filesystem::directory_iterator(std::filesystem::path(ZELVORA_TEST_DATA) / theFolder))
-      if (anEntry.is_regular_file())
-        aFiles.push_back(anEntry.path());
-    std::sort(aFiles.begin(), aFiles.end());
-    return aFiles;
-  }
-
-  std::vector<std::uint8_t> bytesOf(const std::filesystem::path& thePath)
-  {
-    std::ifstream aStream(thePath, std::ios::binary);
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(aStream)), std::istreambuf_iterator<char>());
+    return Fuzz_Tools::CorpusFiles(std::filesystem::path(ZELVORA_TEST_DATA) / theFolder);
   }
 }
 
@@ -40,14 +27,14 @@ TEST(FontCorpus, EveryFontLoadsWithinItsPromisesOrIsRefused)
   for (const std::filesystem::path& aPath : aFiles)
   {
     SCOPED_TRACE(aPath.string());
-    const std::vector<std::uint8_t> aData = bytesOf(aPath);
+    const std::vector<std::uint8_t> aData = Fuzz_Tools::FileBytes(aPath);
     aNbLoaded += Fuzz_Font::RunFont(aData.data(), aData.size());
   }
   // the seeds of our own are fonts; the hostile files are not
   EXPECT_GE(aNbLoaded, 3);
   for (const std::filesystem::path& aPath : aHostile)
   {
-    const std::vector<std::uint8_t> aData = bytesOf(aPath);
+    const std::vector<std::uint8_t> aData = Fuzz_Tools::FileBytes(aPath);
     EXPECT_EQ(0, Fuzz_Font::RunFont(aData.data(), aData.size())) << aPath.string();
   }
 }
@@ -60,7 +47,7 @@ TEST(FontCorpus, EveryTextIsLaidOutWithinItsBox)
   for (const std::filesystem::path& aPath : aFiles)
   {
     SCOPED_TRACE(aPath.string());
-    const std::vector<std::uint8_t> aData = bytesOf(aPath);
+    const std::vector<std::uint8_t> aData = Fuzz_Tools::FileBytes(aPath);
     aNbLaidOut += Fuzz_Font::RunTextFormat(aData.data(), aData.size());
   }
   EXPECT_GE(aNbLaidOut, 5);

@@ -1,0 +1,91 @@
+#include <Tavrix_Dimension.h>
+
+#include <Prs3d_ArrowAspect.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <Prs3d_PointAspect.hxx>
+#include <Tavrix_DimensionLabel.h>
+#include <Tavrix_LinearSegments.h>
+#include <Tavrix_ShapeTool.h>
+
+Tavrix_Dimension::Tavrix_Dimension(const TCollection_AsciiString& theName, Tavrix_TypeOfDimension theType,
+                                   bool theIsTwoAttachment, const gp_Ax2& thePlane)
+: Tavrix_Presentation(theName, theIsTwoAttachment),
+  myTextPosition(gp::Origin())
+{
+  myLabel = new Tavrix_DimensionLabel(mySettings, theType, false);
+  // The presentation's own plane setter: subclasses are not built yet.
+  Tavrix_Presentation::SetPlane(thePlane);
+  updateAspects();
+}
+
+Tavrix_TypeOfDimension Tavrix_Dimension::TypeOfDimension() const
+{
+  const quorvane::handle<Tavrix_DimensionLabel> aLabel = quorvane::handle<Tavrix_DimensionLabel>::DownCast(myLabel);
+  return aLabel.IsNull() ? Tavrix_TOD_None : aLabel->myTypeOfDimension;
+}
+
+void Tavrix_Dimension::SetTypeOfDimension(Tavrix_TypeOfDimension theType)
+{
+  const quorvane::handle<Tavrix_DimensionLabel> aLabel = quorvane::handle<Tavrix_DimensionLabel>::DownCast(myLabel);
+  if (aLabel.IsNull())
+    return;
+  aLabel->myTypeOfDimension = theType;
+  aLabel->SetToUpdate();
+}
+
+bool Tavrix_Dimension::IsValid()
+{
+  recalculateParams();
+  if (mySettings->myIsChanged)
+    return false;
+  const quorvane::handle<Tavrix_DimensionLabel> aLabel = quorvane::handle<Tavrix_DimensionLabel>::DownCast(myLabel);
+  return !aLabel.IsNull() && !aLabel->IsEmpty();
+}
+
+void Tavrix_Dimension::SetTextPosition(const gp_Pnt& thePosition, bool)
+{
+  Tavrix_Presentation::SetTextPosition(thePosition, false);
+  myTextPosition = thePosition;
+}
+
+void Tavrix_Dimension::placeLabel() const
+{
+  gp_Ax2 anAxes;
+  mySegments->PlaceText(anAxes);
+  myLabel->SetPosition(anAxes);
+  myPlacedPosition = mySettings->myPlane.Location();
+}
+
+const gp_Pnt& Tavrix_Dimension::TextPosition() const
+{
+  if (mySettings->myIsTextPositionSet || mySegments.IsNull() || myLabel.IsNull())
+    return myTextPosition;
+  placeLabel();
+  return myPlacedPosition;
+}
+
+void Tavrix_Dimension::Compute(const quorvane::handle<PrsMgr_PresentationManager>& theManager,
+                               const quorvane::handle<Graphic3d_Structure>& theStructure, const Standard_Integer theMode)
+{
+  // Linear and angular lines only: the radial dimension computes its own way.
+  if (quorvane::handle<Tavrix_LinearSegments>::DownCast(mySegments).IsNull())
+    return;
+  computeRoad(theManager, theStructure, theMode);
+  if (!mySettings->myIsTextPositionSet && !theStructure->IsEmpty())
+    myTextPosition = mySettings->myPlane.Location();
+}
+
+void Tavrix_Dimension::updateAspects()
+{
+  const Quantity_Color aColor = myDrawer->LineAspect()->Aspect()->Color();
+  if (myDrawer->HasOwnArrowAspect())
+    myDrawer->ArrowAspect()->SetColor(aColor);
+  if (myDrawer->HasOwnPointAspect())
+    myDrawer->PointAspect()->SetColor(aColor);
+}
+
+bool Tavrix_Dimension::CircleFromEdge(const TopoDS_Edge& theEdge, gp_Circ& theCircle, double& theFirst,
+                                      double& theLast)
+{
+  return Tavrix_ShapeTool::CircleFromEdge(theEdge, theCircle, theFirst, theLast);
+}

@@ -1,0 +1,46 @@
+// Replays the inputs of the PMI fuzz targets (tests/data/corpus/pmi_text and
+// pmi_layout: seeds and the crashers they found) with the checks the targets make.
+#include "Fuzz_Pmi.hxx"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+  std::vector<std::filesystem::path> filesOf(const char* theFolder)
+  {
+    return Fuzz_Tools::CorpusFiles(std::filesystem::path(ZELVORA_TEST_DATA) / theFolder);
+  }
+}
+
+TEST(Tavrix_FuzzCorpus, EveryTextIsSplitMeasuredAndBuilt)
+{
+  const std::vector<std::filesystem::path> aFiles = filesOf("corpus/pmi_text");
+  ASSERT_GE(aFiles.size(), 5u);
+  int aNbLaidOut = 0;
+  for (const std::filesystem::path& aPath : aFiles)
+  {
+    SCOPED_TRACE(aPath.string());
+    const std::vector<std::uint8_t> aData = Fuzz_Tools::FileBytes(aPath);
+    aNbLaidOut += Fuzz_Pmi::RunText(aData.data(), aData.size());
+  }
+  // every seed but the empty lines holds text to lay out
+  EXPECT_GE(aNbLaidOut, int(aFiles.size()) - 1);
+}
+
+TEST(Tavrix_FuzzCorpus, EveryLayoutIsValidOrDrawsNothing)
+{
+  const std::vector<std::filesystem::path> aFiles = filesOf("corpus/pmi_layout");
+  ASSERT_GE(aFiles.size(), 6u);
+  int aNbValid = 0;
+  for (const std::filesystem::path& aPath : aFiles)
+  {
+    SCOPED_TRACE(aPath.string());
+    const std::vector<std::uint8_t> aData = Fuzz_Tools::FileBytes(aPath);
+    aNbValid += Fuzz_Pmi::RunLayout(aData.data(), aData.size());
+  }
+  // the plain seeds of each kind and mode lay out
+  EXPECT_GE(aNbValid, 6);
+}

@@ -1,0 +1,241 @@
+// PMI attachments on the shapes of real STEP files, judged against what
+// tests/tools/step_circles.py reads from the files' bytes alone: circles and
+// cylinders are recognised with the file's radii and centres, the cone's
+// angle is twice its semi-angle, planar faces get a point inside them and
+// parallel planes are as far apart as the file puts them.
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepTools.hxx>
+#include <ElSLib.hxx>
+#include <IntTools_FClass2d.hxx>
+#include <STEPControl_Reader.hxx>
+#include <Tavrix_AngularSegments.h>
+#include <Tavrix_LinearSegments.h>
+#include <Tavrix_PositionTool.h>
+#include <Tavrix_ShapeTool.h>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+  //! One line of the judge: its kind and numbers.
+  struct Judged
+  {
+    std::string Kind;
+    std::vector<double> Values;
+
+    gp_Pnt Point(int theFrom) const { return gp_Pnt(Values[theFrom], Values[theFrom + 1], Values[theFrom + 2]); }
+    gp_Dir Dir(int theFrom) const { return gp_Dir(Values[theFrom], Values[theFrom + 1], Values[theFrom + 2]); }
+  };
+
+  std::vector<Judged> judge(const std::string& thePath, const char* theKind)
+  {
+    std::vector<Judged> aResult;
+    const std::string aCommand =
+      std::string(ZELVORA_PYTHON) + " " + ZELVORA_TEST_TOOLS + "/step_circles.py '" + thePath + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> aPipe(popen(aCommand.c_str(), "r"), pclose);
+    if (!aPipe)
+      return aResult;
+    char aLine[512];
+    while (fgets(aLine, sizeof(aLine), aPipe.get()) != nullptr)
+    {
+      std::istringstream aStream(aLine);
+      Judged anItem;
+      aStream >> anItem.Kind;
+      for (double aValue = 0.0; aStream >> aValue;)
+        anItem.Values.push_back(aValue);
+      if (anItem.Kind == theKind)
+        aResult.push_back(anItem);
+    }
+    return aResult;
+  }
+
+  TopoDS_Shape readStep(const std::string& thePath)
+  {
+    STEPControl_Reader aReader;
+    if (aReader.ReadFile(thePath.c_str()) != IFSelect_RetDone)
+      return TopoDS_Shape();
+    aReader.TransferRoots();
+    return aReader.OneShape();
+  }
+
+  //! Faces or edges of the shape, each once, with a surface or curve of that
+  //! type.
+  std::vector<TopoDS_Shape> shapesOf(const TopoDS_Shape& theShape, TopAbs_ShapeEnum theType, int theGeomType)
+  {
+    TopTools_IndexedMapOfShape aMap;
+    TopExp::MapShapes(theShape, theType, aMap);
+    std::vector<TopoDS_Shape> aResult;
+    for (int anIndex = 1; anIndex <= aMap.Extent(); ++anIndex)
+    {
+      const int aType = theType == TopAbs_FACE ? int(BRepAdaptor_Surface(TopoDS::Face(aMap(anIndex))).GetType())
+                                               : int(BRepAdaptor_Curve(TopoDS::Edge(aMap(anIndex))).GetType());
+      if (aType == theGeomType)
+        aResult.push_back(aMap(anIndex));
+    }
+    return aResult;
+  }
+
+  //! Whether the circle is that of the judged circle (same radius, centre
+  //! and axis line) or lies on the judged cylinder (same radius, centre on its
+  //! axis).
+  bool isOf(const gp_Circ& theCircle, const Judged& theItem, bool theOnAxis)
+  {
+    const double aTol = 1e-9;
+    if (std::abs(theCircle.Radius() - theItem.Values[0]) > aTol)
+      return false;
+    const gp_Lin anAxis(theItem.Point(1), theItem.Dir(4));
+    if (!theCircle.Axis().Direction().IsParallel(anAxis.Direction(), 1e-9))
+      return false;
+    return theOnAxis ? anAxis.Distance(theCircle.Location()) < aTol
+                     : theCircle.Location().Distance(theItem.Point(1)) < aTol;
+  }
+
+  const char* const THE_FILES[] = {"sg1-c5-214.stp", "io1-cm-214.stp"};
+
+  std::string samplePath(const char* theName) { return std::string(ZELVORA_SAMPLES) + "/step/" + theName; }
+}
+
+TEST(Tavrix_RealFiles, CirclesAndCylindersAreRecognisedWithTheFilesGeometry)
+{
+  for (const char* aName : THE_FILES)
+  {
+    SCOPED_TRACE(aName);
+    const TopoDS_Shape aShape = readStep(samplePath(aName));
+    ASSERT_FALSE(aShape.IsNull());
+    const std::vector<Judged> aCircles = judge(samplePath(aName), "circle");
+    const std::vector<Judged> aCylinders = judge(samplePath(aName), "cylinder");
+    ASSERT_FALSE(aCircles.empty());
+    ASSERT_FALSE(aCylinders.empty());
+
+    const std::vector<TopoDS_Shape> anEdges = shapesOf(aShape, TopAbs_EDGE, GeomAbs_Circle);
+    EXPECT_EQ(aCircles.size(), anEdges.size());
+    for (const TopoDS_Shape& anEdge : anEdges)
+    {
+      gp_Circ aCircle;
+      ASSERT_TRUE(Tavrix_ShapeTool::GetCircularGeometry(anEdge, aCircle));
+      bool isFound = false;
+      for (const Judged& anItem : aCircles)
+        isFound = isFound || isOf(aCircle, anItem, false);
+      EXPECT_TRUE(isFound) << "R " << aCircle.Radius() << " at " << aCircle.Location().X() << " "
+                           << aCircle.Location().Y() << " " << aCircle.Location().Z();
+    }
+
+    const std::vector<TopoDS_Shape> aFaces = shapesOf(aShape, TopAbs_FACE, GeomAbs_Cylinder);
+    EXPECT_EQ(aCylinders.size(), aFaces.size());
+    for (const TopoDS_Shape& aFace : aFaces)
+    {
+      gp_Circ aCircle;
+      ASSERT_TRUE(Tavrix_ShapeTool::GetCircularGeometry(aFace, aCircle));
+      bool isFound = false;
+      for (const Judged& anItem : aCylinders)
+        isFound = isFound || isOf(aCircle, anItem, true);
+      EXPECT_TRUE(isFound) << "R " << aCircle.Radius();
+    }
+  }
+}
+
+namespace
+{
+  void checkPlanarFaces(const char* theName)
+  {
+    const TopoDS_Shape aShape = readStep(samplePath(theName));
+    ASSERT_FALSE(aShape.IsNull());
+    const std::vector<Judged> aPlanes = judge(samplePath(theName), "plane");
+    const std::vector<TopoDS_Shape> aFaces = shapesOf(aShape, TopAbs_FACE, GeomAbs_Plane);
+    ASSERT_EQ(aPlanes.size(), aFaces.size());
+
+    // Place finds a point inside every face that one of the 7 x 7 points of its
+    // bounds' lattice (their edges included) lies in.
+    std::vector<const Judged*> aPlaneOf;
+    int aNbPlaced = 0;
+    for (const TopoDS_Shape& aShapeFace : aFaces)
+    {
+      const TopoDS_Face& aFace = TopoDS::Face(aShapeFace);
+      double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+      BRepTools::UVBounds(aFace, aU1, aU2, aV1, aV2);
+      const BRepAdaptor_Surface aSurface(aFace);
+      const gp_Pln aPln = aSurface.Plane();
+      const IntTools_FClass2d aClassifier(aFace, 1e-7);
+      bool hasInside = false;
+      for (int i = 0; i < 7 && !hasInside; ++i)
+        for (int j = 0; j < 7 && !hasInside; ++j)
+        {
+          const gp_Pnt2d aUV(aU1 + (aU2 - aU1) * i / 6.0, aV1 + (aV2 - aV1) * j / 6.0);
+          hasInside = aClassifier.Perform(aUV) == TopAbs_IN;
+        }
+      gp_Pnt aPoint;
+      Tavrix_PositionTool::Place(aFace, aPoint, false);
+      if (hasInside)
+      {
+        ++aNbPlaced;
+        EXPECT_LT(aPln.Distance(aPoint), 1e-7);
+        double aU = 0.0, aV = 0.0;
+        ElSLib::Parameters(aPln, aPoint, aU, aV);
+        EXPECT_EQ(TopAbs_IN, aClassifier.Perform(gp_Pnt2d(aU, aV)));
+      }
+
+      // The file's plane of the face: parallel, through the face's plane origin.
+      const Judged* aFound = nullptr;
+      for (const Judged& anItem : aPlanes)
+        if (anItem.Dir(3).IsParallel(aPln.Axis().Direction(), 1e-9)
+            && gp_Pln(anItem.Point(0), anItem.Dir(3)).Distance(aPln.Location()) < 1e-9)
+          aFound = &anItem;
+      ASSERT_NE(nullptr, aFound);
+      aPlaneOf.push_back(aFound);
+    }
+    EXPECT_GT(aNbPlaced, 0);
+
+    // A linear dimension between two parallel planar faces measures the
+    // distance of their planes: each face with the next face parallel to it.
+    int aNbPairs = 0;
+    for (size_t i = 0; i < aFaces.size(); ++i)
+      for (size_t j = i + 1; j < aFaces.size(); ++j)
+      {
+        const gp_Dir aNormal = aPlaneOf[i]->Dir(3);
+        if (!aNormal.IsParallel(aPlaneOf[j]->Dir(3), 1e-12))
+          continue;
+        const double anExpected = std::abs(gp_Vec(aPlaneOf[i]->Point(0), aPlaneOf[j]->Point(0)).Dot(gp_Vec(aNormal)));
+        if (anExpected < 1e-7)
+          continue;
+        ++aNbPairs;
+        quorvane::handle<Tavrix_LinearSegments> aSegments =
+          new Tavrix_LinearSegments(new Tavrix_PrsBaseParameters(false), quorvane::handle<Tavrix_Label>(), false);
+        ASSERT_TRUE(aSegments->Init(aFaces[i], aFaces[j], false, gp_Ax2())) << i << " " << j;
+        EXPECT_NEAR(anExpected, aSegments->FirstPoint().Distance(aSegments->SecondPoint()), 1e-6) << i << " " << j;
+        break;
+      }
+    EXPECT_GT(aNbPairs, 0);
+  }
+}
+
+TEST(Tavrix_RealFiles, PlanarFacesAndTheirDistancesInACatiaPart) { checkPlanarFaces("sg1-c5-214.stp"); }
+
+TEST(Tavrix_RealFiles, PlanarFacesAndTheirDistancesInACoCreatePart) { checkPlanarFaces("io1-cm-214.stp"); }
+
+TEST(Tavrix_RealFiles, ConeAngleIsTwiceItsSemiAngle)
+{
+  const std::string aPath = samplePath("sg1-c5-214.stp");
+  const TopoDS_Shape aShape = readStep(aPath);
+  ASSERT_FALSE(aShape.IsNull());
+  const std::vector<Judged> aCones = judge(aPath, "cone");
+  const std::vector<TopoDS_Shape> aFaces = shapesOf(aShape, TopAbs_FACE, GeomAbs_Cone);
+  ASSERT_FALSE(aCones.empty());
+  ASSERT_EQ(aCones.size(), aFaces.size());
+  for (size_t anIndex = 0; anIndex < aFaces.size(); ++anIndex)
+  {
+    quorvane::handle<Tavrix_AngularSegments> aSegments =
+      new Tavrix_AngularSegments(new Tavrix_PrsBaseParameters(false), quorvane::handle<Tavrix_Label>(), false);
+    ASSERT_TRUE(aSegments->Init(aFaces[anIndex]));
+    EXPECT_NEAR(2.0 * aCones[anIndex].Values[0], aSegments->FirstDir().Angle(aSegments->SecondDir()), 1e-9);
+  }
+}
