@@ -574,3 +574,57 @@ TEST(DXFCAFControl_Writer, SubAssembliesAreBlocksNamedAfterTheirLabels)
     std::remove(aPath.c_str());
   }
 }
+
+// Colours and layers of labels reach the records: palette colours, layer
+// names made safe, layer colours, BYLAYER, and the reader finds them again.
+TEST(DXFCAFControl_Writer, ColoursAndLayersReachTheRecords)
+{
+  // R2010: names as UTF-8 (the other reader's audit refuses the escapes of
+  // earlier versions in names; our reader decodes both, see the name table).
+  const WriteParams aParams("R2010");
+  const quorvane::handle<TDocStd_Document> aSource = NewDocument();
+  const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(aSource->Main());
+  const quorvane::handle<XCAFDoc_ColorTool> aColours = XCAFDoc_DocumentTool::ColorTool(aSource->Main());
+  const quorvane::handle<XCAFDoc_LayerTool> aLayers = XCAFDoc_DocumentTool::LayerTool(aSource->Main());
+  TDF_Label anEdges[4];
+  for (int anIndex = 0; anIndex < 4; ++anIndex)
+    anEdges[anIndex] = aShapes->AddShape(BRepBuilderAPI_MakeEdge(gp_Pnt(anIndex, 0, 0), gp_Pnt(anIndex, 1, 0)).Edge());
+  const TCollection_ExtendedString aGreek(reinterpret_cast<const Standard_ExtCharacter*>(u"\u039b\u0391/\u0393"));
+  const TDF_Label aWalls = aLayers->AddLayer("WALLS");
+  aColours->SetColor(aWalls, Quantity_Color(0.0, 0.0, 1.0, Quantity_TOC_RGB), XCAFDoc_ColorGen);
+  aColours->SetColor(anEdges[0], Quantity_Color(1.0, 0.0, 0.0, Quantity_TOC_RGB), XCAFDoc_ColorGen);
+  aLayers->SetLayer(anEdges[0], aWalls);
+  aLayers->SetLayer(anEdges[1], aWalls);
+  aColours->SetColorByLayer(anEdges[1], Standard_True);
+  aColours->SetColor(anEdges[2], Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_RGB), XCAFDoc_ColorGen);
+  aLayers->SetLayer(anEdges[3], aGreek);
+
+  const std::string aPath = outPath("colours");
+  ASSERT_TRUE(writeDocument(aSource, aPath));
+  judged(aPath);
+  const Imported aBack(aPath);
+  ASSERT_TRUE(aBack.IsDone);
+  std::map<int, Attributes> aByX;
+  for (TopExp_Explorer anExp(aBack.Shape(), TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const gp_Pnt aStart = BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(anExp.Current())));
+    aByX[static_cast<int>(std::lround(aStart.X()))] = attributesOf(aBack.Document, anExp.Current());
+  }
+  ASSERT_EQ(4u, aByX.size());
+  EXPECT_EQ(std::vector<std::string>{ "WALLS" }, aByX[0].Layers);
+  ASSERT_TRUE(aByX[0].HasColor);
+  EXPECT_TRUE(aByX[0].Color.IsEqual(Quantity_Color(1.0, 0.0, 0.0, Quantity_TOC_RGB)));
+  EXPECT_EQ(std::vector<std::string>{ "WALLS" }, aByX[1].Layers);
+  EXPECT_TRUE(aByX[1].IsByLayer);
+  ASSERT_TRUE(aByX[2].HasColor);
+  EXPECT_TRUE(aByX[2].Color.IsEqual(Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_RGB)));
+  EXPECT_EQ(std::vector<std::string>{ "\u039b\u0391_\u0393" }, aByX[3].Layers);
+  EXPECT_FALSE(aByX[3].HasColor);
+  TDF_Label aWallsBack;
+  ASSERT_TRUE(XCAFDoc_DocumentTool::LayerTool(aBack.Document->Main())->FindLayer("WALLS", aWallsBack));
+  Quantity_Color aWallsColour;
+  ASSERT_TRUE(XCAFDoc_DocumentTool::ColorTool(aBack.Document->Main())->GetColor(aWallsBack, XCAFDoc_ColorGen, aWallsColour));
+  EXPECT_TRUE(aWallsColour.IsEqual(Quantity_Color(0.0, 0.0, 1.0, Quantity_TOC_RGB)));
+  aSource->Close();
+  std::remove(aPath.c_str());
+}

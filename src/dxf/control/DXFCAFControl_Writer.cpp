@@ -260,6 +260,12 @@ void DXFCAFControl_Writer::WriteLayers(const quorvane::handle<TDocStd_Document>&
         continue;
       aRecord->Layer = aName;
       isUsed = true;
+      // Coloured by its layer, or, without a colour of its own, by none.
+      Quantity_Color anOwn;
+      if (aColours->IsColorByLayer(aMember))
+        setRecordColour(aRecord, 256);
+      else if (!aColours->GetColor(aMember, XCAFDoc_ColorGen, anOwn) && XCAFDoc_VisMaterialTool::GetShapeMaterial(aMember).IsNull())
+        setRecordColour(aRecord, 0);
     }
     bool isKnown = false;
     for (int anEntry = 1; anEntry <= aTable->Objects->Length() && !isKnown; ++anEntry)
