@@ -1,4 +1,5 @@
 #include "DxfImportTools.h"
+#include "../fuzz/Fuzz_Dxf.hxx"
 
 #include <DXFCAFControl_Writer.h>
 #include <DxfControl_Controller.h>
@@ -38,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <unistd.h>
 
 using namespace DxfImportTest;
@@ -210,7 +213,8 @@ TEST(DXFCAFControl_Writer, InsertsExpressLocations)
 }
 
 // Names of documents become names other readers take: refused characters
-// as "_", at most 128 characters, UTF-8 from R2007, escapes before.
+// as "_", at most 128 characters, UTF-8 from R2007, before it ANSI_1252 and
+// the format's escape without its backslash.
 TEST(DXFCAFControl_Writer, NamesAreMadeSafeForOtherReaders)
 {
   const struct
@@ -224,7 +228,7 @@ TEST(DXFCAFControl_Writer, NamesAreMadeSafeForOtherReaders)
     { u"tab\there", 1024, "tab_here" },
     { u"caf\u00e9", 1015, "caf\xe9" },
     { u"caf\u00e9", 1021, "caf\xc3\xa9" },
-    { u"\u039b\u0391", 1015, "\\U+039B\\U+0391" },
+    { u"\u039b\u0391", 1015, "U+039BU+0391" },
     { u"\u039b", 1024, "\xce\x9b" },
     { u"\u20ac", 1015, "\x80" },
   };
@@ -234,8 +238,8 @@ TEST(DXFCAFControl_Writer, NamesAreMadeSafeForOtherReaders)
     const TCollection_ExtendedString aText(reinterpret_cast<const Standard_ExtCharacter*>(aRow.Text));
     const TCollection_AsciiString aName = DxfData::TextToName(aText, aRow.Version);
     EXPECT_STREQ(aRow.Name, aName.ToCString());
-    // What the reader decodes is the text again, refused characters apart.
-    if (std::string(aRow.Name).find('_') == std::string::npos)
+    // What the reader decodes is the text again, refused and escaped characters apart.
+    if (std::string(aRow.Name).find_first_of("_+") == std::string::npos)
       EXPECT_TRUE(DxfData::NameToText(aName, aRow.Version, "").IsEqual(aText));
   }
   const TCollection_ExtendedString aLong(100000, 'N');
@@ -579,8 +583,7 @@ TEST(DXFCAFControl_Writer, SubAssembliesAreBlocksNamedAfterTheirLabels)
 // names made safe, layer colours, BYLAYER, and the reader finds them again.
 TEST(DXFCAFControl_Writer, ColoursAndLayersReachTheRecords)
 {
-  // R2010: names as UTF-8 (the other reader's audit refuses the escapes of
-  // earlier versions in names; our reader decodes both, see the name table).
+  // R2010: names as UTF-8, which read back as they were.
   const WriteParams aParams("R2010");
   const quorvane::handle<TDocStd_Document> aSource = NewDocument();
   const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(aSource->Main());
@@ -628,3 +631,46 @@ TEST(DXFCAFControl_Writer, ColoursAndLayersReachTheRecords)
   aSource->Close();
   std::remove(aPath.c_str());
 }
+
+namespace
+{
+  std::vector<std::string> writeCorpus()
+  {
+    std::vector<std::string> aFiles;
+    for (const auto& anEntry : std::filesystem::directory_iterator(std::string(ZELVORA_TEST_DATA) + "/corpus/dxf_write"))
+      if (anEntry.is_regular_file())
+        aFiles.push_back(anEntry.path().filename().string());
+    std::sort(aFiles.begin(), aFiles.end());
+    return aFiles;
+  }
+}
+
+class DXFCAFControl_WriterCorpus : public testing::TestWithParam<std::string>
+{
+};
+
+// The documents of the writing fuzz target's corpus are written, read back
+// and judged.
+TEST_P(DXFCAFControl_WriterCorpus, DocumentsOfBytesWriteFilesOthersRead)
+{
+  const std::string aBytes = DxfTest::ReadFile(std::string(ZELVORA_TEST_DATA) + "/corpus/dxf_write/" + GetParam());
+  std::string aText;
+  const int aNbRecords = Fuzz_Dxf::WriteDocument(reinterpret_cast<const std::uint8_t*>(aBytes.data()), aBytes.size(), &aText);
+  // The hand-made inputs build documents with something to write.
+  if (GetParam().rfind("random", 0) != 0)
+    EXPECT_LT(0, aNbRecords);
+  if (aNbRecords == 0)
+    return;
+  const std::string aPath = outPath("corpus_" + GetParam());
+  std::ofstream(aPath, std::ios::binary) << aText;
+  judged(aPath);
+  std::remove(aPath.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, DXFCAFControl_WriterCorpus, testing::ValuesIn(writeCorpus()),
+                         [](const testing::TestParamInfo<std::string>& theInfo) {
+                           std::string aName = theInfo.param;
+                           for (char& aChar : aName)
+                             aChar = std::isalnum(static_cast<unsigned char>(aChar)) ? aChar : '_';
+                           return aName;
+                         });

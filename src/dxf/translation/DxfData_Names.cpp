@@ -44,7 +44,9 @@ TCollection_AsciiString DxfData::TextToName(const TCollection_ExtendedString& th
       aName += aBuffer[0];
     else
     {
-      std::snprintf(aBuffer, sizeof(aBuffer), "\\U+%04X", static_cast<unsigned>(aChar));
+      // The format's escape, without its backslash: other readers refuse
+      // backslashes in names, and the character stays told apart.
+      std::snprintf(aBuffer, sizeof(aBuffer), "U+%04X", static_cast<unsigned>(aChar));
       aName += aBuffer;
     }
   }
