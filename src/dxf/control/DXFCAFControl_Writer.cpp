@@ -2,6 +2,7 @@
 
 #include "DxfControl_Controller.h"
 #include "DxfData.h"
+#include "DxfData_TransferContext.h"
 #include "DxfEnt_Line.h"
 #include "DxfSection_Model.h"
 
@@ -36,13 +37,10 @@ namespace
   template <class Record>
   quorvane::handle<Record> recordOf(const quorvane::handle<Transfer_FinderProcess>& theProcess, const TopoDS_Shape& theShape)
   {
-    if (theProcess.IsNull() || theShape.IsNull())
+    quorvane::handle<DxfSection_Object> aRecord;
+    if (theProcess.IsNull() || !DxfData_TransferContext(theProcess).HasTranslated(theShape, aRecord))
       return nullptr;
-    const quorvane::handle<Transfer_Binder> aBinder = TransferBRep::ResultFromShape(theProcess, theShape);
-    quorvane::handle<Standard_Transient> aResult;
-    if (aBinder.IsNull() || !theProcess->GetTypedTransient(aBinder, QRV_TYPE(Record), aResult))
-      return nullptr;
-    return quorvane::handle<Record>::DownCast(aResult);
+    return quorvane::handle<Record>::DownCast(aRecord);
   }
 
   //! Gives theRecord theIndex, and the records it holds that shared its colour.

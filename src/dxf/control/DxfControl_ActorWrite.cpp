@@ -75,23 +75,6 @@ namespace
     return aDictionary;
   }
 
-  //! Writes theShape through theMaker; a kernel failure is a fail on the
-  //! shape, and the export goes on with the next one.
-  quorvane::handle<DxfSection_Object> writeGuarded(const quorvane::handle<DxfData_MakeShape>& theMaker,
-                                                   const quorvane::handle<DxfData_TransferContext>& theContext,
-                                                   const TopoDS_Shape& theShape)
-  {
-    try
-    {
-      return theMaker->TranslateShape(theContext, theShape);
-    }
-    catch (const Standard_Failure&)
-    {
-      theContext->StatusWord = ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
-      theContext->AddFail(theShape, "Shape was not written");
-      return nullptr;
-    }
-  }
 }
 
 void DxfControl_ActorWrite::InitModelSkeleton(const quorvane::handle<DxfSection_Model>& theModel, const int theVersion)
@@ -202,7 +185,7 @@ quorvane::handle<Transfer_Binder> DxfControl_ActorWrite::Transfer(const quorvane
   collectSharedShapes(aRoot, aSeen, aContext);
   if (aRoot.ShapeType() > TopAbs_COMPSOLID)
   {
-    const quorvane::handle<DxfSection_Object> aRecord = writeGuarded(aMaker, aContext, aRoot);
+    const quorvane::handle<DxfSection_Object> aRecord = DxfData_MakeShape::TranslateGuarded(aMaker, aContext, aRoot);
     if (!aRecord.IsNull())
       anEntities->Objects->Append(aRecord);
   }
@@ -212,7 +195,7 @@ quorvane::handle<Transfer_Binder> DxfControl_ActorWrite::Transfer(const quorvane
     bool isWritten = false;
     for (TopoDS_Iterator anIter(aRoot, Standard_True, Standard_True); anIter.More(); anIter.Next())
     {
-      const quorvane::handle<DxfSection_Object> aRecord = writeGuarded(aMaker, aContext, anIter.Value());
+      const quorvane::handle<DxfSection_Object> aRecord = DxfData_MakeShape::TranslateGuarded(aMaker, aContext, anIter.Value());
       if (!aRecord.IsNull())
       {
         anEntities->Objects->Append(aRecord);

@@ -89,14 +89,7 @@ quorvane::handle<DxfSection_Object> DxfData_MakeCurve::TranslateShape(const quor
       aCurve = new Geom_TrimmedCurve(aCurve, std::max(aFirst, aCurve->FirstParameter()), std::min(aLast, aCurve->LastParameter()));
   }
   const quorvane::handle<DxfSection_Object> aRecord = TranslateGeometry(theContext, aCurve);
-  theContext->SetTransferResult(theShape, aRecord);
-  if (aRecord.IsNull())
-  {
-    theContext->StatusWord = ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
-    theContext->AddFail(theShape, "Shape was not written");
-  }
-  else
-    theContext->StatusWord = ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
+  theContext->EndShape(theShape, aRecord);
   return aRecord;
 }
 

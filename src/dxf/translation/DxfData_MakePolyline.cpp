@@ -113,14 +113,7 @@ quorvane::handle<DxfSection_Object> DxfData_MakePolyline::TranslateShape(const q
       aRecord = DxfData::MakeInsert(aBlock, TopLoc_Location());
     }
   }
-  theContext->SetTransferResult(theShape, aRecord);
-  if (aRecord.IsNull())
-  {
-    theContext->StatusWord = ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
-    theContext->AddFail(theShape, "Shape was not written");
-  }
-  else
-    theContext->StatusWord = ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
+  theContext->EndShape(theShape, aRecord);
   return aRecord;
 }
 

@@ -27,21 +27,20 @@ namespace
     theList->Append(theRecord);
   }
 
-  //! theTool's record of theShape; a kernel failure is no record (the
-  //! caller reports it on the shape) instead of the end of the export.
-  quorvane::handle<DxfSection_Object> guardedShape(const quorvane::handle<DxfData_MakeObject>& theTool,
-                                                   const quorvane::handle<DxfData_TransferContext>& theContext,
-                                                   const TopoDS_Shape& theShape)
+}
+
+quorvane::handle<DxfSection_Object> DxfData_MakeShape::TranslateGuarded(const quorvane::handle<DxfData_MakeObject>& theTool,
+                                                                        const quorvane::handle<DxfData_TransferContext>& theContext,
+                                                                        const TopoDS_Shape& theShape)
+{
+  try
   {
-    try
-    {
-      return theTool->TranslateShape(theContext, theShape);
-    }
-    catch (const Standard_Failure&)
-    {
-      theContext->StatusWord = ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
-      return nullptr;
-    }
+    return theTool->TranslateShape(theContext, theShape);
+  }
+  catch (const Standard_Failure&)
+  {
+    theContext->EndShape(theShape, nullptr);
+    return nullptr;
   }
 }
 
@@ -62,7 +61,7 @@ quorvane::handle<DxfSection_Object> DxfData_MakeShape::TranslateShape(const quor
   {
     if (theContext->SharedShapes.Contains(anUnlocated))
     {
-      const quorvane::handle<DxfSection_Object> aRecord = guardedShape(aTool, theContext, anUnlocated);
+      const quorvane::handle<DxfSection_Object> aRecord = TranslateGuarded(aTool, theContext, anUnlocated);
       if (!aRecord.IsNull())
       {
         aBlock = DxfData::MakeBlock(theContext);
@@ -71,7 +70,7 @@ quorvane::handle<DxfSection_Object> DxfData_MakeShape::TranslateShape(const quor
       }
     }
     else
-      aResult = guardedShape(aTool, theContext, theShape);
+      aResult = TranslateGuarded(aTool, theContext, theShape);
   }
   if (aResult.IsNull() && aBlock.IsNull())
   {

@@ -49,6 +49,9 @@ public:
   void SetTransferResult(const TopoDS_Shape& theShape, const quorvane::handle<DxfSection_Object>& theRecord);
   //! Writing: adds theRecord to the records bound to theShape.
   void AddTransferResult(const TopoDS_Shape& theShape, const quorvane::handle<DxfSection_Object>& theRecord);
+  //! Writing: binds theRecord to theShape and sets the status word to done;
+  //! without a record, to failed with the fail "Shape was not written".
+  void EndShape(const TopoDS_Shape& theShape, const quorvane::handle<DxfSection_Object>& theRecord);
   //! Writing: a fail on theShape in the finder process.
   void AddFail(const TopoDS_Shape& theShape, const char* theMessage) const;
 

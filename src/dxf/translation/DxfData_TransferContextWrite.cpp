@@ -4,6 +4,7 @@
 
 #include "DxfSection_Object.h"
 
+#include <ShapeExtend.hxx>
 #include <TransferBRep.hxx>
 #include <TransferBRep_ShapeMapper.hxx>
 #include <Transfer_SimpleBinderOfTransient.hxx>
@@ -55,4 +56,16 @@ void DxfData_TransferContext::AddFail(const TopoDS_Shape& theShape, const char* 
   if (FinderProcess.IsNull() || theShape.IsNull())
     return;
   FinderProcess->AddFail(TransferBRep::ShapeMapper(FinderProcess, theShape), theMessage);
+}
+
+void DxfData_TransferContext::EndShape(const TopoDS_Shape& theShape, const quorvane::handle<DxfSection_Object>& theRecord)
+{
+  SetTransferResult(theShape, theRecord);
+  if (theRecord.IsNull())
+  {
+    StatusWord = ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    AddFail(theShape, "Shape was not written");
+  }
+  else
+    StatusWord = ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
 }
