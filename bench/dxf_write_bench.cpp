@@ -88,7 +88,7 @@ namespace
   }
 
   void BM_WriteEdges(benchmark::State& theState) { writeDocument(theState, edges(static_cast<int>(theState.range(0)))); }
-  BENCHMARK(BM_WriteEdges)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+  BENCHMARK(BM_WriteEdges)->Arg(100000)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
   void BM_WriteMesh(benchmark::State& theState) { writeDocument(theState, mesh(1001)); }
   BENCHMARK(BM_WriteMesh)->Unit(benchmark::kMillisecond)->Iterations(1);
