@@ -4,6 +4,8 @@
 // aims at 1/10 of the raw write's speed and at least 10 times the speed of
 // ezdxf writing the same records; ten times the edges in at most 11 times
 // the time.
+#include "../tests/dxf/DxfGridMesh.h"
+
 #include <DXFCAFControl_Writer.h>
 #include <DxfControl_Controller.h>
 
@@ -48,27 +50,6 @@ namespace
     return aCompound;
   }
 
-  //! A face without surface: a grid of theN x theN nodes, two triangles per cell.
-  TopoDS_Shape mesh(const int theN)
-  {
-    const quorvane::handle<Poly_Triangulation> aMesh =
-      new Poly_Triangulation(theN * theN, 2 * (theN - 1) * (theN - 1), Standard_False);
-    for (int anI = 0; anI < theN; ++anI)
-      for (int aJ = 0; aJ < theN; ++aJ)
-        aMesh->SetNode(1 + anI * theN + aJ, gp_Pnt(anI, aJ, (anI * aJ) % 7 * 0.1));
-    int aTriangle = 0;
-    for (int anI = 0; anI + 1 < theN; ++anI)
-      for (int aJ = 0; aJ + 1 < theN; ++aJ)
-      {
-        const int aCorner = 1 + anI * theN + aJ;
-        aMesh->SetTriangle(++aTriangle, Poly_Triangle(aCorner, aCorner + theN, aCorner + theN + 1));
-        aMesh->SetTriangle(++aTriangle, Poly_Triangle(aCorner, aCorner + theN + 1, aCorner + 1));
-      }
-    TopoDS_Face aFace;
-    BRep_Builder().MakeFace(aFace, aMesh);
-    return aFace;
-  }
-
   void writeDocument(benchmark::State& theState, const TopoDS_Shape& theShape)
   {
     DxfControl_Controller::Init();
@@ -90,7 +71,7 @@ namespace
   void BM_WriteEdges(benchmark::State& theState) { writeDocument(theState, edges(static_cast<int>(theState.range(0)))); }
   BENCHMARK(BM_WriteEdges)->Arg(100000)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-  void BM_WriteMesh(benchmark::State& theState) { writeDocument(theState, mesh(1001)); }
+  void BM_WriteMesh(benchmark::State& theState) { writeDocument(theState, DxfGridMeshFace(1001, true)); }
   BENCHMARK(BM_WriteMesh)->Unit(benchmark::kMillisecond)->Iterations(1);
 
   //! The bytes of the last file written, written again as they are.

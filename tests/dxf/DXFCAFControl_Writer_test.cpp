@@ -1,3 +1,4 @@
+#include "DxfGridMesh.h"
 #include "DxfImportTools.h"
 #include "../fuzz/Fuzz_Dxf.hxx"
 
@@ -248,28 +249,6 @@ TEST(DXFCAFControl_Writer, NamesAreMadeSafeForOtherReaders)
 
 namespace
 {
-  //! A face without surface holding a grid of theN x theN nodes in the XY
-  //! plane, two triangles per cell.
-  TopoDS_Face meshFace(const int theN)
-  {
-    const int aNbCells = (theN - 1) * (theN - 1);
-    const quorvane::handle<Poly_Triangulation> aMesh = new Poly_Triangulation(theN * theN, 2 * aNbCells, Standard_False);
-    for (int anI = 0; anI < theN; ++anI)
-      for (int aJ = 0; aJ < theN; ++aJ)
-        aMesh->SetNode(1 + anI * theN + aJ, gp_Pnt(anI, aJ, 0.0));
-    int aTriangle = 0;
-    for (int anI = 0; anI + 1 < theN; ++anI)
-      for (int aJ = 0; aJ + 1 < theN; ++aJ)
-      {
-        const int aCorner = 1 + anI * theN + aJ;
-        aMesh->SetTriangle(++aTriangle, Poly_Triangle(aCorner, aCorner + theN, aCorner + theN + 1));
-        aMesh->SetTriangle(++aTriangle, Poly_Triangle(aCorner, aCorner + theN + 1, aCorner + 1));
-      }
-    TopoDS_Face aFace;
-    BRep_Builder().MakeFace(aFace, aMesh);
-    return aFace;
-  }
-
   //! The polyface meshes among theModel's records.
   NCollection_Sequence<quorvane::handle<DxfEnt_Polyline>> meshesOf(const quorvane::handle<Interface_InterfaceModel>& theModel)
   {
@@ -308,7 +287,7 @@ TEST(DXFCAFControl_Writer, MeshesAreCutIntoPolyfaceMeshesOfSixteenBitNumbers)
     const WriteParams aParams("R2000");
     const std::string aPath = outPath("mesh" + std::to_string(aRow.N));
     DXFCAFControl_Writer aWriter;
-    ASSERT_TRUE(aWriter.Transfer(documentOf(meshFace(aRow.N))));
+    ASSERT_TRUE(aWriter.Transfer(documentOf(DxfGridMeshFace(aRow.N))));
     if (aRow.IsWritten)
       ASSERT_EQ(IFSelect_RetDone, aWriter.WriteFile(aPath.c_str()));
     const NCollection_Sequence<quorvane::handle<DxfEnt_Polyline>> aMeshes =
@@ -340,7 +319,7 @@ TEST(DXFCAFControl_Writer, ReversedMeshesKeepTheirNormals)
   for (const TopAbs_Orientation anOrientation : { TopAbs_FORWARD, TopAbs_REVERSED })
   {
     const std::string aPath = outPath("oriented");
-    ASSERT_TRUE(writeDocument(documentOf(meshFace(3).Oriented(anOrientation)), aPath));
+    ASSERT_TRUE(writeDocument(documentOf(DxfGridMeshFace(3).Oriented(anOrientation)), aPath));
     const NCollection_Sequence<quorvane::handle<DxfEnt_Polyline>> aMeshes = meshesOf(aPath);
     ASSERT_EQ(1, aMeshes.Length());
     const quorvane::handle<DxfSection_HSequenceOfObject>& aRecords = aMeshes.First()->Objects;
