@@ -116,9 +116,10 @@ TEST(ExchangeComponents, WritersRefuseBeforeWritingAnything)
   DXFCAFControl_Writer aDxf;
   EXPECT_TRUE(aDxf.GetColorMode() && aDxf.GetNameMode() && aDxf.GetLayerMode());
   {
+    // DXF has its writer: the face is transferred.
     const MessageRecorder aRecorder;
-    EXPECT_FALSE(aDxf.Transfer(aDoc->Document()));
-    EXPECT_TRUE(aRecorder.Has("DXF export is not supported by this build", Message_Fail));
+    EXPECT_TRUE(aDxf.Transfer(aDoc->Document()));
+    EXPECT_FALSE(aRecorder.Has("DXF export is not supported by this build", Message_Fail));
   }
   EXPECT_FALSE(aDxf.Transfer(quorvane::handle<TDocStd_Document>()));
 

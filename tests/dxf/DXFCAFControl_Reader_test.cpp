@@ -29,32 +29,6 @@ namespace
     return "0\nLINE\n8\n" + std::string(theLayer) + "\n" + (theColor ? "62\n" + std::string(theColor) + "\n" : "") + "10\n"
            + anX + "\n20\n0\n30\n0\n11\n" + anX + "\n21\n1\n31\n0\n";
   }
-
-  //! The layers and generic colour of the document label of theShape.
-  struct Attributes
-  {
-    std::vector<std::string> Layers;
-    bool HasColor = false;
-    Quantity_Color Color;
-    bool IsByLayer = false;
-  };
-
-  Attributes attributesOf(const quorvane::handle<TDocStd_Document>& theDocument, const TopoDS_Shape& theShape)
-  {
-    Attributes anAttributes;
-    const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
-    TDF_Label aLabel;
-    if (!aShapes->SearchUsingMap(theShape, aLabel, Standard_True, Standard_True))
-      return anAttributes;
-    quorvane::handle<TColStd_HSequenceOfExtendedString> aLayers;
-    if (XCAFDoc_DocumentTool::LayerTool(theDocument->Main())->GetLayers(aLabel, aLayers))
-      for (int anIndex = 1; anIndex <= aLayers->Length(); ++anIndex)
-        anAttributes.Layers.push_back(aLayers->Value(anIndex).ToUtf8());
-    const quorvane::handle<XCAFDoc_ColorTool> aColors = XCAFDoc_DocumentTool::ColorTool(theDocument->Main());
-    anAttributes.HasColor = aColors->GetColor(aLabel, XCAFDoc_ColorGen, anAttributes.Color);
-    anAttributes.IsByLayer = aColors->IsColorByLayer(aLabel);
-    return anAttributes;
-  }
 }
 
 TEST(DxfControl_Controller, TheNormReadsThroughTheRecordLayer)

@@ -37,7 +37,6 @@ namespace
     { "versions/ae.r2000a.dxf", false },
     { "versions/ae.r2013a.dxf", false },
   };
-
 }
 
 class DxfFile_Judge : public testing::TestWithParam<JudgeCase>
@@ -66,34 +65,13 @@ TEST_P(DxfFile_Judge, WrittenFilesLoadAndHoldTheSameEntities)
   Interface_Static::SetCVal("write.dxf.version", "R14");
   ASSERT_TRUE(isWritten);
 
-  std::string anOutput;
-  const int aStatus = DxfTest::RunCommand(std::string(ZELVORA_SYSTEM_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/dxf_judge.py " + aPath
-                            + (aCase.IsRecovered ? " --recover" : "") + " 2>&1",
-                          anOutput);
+  const DxfTest::Verdict aVerdict = DxfTest::Judge(aPath, aCase.IsRecovered);
   std::remove(aPath.c_str());
-  if (aStatus == 77)
+  if (aVerdict.Status == 77)
     GTEST_SKIP() << "ezdxf is not installed";
-  ASSERT_EQ(0, aStatus) << anOutput;
-  std::istringstream aLines(anOutput);
-  std::map<std::string, int> aJudged;
-  int anErrors = -1;
-  std::string aName;
-  int aCount = 0;
-  while (aLines >> aName)
-  {
-    if (aName == "#")
-    {
-      std::getline(aLines, aName);
-      continue;
-    }
-    aLines >> aCount;
-    if (aName == "audit_errors")
-      anErrors = aCount;
-    else
-      aJudged[aName] = aCount;
-  }
-  EXPECT_EQ(0, anErrors) << anOutput;
-  EXPECT_EQ(anExpected, aJudged) << anOutput;
+  ASSERT_EQ(0, aVerdict.Status) << aVerdict.Output;
+  EXPECT_EQ(0, aVerdict.AuditErrors) << aVerdict.Output;
+  EXPECT_EQ(anExpected, aVerdict.Counts) << aVerdict.Output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, DxfFile_Judge, testing::ValuesIn(THE_FILES),

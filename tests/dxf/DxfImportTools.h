@@ -20,7 +20,10 @@
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TColStd_HSequenceOfExtendedString.hxx>
+#include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <gtest/gtest.h>
@@ -158,6 +161,32 @@ namespace DxfImportTest
     for (TopExp_Explorer aVertex(theShape, TopAbs_VERTEX); aVertex.More(); aVertex.Next())
       aBox.Add(BRep_Tool::Pnt(TopoDS::Vertex(aVertex.Current())));
     return aBox;
+  }
+
+  //! The layers and generic colour of the document label of theShape.
+  struct Attributes
+  {
+    std::vector<std::string> Layers;
+    bool HasColor = false;
+    Quantity_Color Color;
+    bool IsByLayer = false;
+  };
+
+  inline Attributes attributesOf(const quorvane::handle<TDocStd_Document>& theDocument, const TopoDS_Shape& theShape)
+  {
+    Attributes anAttributes;
+    const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(theDocument->Main());
+    TDF_Label aLabel;
+    if (!aShapes->SearchUsingMap(theShape, aLabel, Standard_True, Standard_True))
+      return anAttributes;
+    quorvane::handle<TColStd_HSequenceOfExtendedString> aLayers;
+    if (XCAFDoc_DocumentTool::LayerTool(theDocument->Main())->GetLayers(aLabel, aLayers))
+      for (int anIndex = 1; anIndex <= aLayers->Length(); ++anIndex)
+        anAttributes.Layers.push_back(aLayers->Value(anIndex).ToUtf8());
+    const quorvane::handle<XCAFDoc_ColorTool> aColors = XCAFDoc_DocumentTool::ColorTool(theDocument->Main());
+    anAttributes.HasColor = aColors->GetColor(aLabel, XCAFDoc_ColorGen, anAttributes.Color);
+    anAttributes.IsByLayer = aColors->IsColorByLayer(aLabel);
+    return anAttributes;
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sys/wait.h>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -155,6 +156,59 @@ namespace DxfTest
     if (!aSection.IsNull())
       AddTypes(aSection->Objects, aCounts);
     return aCounts;
+  }
+
+  //! Runs theCommand; its exit status, its output in theOutput.
+  inline int Run(const std::string& theCommand, std::string& theOutput)
+  {
+    FILE* aPipe = ::popen(theCommand.c_str(), "r");
+    if (aPipe == nullptr)
+      return -1;
+    char aBuffer[4096];
+    size_t aRead = 0;
+    while ((aRead = std::fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0)
+      theOutput.append(aBuffer, aRead);
+    const int aStatus = ::pclose(aPipe);
+    return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
+  }
+
+  //! What the other reader made of a file (tests/tools/dxf_judge.py).
+  struct Verdict
+  {
+    int Status = -1;      //!< 0 loaded, 77 no ezdxf, other: refused
+    int AuditErrors = -1;
+    std::map<std::string, int> Counts; //!< entities of model and paper space by type
+    double FaceArea = -1.0;            //!< with faces asked: area of the face records, inserts resolved
+    double FaceBox[6] = { 0, 0, 0, 0, 0, 0 }; //!< their extent, minimum corner first
+    std::string Output;
+  };
+
+  inline Verdict Judge(const std::string& thePath, const bool theToRecover = false, const bool theWithFaces = false)
+  {
+    Verdict aVerdict;
+    aVerdict.Status = Run(std::string(ZELVORA_SYSTEM_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/dxf_judge.py " + thePath
+                            + (theToRecover ? " --recover" : "") + (theWithFaces ? " --faces" : "") + " 2>&1",
+                          aVerdict.Output);
+    std::istringstream aLines(aVerdict.Output);
+    std::string aLine;
+    while (std::getline(aLines, aLine))
+    {
+      std::istringstream aWords(aLine);
+      std::string aName;
+      aWords >> aName;
+      if (aName.empty() || aName == "#")
+        continue;
+      if (aName == "face_area")
+        aWords >> aVerdict.FaceArea;
+      else if (aName == "face_box")
+        for (double& aValue : aVerdict.FaceBox)
+          aWords >> aValue;
+      else if (aName == "audit_errors")
+        aWords >> aVerdict.AuditErrors;
+      else
+        aWords >> aVerdict.Counts[aName];
+    }
+    return aVerdict;
   }
 }
 

@@ -6,15 +6,34 @@
 #include <DXFCAFControl_Reader.h>
 #include <DxfData_TranslateMText.h>
 #include <DxfEnt_Text.h>
+#include <DXFCAFControl_Writer.h>
+#include <DxfControl_Controller.h>
 #include <DxfFile.h>
 #include <DxfFile_RWDxfFile.h>
 #include <DxfFile_WorkLibrary.h>
 #include <DxfSection_Model.h>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
+#include <Interface_Static.hxx>
+#include <Poly_Triangulation.hxx>
+#include <Quantity_Color.hxx>
+#include <Standard_Failure.hxx>
+#include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
+#include <TopoDS_Compound.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Circ.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XSControl_WorkSession.hxx>
 
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -107,6 +126,171 @@ namespace Fuzz_Dxf
     const TopoDS_Shape aShape = DxfData_TranslateMText::ParseAndDraw(
       aContext, new DxfEnt_MText(), aNul == std::string::npos ? aBytes : aBytes.substr(aNul + 1), aFrame, aLineMinimum);
     return aShape.IsNull() ? 0 : 1;
+  }
+
+  //! Reads the bytes in turn; zeros past the end.
+  struct ByteSource
+  {
+    const std::uint8_t* Data;
+    std::size_t Size;
+    std::size_t Next = 0;
+    bool More() const { return Next < Size; }
+    int Byte() { return Next < Size ? Data[Next++] : 0; }
+    //! A coordinate from -64 to 63.5 in halves.
+    double Coordinate() { return (Byte() - 128) / 2.0; }
+    gp_Pnt Point() { return gp_Pnt(Coordinate(), Coordinate(), Coordinate()); }
+  };
+
+  //! A location from the bytes: a translation, a turn, a uniform scale
+  //! (negative ones included) or a mirror.
+  inline TopLoc_Location LocationOf(ByteSource& theBytes)
+  {
+    gp_Trsf aTrsf;
+    const int aKind = theBytes.Byte() % 5;
+    if (aKind == 1)
+      aTrsf.SetTranslation(gp_Vec(theBytes.Point().XYZ()));
+    else if (aKind == 2)
+    {
+      const gp_XYZ anAxis = theBytes.Point().XYZ();
+      if (anAxis.Modulus() > 1e-3)
+        aTrsf.SetRotation(gp_Ax1(gp_Pnt(), gp_Dir(anAxis)), theBytes.Byte() * M_PI / 64.0);
+    }
+    else if (aKind == 3)
+      aTrsf.SetScale(gp_Pnt(), theBytes.Coordinate() / 8.0 + (theBytes.Byte() % 2 == 0 ? 0.01 : -0.01));
+    else if (aKind == 4)
+      aTrsf.SetMirror(gp_Ax2(gp_Pnt(), gp_Dir(0, 0, 1)));
+    return aTrsf.Form() == gp_Identity ? TopLoc_Location() : TopLoc_Location(aTrsf);
+  }
+
+  //! One shape of the bytes: an edge, an arc, a box, a polygon face, a mesh
+  //! face or an empty compound; null when the kernel refuses the values.
+  inline TopoDS_Shape ShapeOf(ByteSource& theBytes)
+  {
+    switch (theBytes.Byte() % 6)
+    {
+      case 0: return BRepBuilderAPI_MakeEdge(theBytes.Point(), theBytes.Point()).Shape();
+      case 1:
+      {
+        const gp_Pnt aCentre = theBytes.Point();
+        const gp_XYZ anAxis = theBytes.Point().XYZ();
+        const double aRadius = theBytes.Byte() / 4.0;
+        if (anAxis.Modulus() < 1e-3)
+          return TopoDS_Shape();
+        return BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(aCentre, gp_Dir(anAxis)), aRadius), 0.0, theBytes.Byte() * M_PI / 64.0)
+          .Shape();
+      }
+      case 2: return BRepPrimAPI_MakeBox(theBytes.Byte() + 1.0, theBytes.Byte() / 8.0, theBytes.Byte() + 0.5).Shape();
+      case 3:
+      {
+        BRepBuilderAPI_MakePolygon aPolygon;
+        for (int aCorner = 3 + theBytes.Byte() % 3; aCorner > 0; --aCorner)
+          aPolygon.Add(gp_Pnt(theBytes.Coordinate(), theBytes.Coordinate(), 0.0));
+        aPolygon.Close();
+        return aPolygon.IsDone() ? BRepBuilderAPI_MakeFace(aPolygon.Wire(), Standard_True).Shape() : TopoDS_Shape();
+      }
+      case 4:
+      {
+        const int aNbNodes = 3 + theBytes.Byte() % 8, aNbTriangles = 1 + theBytes.Byte() % 8;
+        const quorvane::handle<Poly_Triangulation> aMesh = new Poly_Triangulation(aNbNodes, aNbTriangles, Standard_False);
+        for (int aNode = 1; aNode <= aNbNodes; ++aNode)
+          aMesh->SetNode(aNode, theBytes.Point());
+        for (int aTriangle = 1; aTriangle <= aNbTriangles; ++aTriangle)
+          aMesh->SetTriangle(aTriangle, Poly_Triangle(1 + theBytes.Byte() % aNbNodes, 1 + theBytes.Byte() % aNbNodes,
+                                                      1 + theBytes.Byte() % aNbNodes));
+        TopoDS_Face aFace;
+        BRep_Builder().MakeFace(aFace, aMesh);
+        return aFace;
+      }
+      default:
+      {
+        TopoDS_Compound anEmpty;
+        BRep_Builder().MakeCompound(anEmpty);
+        return anEmpty;
+      }
+    }
+  }
+
+  //! Builds a small document from the bytes (shapes, placed copies in
+  //! compounds, names, colours, layers), writes it as DXF of a version the
+  //! bytes choose and reads the text back: the number of records read (0
+  //! when nothing was written).
+  inline int WriteDocument(const std::uint8_t* theData, std::size_t theSize, std::string* theText = nullptr)
+  {
+    if (theSize > 4096)
+      return 0;
+    DxfControl_Controller::Init();
+    ByteSource aBytes{ theData, theSize };
+    static const char* const THE_VERSIONS[] = { "R12", "R14", "R2000", "R2010" };
+    Interface_Static::SetCVal("write.dxf.version", THE_VERSIONS[aBytes.Byte() % 4]);
+    const quorvane::handle<TDocStd_Document> aDocument = new TDocStd_Document("BinXCAF");
+    XCAFDoc_DocumentTool::Set(aDocument->Main());
+    const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(aDocument->Main());
+    TopoDS_Compound aParts;
+    BRep_Builder().MakeCompound(aParts);
+    TDF_Label aLast;
+    for (int aStep = 0; aStep < 64 && aBytes.More(); ++aStep)
+    {
+      try
+      {
+        const int anOp = aBytes.Byte() % 5;
+        if (anOp == 0)
+        {
+          const TopoDS_Shape aShape = ShapeOf(aBytes);
+          if (!aShape.IsNull())
+          {
+            BRep_Builder().Add(aParts, aShape);
+            aLast = aShapes->AddShape(aShape, Standard_False);
+          }
+        }
+        else if (anOp == 1 && aParts.NbChildren() > 0)
+        {
+          // The parts so far, placed again: shared shapes and nested blocks.
+          TopoDS_Compound anOuter;
+          BRep_Builder().MakeCompound(anOuter);
+          BRep_Builder().Add(anOuter, aParts.Moved(LocationOf(aBytes)));
+          BRep_Builder().Add(anOuter, aParts.Moved(LocationOf(aBytes)));
+          aLast = aShapes->AddShape(anOuter, Standard_True);
+        }
+        else if (anOp == 2 && !aLast.IsNull())
+        {
+          TCollection_ExtendedString aName;
+          for (int aLength = aBytes.Byte() % 24; aLength > 0; --aLength)
+            aName += static_cast<Standard_ExtCharacter>(aBytes.Byte() * 7);
+          TDataStd_Name::Set(aLast, aName);
+        }
+        else if (anOp == 3 && !aLast.IsNull())
+          XCAFDoc_DocumentTool::ColorTool(aDocument->Main())
+            ->SetColor(aLast, Quantity_Color(aBytes.Byte() / 255.0, aBytes.Byte() / 255.0, aBytes.Byte() / 255.0, Quantity_TOC_RGB),
+                       XCAFDoc_ColorGen);
+        else if (anOp == 4 && !aLast.IsNull())
+          XCAFDoc_DocumentTool::LayerTool(aDocument->Main())
+            ->SetLayer(aLast, TCollection_ExtendedString(static_cast<Standard_ExtCharacter>(aBytes.Byte() * 131)));
+      }
+      catch (const Standard_Failure&)
+      {
+        // Values the kernel refuses make no shape.
+      }
+    }
+    int aNbRecords = 0;
+    DXFCAFControl_Writer aWriter;
+    if (aWriter.Transfer(aDocument))
+    {
+      const quorvane::handle<DxfSection_Model> aModel = quorvane::handle<DxfSection_Model>::DownCast(aWriter.WS()->Model());
+      std::ostringstream aText;
+      if (!aModel.IsNull() && DxfFile_WorkLibrary::WriteModel(aText, aModel))
+      {
+        std::istringstream aStream(aText.str());
+        const quorvane::handle<DxfSection_Model> aBack = new DxfSection_Model();
+        DxfFile_WorkLibrary::ReadModel(aStream, '\n', aBack);
+        aNbRecords = aBack->NbEntities();
+        if (theText != nullptr)
+          *theText = aText.str();
+      }
+    }
+    aWriter.WS()->ClearData(7);
+    aDocument->Close();
+    Interface_Static::SetCVal("write.dxf.version", "R14");
+    return aNbRecords;
   }
 }
 

@@ -3,17 +3,22 @@
 loader when asked), audits it and counts the entities of its model space and
 active paper space by type.
 
-  dxf_judge.py FILE [--recover]
+  dxf_judge.py FILE [--recover] [--faces]
 
-Prints "audit_errors N" and one "TYPE N" line per entity type. Exits 77 when
-ezdxf is missing, 1 when the file does not load.
+Prints "audit_errors N" and one "TYPE N" line per entity type. With --faces
+also "face_area A" and "face_box XMIN YMIN ZMIN XMAX YMAX ZMAX": the area
+and extent of the TRACE, SOLID, 3DFACE and polyface-mesh faces of model
+space, block references resolved. Exits 77 when ezdxf is missing, 1 when
+the file does not load.
 """
 import collections
 import sys
 
 try:
     import ezdxf
-    from ezdxf import recover
+    from ezdxf import disassemble, recover
+    from ezdxf.math import BoundingBox, Vec3
+    from ezdxf.render import MeshBuilder
 except ImportError:
     sys.exit(77)
 
@@ -36,7 +41,42 @@ def main():
     counts.update(entity.dxftype() for entity in doc.layouts.active_layout())
     for name, count in sorted(counts.items()):
         print(name, count)
+    if "--faces" in sys.argv[2:]:
+        print_faces(doc)
     return 0
+
+
+def triangle_area(a, b, c):
+    return (b - a).cross(c - a).magnitude / 2.0
+
+
+def faces_of(entity):
+    """The polygons (lists of WCS points) an entity stands for."""
+    kind = entity.dxftype()
+    if kind in ("TRACE", "SOLID"):
+        a, b, c, d = entity.wcs_vertices()
+        return [[a, b, d], [a, d, c]]  # the format's corner order 1, 2, 4, 3
+    if kind == "3DFACE":
+        a, b, c, d = (Vec3(entity.dxf.get(name)) for name in ("vtx0", "vtx1", "vtx2", "vtx3"))
+        return [[a, b, c], [a, c, d]]
+    if kind == "POLYLINE" and entity.is_poly_face_mesh:
+        mesh = MeshBuilder.from_polyface(entity)
+        return [[mesh.vertices[i] for i in face] for face in mesh.faces]
+    return []
+
+
+def print_faces(doc):
+    area = 0.0
+    points = []
+    for entity in disassemble.recursive_decompose(doc.modelspace()):
+        for polygon in faces_of(entity):
+            points.extend(polygon)
+            for i in range(1, len(polygon) - 1):
+                area += triangle_area(Vec3(polygon[0]), Vec3(polygon[i]), Vec3(polygon[i + 1]))
+    print("face_area", repr(area))
+    if points:
+        box = BoundingBox(points)
+        print("face_box", *(repr(v) for v in (*box.extmin, *box.extmax)))
 
 
 if __name__ == "__main__":

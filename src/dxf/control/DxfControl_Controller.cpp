@@ -1,41 +1,39 @@
 #include "DxfControl_Controller.h"
 
 #include "DxfControl_ActorRead.h"
+#include "DxfControl_ActorWrite.h"
 #include "DxfFile.h"
 #include "DxfFile_WorkLibrary.h"
+#include "DxfSat.h"
 #include "DxfSection_Model.h"
 
 #include <Interface_Static.hxx>
 #include <TCollection_AsciiString.hxx>
 
-#include <initializer_list>
+#include <ctime>
 #include <mutex>
 
 DxfControl_Controller::DxfControl_Controller()
-: XSControl_UnsupportedNorm("DXF", "dxf", "DXF")
+: XSControl_Controller("DXF", "DXF")
 {
   myAdaptorProtocol = DxfFile::Protocol();
   myAdaptorLibrary = new DxfFile_WorkLibrary();
   myAdaptorRead = new DxfControl_ActorRead();
+  myAdaptorWrite = new DxfControl_ActorWrite();
 }
 
 quorvane::handle<Interface_InterfaceModel> DxfControl_Controller::NewModel() const
 {
-  return new DxfSection_Model();
-}
-
-namespace
-{
-  //! An enumeration of theTexts numbered as theNumbering says, set to theDefault.
-  void initEnum(const char* theFamily, const char* theName, const char* theNumbering,
-                std::initializer_list<const char*> theTexts, const char* theDefault)
-  {
-    Interface_Static::Init(theFamily, theName, 'e', "");
-    Interface_Static::Init(theFamily, theName, '&', theNumbering);
-    for (const char* aText : theTexts)
-      Interface_Static::Init(theFamily, theName, '&', (TCollection_AsciiString("eval ") + aText).ToCString());
-    Interface_Static::SetCVal(theName, theDefault);
-  }
+  const quorvane::handle<DxfSection_Model> aModel = new DxfSection_Model();
+  const TCollection_AsciiString aStars('*', 44);
+  char aDate[64];
+  const std::time_t aNow = std::time(nullptr);
+  std::strftime(aDate, sizeof(aDate), "*** Date: %Y-%m-%dT%H:%M:%S", std::localtime(&aNow));
+  aModel->FileRecord->Comment = new TColStd_HSequenceOfHAsciiString();
+  for (const TCollection_AsciiString& aLine :
+       { aStars, TCollection_AsciiString("*** DXF file produced by Quorvane 7.4"), TCollection_AsciiString(aDate), aStars })
+    aModel->FileRecord->Comment->Append(new TCollection_HAsciiString(aLine));
+  return aModel;
 }
 
 void DxfControl_Controller::Init()
@@ -44,9 +42,8 @@ void DxfControl_Controller::Init()
   std::call_once(THE_ONCE, []() {
     DxfFile::Init();
     // Scale drawings by their $INSUNITS header variable (On) or not (Off).
-    initEnum("dxf", "read.dxf.insunits.scale", "enum 0", { "Off", "On" }, "On");
-    // On: solids and faces go out as embedded ACIS bodies; Off: plain DXF entities.
-    initEnum("XSTEP", "write.dxf.acis.mode", "ematch 0", { "Off", "On" }, "On");
+    DxfSat::DeclareSwitch("dxf", "read.dxf.insunits.scale");
+    DxfSat::Init();
     const quorvane::handle<DxfControl_Controller> aController = new DxfControl_Controller();
     aController->AutoRecord();
   });

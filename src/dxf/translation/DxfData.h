@@ -7,6 +7,11 @@
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 
+class DxfData_TransferContext;
+class DxfEnt_Insert;
+class DxfSection_Block;
+class TopLoc_Location;
+
 //! Code page of a drawing's 8-bit text: 0 none, 3 GBK, 5 Big5.
 enum DxfData_CodePage
 {
@@ -32,6 +37,14 @@ public:
   //! returns the system's matrix (not its inverse).
   static gp_Mat WCSToECS(const gp_Dir& theN, gp_Pnt& theP);
 
+  //! A new empty block named "BLK" and the number of blocks made so far
+  //! in theContext plus one.
+  static quorvane::handle<DxfSection_Block> MakeBlock(const quorvane::handle<DxfData_TransferContext>& theContext);
+  //! A new INSERT of theBlock placed by theLocation (a rigid motion times
+  //! one uniform scale; mirrored frames get a negative X scale).
+  static quorvane::handle<DxfEnt_Insert> MakeInsert(const quorvane::handle<DxfSection_Block>& theBlock,
+                                                    const TopLoc_Location& theLocation);
+
   //! theText as UTF-8 for the GBK and Big5 pages; theText itself otherwise
   //! and when the bytes do not decode.
   static quorvane::handle<TCollection_HAsciiString> TextToUnicode(const DxfData_CodePage thePage,
@@ -40,6 +53,13 @@ public:
   //! A name of a drawing as text: "\U+XXXX" escapes decoded, the other bytes
   //! taken from theCodePageName ($DWGCODEPAGE, "ANSI_1252" when empty) before
   //! version 1021 and as UTF-8 from it on.
+  //! theText as a name of a drawing of theDxfVersion: the characters other
+  //! readers refuse in names (/ : ; < > \ " ? * | = ` and control
+  //! characters) as "_", at most 128 characters, UTF-8 from version 1021,
+  //! before it ANSI_1252 with "U+XXXX" for the characters beyond it (the
+  //! format's "\U+XXXX" without the backslash other readers refuse).
+  static TCollection_AsciiString TextToName(const TCollection_ExtendedString& theText, const int theDxfVersion);
+
   static TCollection_ExtendedString NameToText(const TCollection_AsciiString& theName, const int theDxfVersion,
                                                const TCollection_AsciiString& theCodePageName);
 

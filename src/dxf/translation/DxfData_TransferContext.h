@@ -6,6 +6,8 @@
 
 #include <NCollection_IndexedDataMap.hxx>
 #include <NCollection_IndexedMap.hxx>
+#include <NCollection_Map.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <TopoDS_Shape.hxx>
 #include <Transfer_FinderProcess.hxx>
@@ -41,6 +43,19 @@ public:
   //! A warning on theRecord in the transient process (nothing without one).
   void AddWarning(const quorvane::handle<DxfSection_Object>& theRecord, const char* theMessage) const;
 
+  //! Writing: true, with theRecord set, when a record is bound to theShape.
+  bool HasTranslated(const TopoDS_Shape& theShape, quorvane::handle<DxfSection_Object>& theRecord) const;
+  //! Writing: binds theRecord to theShape in the finder process (a null
+  //! record binds nothing and keeps the shape's messages).
+  void SetTransferResult(const TopoDS_Shape& theShape, const quorvane::handle<DxfSection_Object>& theRecord);
+  //! Writing: adds theRecord to the records bound to theShape.
+  void AddTransferResult(const TopoDS_Shape& theShape, const quorvane::handle<DxfSection_Object>& theRecord);
+  //! Writing: binds theRecord to theShape and sets the status word to done;
+  //! without a record, to failed with the fail "Shape was not written".
+  void EndShape(const TopoDS_Shape& theShape, const quorvane::handle<DxfSection_Object>& theRecord);
+  //! Writing: a fail on theShape in the finder process.
+  void AddFail(const TopoDS_Shape& theShape, const char* theMessage) const;
+
   //! The record model the transient process reads; null without one.
   quorvane::handle<DxfSection_Model> Model() const;
 
@@ -64,6 +79,8 @@ public:
   //! Blocks whose translation is under way, innermost last: a block met
   //! again inside them inserts itself.
   NCollection_IndexedMap<quorvane::handle<Standard_Transient>> BlocksInProgress;
+  //! Writing: sub-shapes met more than once in the root (same shape and location).
+  NCollection_Map<TopoDS_Shape, TopTools_ShapeMapHasher> SharedShapes;
   //! Copies placed by inserts so far in the drawing.
   long long NbInsertCopies = 0;
   //! The fonts of the drawing's texts, each loaded once per transfer.

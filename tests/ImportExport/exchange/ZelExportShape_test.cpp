@@ -2,6 +2,10 @@
 
 #include <exchange/ZelExportShape.h>
 
+#include <DxfEnt_Line.h>
+#include <DxfEnt_Polyline.h>
+#include <DxfFile.h>
+#include <DxfFile_WorkLibrary.h>
 #include <JtData_Model.h>
 #include <JtNode_Base.h>
 
@@ -9,10 +13,12 @@
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Sinert.hxx>
 #include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
 #include <Interface_Static.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 
 using namespace ExchangeTest;
@@ -308,7 +314,7 @@ TEST(ZelExportShape, FailedWritesAreFailures)
     { FileFormat_XT, "XT export is not yet available!" },
     { FileFormat_STEP, "Writing STEP file has failed!" },
     { FileFormat_IGES, "Transfer to IGES has failed!" },
-    { FileFormat_DXF, "Transfer to DXF has failed!" },
+    { FileFormat_DXF, "Writing DXF file has failed!" },
     { FileFormat_JT, "Writing JT file has failed!" },
   };
   for (const auto& aRow : THE_ROWS)
@@ -325,26 +331,56 @@ TEST(ZelExportShape, FailedWritesAreFailures)
   }
 }
 
-TEST(ZelExportShape, TranslatorFormatsNameTheMissingTranslator)
+// DXF export goes through the DXF writer: shapes as records, a mesh as one
+// polyface mesh with its counts; a document of which nothing can be written
+// fails with the export's message and leaves no file.
+TEST(ZelExportShape, DxfExportWritesShapesAndMeshes)
 {
   InitStaticOnce();
   const TempDir aDir;
-  const struct
   {
-    FileFormat Format;
-    const char* Missing;
-    const char* Failure;
-  } THE_ROWS[] = {
-    { FileFormat_DXF, "DXF export is not supported by this build", "Transfer to DXF has failed!" },
-  };
-  for (const auto& aRow : THE_ROWS)
-  {
-    SCOPED_TRACE(aRow.Missing);
     const MessageRecorder aRecorder;
-    EXPECT_FALSE(Export(docWithParts(), aRow.Format, aDir.File("out")));
-    EXPECT_TRUE(aRecorder.Has(aRow.Missing, Message_Fail));
-    EXPECT_TRUE(aRecorder.Has(aRow.Failure, Message_Fail));
-    EXPECT_FALSE(std::filesystem::exists(aDir.Path() / "out"));
+    EXPECT_TRUE(Export(docWithParts(), FileFormat_DXF, aDir.File("part.dxf")));
+    EXPECT_EQ(0, aRecorder.NbOf(Message_Fail));
+    // The face is one record: a TRACE, or a polyface mesh.
+    quorvane::handle<Interface_InterfaceModel> aRead;
+    ASSERT_EQ(0, DxfFile_WorkLibrary().ReadFile(aDir.File("part.dxf").ToCString(), aRead, DxfFile::Protocol()));
+    int aNbFaces = 0;
+    for (int anIndex = 1; anIndex <= aRead->NbEntities(); ++anIndex)
+    {
+      const quorvane::handle<Standard_Transient> aRecord = aRead->Value(anIndex);
+      const quorvane::handle<DxfEnt_Polyline> aPolyline = quorvane::handle<DxfEnt_Polyline>::DownCast(aRecord);
+      aNbFaces += aRecord->IsKind(QRV_TYPE(DxfEnt_Trace)) || (!aPolyline.IsNull() && (aPolyline->PolylineFlag & 64) != 0) ? 1 : 0;
+    }
+    EXPECT_EQ(1, aNbFaces);
+  }
+  {
+    const quorvane::handle<ZelDocument> aMesh = EmptyDoc();
+    ASSERT_TRUE(Import(aMesh, FileFormat_STL, TCollection_AsciiString(ZELVORA_SAMPLES) + "/stl/20mm-xyz-cube.stl"));
+    EXPECT_TRUE(Export(aMesh, FileFormat_DXF, aDir.File("cube.dxf")));
+    quorvane::handle<Interface_InterfaceModel> aRead;
+    ASSERT_EQ(0, DxfFile_WorkLibrary().ReadFile(aDir.File("cube.dxf").ToCString(), aRead, DxfFile::Protocol()));
+    int aNbMeshes = 0;
+    for (int anIndex = 1; anIndex <= aRead->NbEntities(); ++anIndex)
+    {
+      const quorvane::handle<DxfEnt_Polyline> aPolyline = quorvane::handle<DxfEnt_Polyline>::DownCast(aRead->Value(anIndex));
+      if (aPolyline.IsNull() || (aPolyline->PolylineFlag & 64) == 0)
+        continue;
+      ++aNbMeshes;
+      EXPECT_EQ(260, aPolyline->MeshNVertexCount);
+      EXPECT_EQ(aPolyline->Objects->Length(), aPolyline->MeshMVertexCount + aPolyline->MeshNVertexCount);
+    }
+    EXPECT_EQ(1, aNbMeshes);
+  }
+  {
+    const quorvane::handle<ZelDocument> anEmpty = EmptyDoc();
+    TopoDS_Compound aNothing;
+    BRep_Builder().MakeCompound(aNothing);
+    AddShape(anEmpty, aNothing);
+    const MessageRecorder aRecorder;
+    EXPECT_FALSE(Export(anEmpty, FileFormat_DXF, aDir.File("nothing.dxf")));
+    EXPECT_TRUE(aRecorder.Has("Transfer to DXF has failed!", Message_Fail));
+    EXPECT_FALSE(std::filesystem::exists(aDir.Path() / "nothing.dxf"));
   }
 }
 

@@ -1,0 +1,655 @@
+#include "DxfGridMesh.h"
+#include "DxfImportTools.h"
+#include "../fuzz/Fuzz_Dxf.hxx"
+
+#include <DXFCAFControl_Writer.h>
+#include <DxfControl_Controller.h>
+#include <DxfData.h>
+#include <DxfData_MakePolyline.h>
+#include <DxfData_MakeShape.h>
+#include <DxfEnt_Line.h>
+#include <DxfEnt_Polyline.h>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Line.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Static.hxx>
+#include <Poly_Triangulation.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TDataStd_Name.hxx>
+#include <TopLoc_Location.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
+#include <ElCLib.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Ax2.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace DxfImportTest;
+
+namespace
+{
+  //! Sets write.dxf.version and write.dxf.acis.mode for one test, back to the defaults after.
+  struct WriteParams
+  {
+    explicit WriteParams(const char* theVersion)
+    {
+      DxfControl_Controller::Init();
+      Interface_Static::SetCVal("write.dxf.version", theVersion);
+      Interface_Static::SetIVal("write.dxf.acis.mode", 0);
+    }
+    ~WriteParams()
+    {
+      Interface_Static::SetCVal("write.dxf.version", "R14");
+      Interface_Static::SetIVal("write.dxf.acis.mode", 1);
+    }
+  };
+
+  std::string outPath(const std::string& theName)
+  {
+    return ::testing::TempDir() + "/zel_dxf_write_" + std::to_string(::getpid()) + "_" + theName + ".dxf";
+  }
+
+  //! theDocument written to thePath; the writer's Transfer result.
+  bool writeDocument(const quorvane::handle<TDocStd_Document>& theDocument, const std::string& thePath)
+  {
+    DXFCAFControl_Writer aWriter;
+    const bool isDone = aWriter.Transfer(theDocument);
+    const bool isWritten = isDone && aWriter.WriteFile(thePath.c_str()) == IFSelect_RetDone;
+    aWriter.WS()->ClearData(7);
+    return isDone && isWritten;
+  }
+
+  quorvane::handle<TDocStd_Document> documentOf(const TopoDS_Shape& theShape)
+  {
+    const quorvane::handle<TDocStd_Document> aDocument = NewDocument();
+    XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->AddShape(theShape);
+    return aDocument;
+  }
+
+  quorvane::handle<TDocStd_Document> readStep(const std::string& theName)
+  {
+    const quorvane::handle<TDocStd_Document> aDocument = NewDocument();
+    STEPCAFControl_Reader aReader;
+    EXPECT_EQ(IFSelect_RetDone, aReader.ReadFile((std::string(ZELVORA_SAMPLES) + "/step/" + theName).c_str()));
+    EXPECT_TRUE(aReader.Transfer(aDocument));
+    return aDocument;
+  }
+
+  //! The judge's verdict on thePath, which must load strictly and audit clean.
+  DxfTest::Verdict judged(const std::string& thePath, const bool theWithFaces = false)
+  {
+    DxfTest::Verdict aVerdict = DxfTest::Judge(thePath, false, theWithFaces);
+    if (aVerdict.Status != 77)
+    {
+      EXPECT_EQ(0, aVerdict.Status) << aVerdict.Output;
+      EXPECT_EQ(0, aVerdict.AuditErrors) << aVerdict.Output;
+    }
+    return aVerdict;
+  }
+
+  double areaOf(const TopoDS_Shape& theShape)
+  {
+    double anArea = 0.0;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+      anArea += BRepGProp_Sinert(BRepGProp_Face(TopoDS::Face(anExp.Current())), gp_Pnt()).Mass();
+    return anArea;
+  }
+
+  double lengthOf(const TopoDS_Shape& theShape)
+  {
+    double aLength = 0.0;
+    for (TopExp_Explorer anExp(theShape, TopAbs_EDGE); anExp.More(); anExp.Next())
+      aLength += GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(TopoDS::Edge(anExp.Current())));
+    return aLength;
+  }
+}
+
+namespace
+{
+  struct VersionRow
+  {
+    const char* Version;
+    bool HasTables;
+  };
+}
+
+class DXFCAFControl_WriterVersions : public testing::TestWithParam<VersionRow>
+{
+};
+
+// A drawing read and written again keeps its curves: LINE, ARC, CIRCLE and
+// SPLINE records, the light-weight polyline as a 2D POLYLINE with bulges,
+// and R12 files have no TABLES or OBJECTS section.
+TEST_P(DXFCAFControl_WriterVersions, DrawingsWrittenBackKeepTheirCurves)
+{
+  const VersionRow& aRow = GetParam();
+  const Imported aSource(DxfTest::SamplePath("versions/ae.r2000a.dxf"));
+  ASSERT_TRUE(aSource.IsDone);
+  const WriteParams aParams(aRow.Version);
+  const std::string aPath = outPath(std::string("ae_") + aRow.Version);
+  ASSERT_TRUE(writeDocument(aSource.Document, aPath));
+  const DxfTest::Verdict aVerdict = judged(aPath);
+  if (aVerdict.Status == 0)
+  {
+    const std::map<std::string, int> anExpected = { { "LINE", 10 }, { "ARC", 2 }, { "CIRCLE", 1 }, { "SPLINE", 3 }, { "POLYLINE", 1 } };
+    EXPECT_EQ(anExpected, aVerdict.Counts) << aVerdict.Output;
+  }
+  const std::string aBytes = DxfTest::ReadFile(aPath);
+  EXPECT_EQ(aRow.HasTables, aBytes.find("\nTABLES\n") != std::string::npos);
+  EXPECT_EQ(aRow.HasTables, aBytes.find("\nOBJECTS\n") != std::string::npos);
+  const Imported aBack(aPath);
+  ASSERT_TRUE(aBack.IsDone);
+  const TopoDS_Shape aBefore = aSource.Shape(), anAfter = aBack.Shape();
+  EXPECT_EQ(EdgeKinds(aBefore), EdgeKinds(anAfter));
+  EXPECT_NEAR(lengthOf(aBefore), lengthOf(anAfter), 1e-9);
+  const Bnd_Box aBoxBefore = BoxOf(aBefore), aBoxAfter = BoxOf(anAfter);
+  EXPECT_NEAR(0.0, aBoxBefore.CornerMin().Distance(aBoxAfter.CornerMin()), 1e-9);
+  EXPECT_NEAR(0.0, aBoxBefore.CornerMax().Distance(aBoxAfter.CornerMax()), 1e-9);
+  std::remove(aPath.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, DXFCAFControl_WriterVersions,
+                         testing::Values(VersionRow{ "R2000", true }, VersionRow{ "R2010", true }, VersionRow{ "R12", false }),
+                         [](const testing::TestParamInfo<VersionRow>& theInfo) { return std::string(theInfo.param.Version); });
+
+// An insert places its block where the location does: position, turn about
+// the extrusion direction, uniform scale.
+TEST(DXFCAFControl_Writer, InsertsExpressLocations)
+{
+  const struct
+  {
+    const char* Name;
+    gp_Trsf Trsf;
+    gp_XYZ Point;
+    double Angle;
+    double Scale;
+    gp_XYZ Normal;
+  } THE_ROWS[] = {
+    { "translation", [] { gp_Trsf t; t.SetTranslation(gp_Vec(10, 20, 30)); return t; }(), gp_XYZ(10, 20, 30), 0.0, 1.0, gp_XYZ(0, 0, 1) },
+    { "quarter turn", [] { gp_Trsf t; t.SetRotation(gp_Ax1(gp_Pnt(), gp_Dir(0, 0, 1)), M_PI / 2); return t; }(), gp_XYZ(0, 0, 0), 90.0, 1.0, gp_XYZ(0, 0, 1) },
+    { "scale", [] { gp_Trsf t; t.SetScale(gp_Pnt(), 2.0); return t; }(), gp_XYZ(0, 0, 0), 0.0, 2.0, gp_XYZ(0, 0, 1) },
+    // The entity X axis of (0, 1, 0) is (-1, 0, 0): half a turn from the location's X axis.
+    { "z to y", [] { gp_Trsf t; t.SetRotation(gp_Ax1(gp_Pnt(), gp_Dir(1, 0, 0)), -M_PI / 2); return t; }(), gp_XYZ(0, 0, 0), 180.0, 1.0, gp_XYZ(0, 1, 0) },
+  };
+  const quorvane::handle<DxfSection_Block> aBlock = new DxfSection_Block();
+  aBlock->BlockName1 = new TCollection_HAsciiString("B");
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const quorvane::handle<DxfEnt_Insert> anInsert = DxfData::MakeInsert(aBlock, TopLoc_Location(aRow.Trsf));
+    EXPECT_EQ(aBlock->BlockName1, anInsert->BlockName);
+    EXPECT_NEAR(0.0, (anInsert->InsertionPoint - aRow.Point).Modulus(), 1e-9);
+    EXPECT_NEAR(aRow.Angle, anInsert->RotationAngle, 1e-9);
+    EXPECT_NEAR(aRow.Scale, anInsert->XScaleFactor, 1e-12);
+    EXPECT_NEAR(aRow.Scale, anInsert->YScaleFactor, 1e-12);
+    EXPECT_NEAR(aRow.Scale, anInsert->ZScaleFactor, 1e-12);
+    EXPECT_NEAR(0.0, (anInsert->ExtrusionDir - aRow.Normal).Modulus(), 1e-12);
+    // Placing a block point by the insert's fields gives the location's image.
+    gp_Pnt aBase(anInsert->InsertionPoint);
+    const gp_Trsf aPlacement = DxfData::ECSToWCS(gp_Dir(anInsert->ExtrusionDir), aBase, anInsert->RotationAngle * M_PI / 180.0);
+    const gp_Pnt aProbe(1.0, 2.0, 3.0);
+    gp_XYZ aScaled = aProbe.XYZ() * anInsert->YScaleFactor;
+    EXPECT_NEAR(0.0, gp_Pnt(aScaled).Transformed(aPlacement).Distance(aProbe.Transformed(aRow.Trsf)), 1e-9);
+  }
+}
+
+// Names of documents become names other readers take: refused characters
+// as "_", at most 128 characters, UTF-8 from R2007, before it ANSI_1252 and
+// the format's escape without its backslash.
+TEST(DXFCAFControl_Writer, NamesAreMadeSafeForOtherReaders)
+{
+  const struct
+  {
+    const char16_t* Text;
+    int Version;
+    const char* Name;
+  } THE_ROWS[] = {
+    { u"PART", 1015, "PART" },
+    { u"a/b:c;d<e>f\\g\"h?i*j|k=l`m", 1015, "a_b_c_d_e_f_g_h_i_j_k_l_m" },
+    { u"tab\there", 1024, "tab_here" },
+    { u"caf\u00e9", 1015, "caf\xe9" },
+    { u"caf\u00e9", 1021, "caf\xc3\xa9" },
+    { u"\u039b\u0391", 1015, "U+039BU+0391" },
+    { u"\u039b", 1024, "\xce\x9b" },
+    { u"\u20ac", 1015, "\x80" },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const TCollection_ExtendedString aText(reinterpret_cast<const Standard_ExtCharacter*>(aRow.Text));
+    const TCollection_AsciiString aName = DxfData::TextToName(aText, aRow.Version);
+    EXPECT_STREQ(aRow.Name, aName.ToCString());
+    // What the reader decodes is the text again, refused and escaped characters apart.
+    if (std::string(aRow.Name).find_first_of("_+") == std::string::npos)
+      EXPECT_TRUE(DxfData::NameToText(aName, aRow.Version, "").IsEqual(aText));
+  }
+  const TCollection_ExtendedString aLong(100000, 'N');
+  EXPECT_EQ(128, DxfData::TextToName(aLong, 1015).Length());
+}
+
+namespace
+{
+  //! The polyface meshes among theModel's records.
+  NCollection_Sequence<quorvane::handle<DxfEnt_Polyline>> meshesOf(const quorvane::handle<Interface_InterfaceModel>& theModel)
+  {
+    NCollection_Sequence<quorvane::handle<DxfEnt_Polyline>> aMeshes;
+    for (int anIndex = 1; anIndex <= theModel->NbEntities(); ++anIndex)
+    {
+      const quorvane::handle<DxfEnt_Polyline> aPolyline = quorvane::handle<DxfEnt_Polyline>::DownCast(theModel->Value(anIndex));
+      if (!aPolyline.IsNull() && (aPolyline->PolylineFlag & 64) != 0)
+        aMeshes.Append(aPolyline);
+    }
+    return aMeshes;
+  }
+
+  //! The polyface meshes of a written file, through our reader.
+  NCollection_Sequence<quorvane::handle<DxfEnt_Polyline>> meshesOf(const std::string& thePath)
+  {
+    return meshesOf(DxfTest::Read(DxfTest::ReadFile(thePath)));
+  }
+}
+
+// A mesh goes out as polyface meshes with their vertex and face counts set,
+// cut where the format's 16-bit numbers end, every triangle kept. The small
+// one is written and judged; the large one is looked at in the model, which
+// is what would be written.
+TEST(DXFCAFControl_Writer, MeshesAreCutIntoPolyfaceMeshesOfSixteenBitNumbers)
+{
+  const struct
+  {
+    int N;
+    int NbMeshes;
+    bool IsWritten;
+  } THE_ROWS[] = { { 10, 1, true }, { 130, 2, false } };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.N);
+    const WriteParams aParams("R2000");
+    const std::string aPath = outPath("mesh" + std::to_string(aRow.N));
+    DXFCAFControl_Writer aWriter;
+    ASSERT_TRUE(aWriter.Transfer(documentOf(DxfGridMeshFace(aRow.N))));
+    if (aRow.IsWritten)
+      ASSERT_EQ(IFSelect_RetDone, aWriter.WriteFile(aPath.c_str()));
+    const NCollection_Sequence<quorvane::handle<DxfEnt_Polyline>> aMeshes =
+      aRow.IsWritten ? meshesOf(aPath) : meshesOf(aWriter.WS()->Model());
+    EXPECT_EQ(aRow.NbMeshes, aMeshes.Length());
+    int aNbFaces = 0;
+    for (const quorvane::handle<DxfEnt_Polyline>& aMesh : aMeshes)
+    {
+      EXPECT_LE(aMesh->MeshMVertexCount, DxfData_MakePolyline::THE_MESH_LIMIT);
+      EXPECT_LE(aMesh->MeshNVertexCount, DxfData_MakePolyline::THE_MESH_LIMIT);
+      EXPECT_EQ(aMesh->Objects->Length(), aMesh->MeshMVertexCount + aMesh->MeshNVertexCount);
+      aNbFaces += aMesh->MeshNVertexCount;
+    }
+    EXPECT_EQ(2 * (aRow.N - 1) * (aRow.N - 1), aNbFaces);
+    aWriter.WS()->ClearData(7);
+    if (!aRow.IsWritten)
+      continue;
+    const DxfTest::Verdict aVerdict = judged(aPath, true);
+    if (aVerdict.Status == 0)
+      EXPECT_NEAR((aRow.N - 1) * (aRow.N - 1), aVerdict.FaceArea, 1e-6) << aVerdict.Output;
+    std::remove(aPath.c_str());
+  }
+}
+
+// A reversed face's triangles are written reversed: normals keep their side.
+TEST(DXFCAFControl_Writer, ReversedMeshesKeepTheirNormals)
+{
+  const WriteParams aParams("R2000");
+  for (const TopAbs_Orientation anOrientation : { TopAbs_FORWARD, TopAbs_REVERSED })
+  {
+    const std::string aPath = outPath("oriented");
+    ASSERT_TRUE(writeDocument(documentOf(DxfGridMeshFace(3).Oriented(anOrientation)), aPath));
+    const NCollection_Sequence<quorvane::handle<DxfEnt_Polyline>> aMeshes = meshesOf(aPath);
+    ASSERT_EQ(1, aMeshes.Length());
+    const quorvane::handle<DxfSection_HSequenceOfObject>& aRecords = aMeshes.First()->Objects;
+    const quorvane::handle<DxfEnt_Vertex> aFace = quorvane::handle<DxfEnt_Vertex>::DownCast(aRecords->Value(aRecords->Length()));
+    const auto aPoint = [&aRecords](const int theIndex) {
+      return quorvane::handle<DxfEnt_Vertex>::DownCast(aRecords->Value(std::abs(theIndex)))->LocationPoint;
+    };
+    const gp_XYZ aNormal = (aPoint(aFace->PolyfaceMeshIndex2) - aPoint(aFace->PolyfaceMeshIndex1))
+                             .Crossed(aPoint(aFace->PolyfaceMeshIndex3) - aPoint(aFace->PolyfaceMeshIndex1));
+    EXPECT_EQ(anOrientation == TopAbs_FORWARD, aNormal.Z() > 0.0) << aNormal.Z();
+    std::remove(aPath.c_str());
+  }
+}
+
+namespace
+{
+  struct WireRow
+  {
+    const char* Name;
+    TopoDS_Wire Wire;
+    std::map<std::string, int> Counts;
+    std::map<std::string, int> Kinds; //!< edges read back: an arc is two bulged vertices
+  };
+
+  std::vector<WireRow> wireRows()
+  {
+    TColgp_Array1OfPnt aPoles(1, 4);
+    aPoles(1) = gp_Pnt(0, 0, 0);
+    aPoles(2) = gp_Pnt(1, 2, 0);
+    aPoles(3) = gp_Pnt(3, 2, 0);
+    aPoles(4) = gp_Pnt(4, 0, 0);
+    TColStd_Array1OfReal aKnots(1, 2);
+    aKnots(1) = 0.0;
+    aKnots(2) = 1.0;
+    TColStd_Array1OfInteger aMults(1, 2);
+    aMults(1) = 4;
+    aMults(2) = 4;
+    const quorvane::handle<Geom_BSplineCurve> aSpline = new Geom_BSplineCurve(aPoles, aKnots, aMults, 3);
+    const TopoDS_Wire aSplineWire =
+      BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(aSpline), BRepBuilderAPI_MakeEdge(gp_Pnt(4, 0, 0), gp_Pnt(0, 0, 0)));
+    const TopoDS_Wire aSquare =
+      BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 5), gp_Pnt(1, 0, 5), gp_Pnt(1, 1, 5), gp_Pnt(0, 1, 5), Standard_True);
+    // A half circle closed by its diameter, turning clockwise about +Z.
+    const gp_Circ aCircle(gp_Ax2(gp_Pnt(0, 0, 2), gp_Dir(0, 0, -1)), 3.0);
+    const TopoDS_Edge anArc = BRepBuilderAPI_MakeEdge(aCircle, 0.0, M_PI);
+    const TopoDS_Wire aHalfDisc = BRepBuilderAPI_MakeWire(
+      anArc, BRepBuilderAPI_MakeEdge(ElCLib::Value(M_PI, aCircle), ElCLib::Value(0.0, aCircle)));
+    return {
+      { "square", aSquare, { { "POLYLINE", 1 } }, { { "Line", 4 } } },
+      { "half_disc", aHalfDisc, { { "POLYLINE", 1 } }, { { "Circle", 2 }, { "Line", 1 } } },
+      { "spline", aSplineWire, { { "INSERT", 1 } }, { { "BSpline", 1 }, { "Line", 1 } } },
+    };
+  }
+}
+
+class DXFCAFControl_WriterWires : public testing::TestWithParam<int>
+{
+};
+
+// A wire of lines and arcs is one polyline; a wire holding a B-spline is
+// written edge by edge, the B-spline as a SPLINE, never as its chord.
+TEST_P(DXFCAFControl_WriterWires, AreOnePolylineUnlessTheyHoldSplines)
+{
+  const WriteParams aParams("R2000");
+  {
+    const WireRow aRow = wireRows().at(GetParam());
+    SCOPED_TRACE(aRow.Name);
+    const std::string aPath = outPath(aRow.Name);
+    ASSERT_TRUE(writeDocument(documentOf(aRow.Wire), aPath));
+    const DxfTest::Verdict aVerdict = judged(aPath);
+    if (aVerdict.Status == 0)
+      EXPECT_EQ(aRow.Counts, aVerdict.Counts) << aVerdict.Output;
+    const Imported aBack(aPath);
+    ASSERT_TRUE(aBack.IsDone);
+    EXPECT_EQ(aRow.Kinds, EdgeKinds(aBack.Shape()));
+    EXPECT_NEAR(lengthOf(aRow.Wire), lengthOf(aBack.Shape()), 1e-9);
+    const Bnd_Box aBefore = BoxOf(aRow.Wire), anAfter = BoxOf(aBack.Shape());
+    EXPECT_NEAR(0.0, aBefore.CornerMin().Distance(anAfter.CornerMin()), 1e-9);
+    EXPECT_NEAR(0.0, aBefore.CornerMax().Distance(anAfter.CornerMax()), 1e-9);
+    std::remove(aPath.c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DXFCAFControl_WriterWires, testing::Range(0, 3),
+                         [](const testing::TestParamInfo<int>& theInfo) { return std::string(wireRows().at(theInfo.param).Name); });
+
+// Shapes nothing can be written of fail on themselves; the rest is written,
+// and a document of which nothing could be written is no transfer.
+TEST(DXFCAFControl_Writer, UnwritableShapesFailAlone)
+{
+  const WriteParams aParams("R2000");
+  TopoDS_Compound anEmpty;
+  BRep_Builder().MakeCompound(anEmpty);
+  TopoDS_Edge aDegenerate;
+  BRep_Builder().MakeEdge(aDegenerate);
+  BRep_Builder().Add(aDegenerate, BRepBuilderAPI_MakeVertex(gp_Pnt(1, 1, 1)).Vertex());
+  const TopoDS_Edge anUnbounded = BRepBuilderAPI_MakeEdge(new Geom_Line(gp_Pnt(), gp_Dir(1, 0, 0)));
+  {
+    const std::string aPath = outPath("nothing");
+    DXFCAFControl_Writer aWriter;
+    EXPECT_FALSE(aWriter.Transfer(documentOf(anEmpty)));
+    aWriter.WS()->ClearData(7);
+  }
+  TopoDS_Compound aMixed;
+  BRep_Builder().MakeCompound(aMixed);
+  for (const TopoDS_Shape& aShape : { TopoDS_Shape(anEmpty), TopoDS_Shape(aDegenerate), TopoDS_Shape(anUnbounded),
+                                      TopoDS_Shape(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)).Edge()) })
+    BRep_Builder().Add(aMixed, aShape);
+  const std::string aPath = outPath("mixed");
+  ASSERT_TRUE(writeDocument(documentOf(aMixed), aPath));
+  const DxfTest::Verdict aVerdict = judged(aPath);
+  // The degenerate edge has no curve: its vertex is written, in a block.
+  if (aVerdict.Status == 0)
+    EXPECT_EQ((std::map<std::string, int>{ { "INSERT", 1 }, { "LINE", 1 }, { "XLINE", 1 } }), aVerdict.Counts) << aVerdict.Output;
+  std::remove(aPath.c_str());
+}
+
+namespace
+{
+  //! The located solids and free faces of theShape, each with its box.
+  std::vector<Bnd_Box> partBoxes(const TopoDS_Shape& theShape)
+  {
+    std::vector<Bnd_Box> aBoxes;
+    for (TopExp_Explorer anExp(theShape, TopAbs_SOLID); anExp.More(); anExp.Next())
+      aBoxes.push_back(BoxOf(anExp.Current()));
+    return aBoxes;
+  }
+
+  //! What meshing may take off the area of theShape's faces: the write
+  //! deflection of each face (5 % of its largest extent) along its boundary.
+  double areaTolerance(const TopoDS_Shape& theShape)
+  {
+    double aTolerance = 0.0;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      const Bnd_Box aBox = BoxOf(anExp.Current());
+      const gp_XYZ aSize = aBox.CornerMax().XYZ() - aBox.CornerMin().XYZ();
+      aTolerance += 0.05 * std::max(aSize.X(), std::max(aSize.Y(), aSize.Z())) * lengthOf(anExp.Current());
+    }
+    return aTolerance;
+  }
+
+  //! The records of a written file of theType, in ENTITIES and BLOCKS.
+  int recordsOf(const std::string& thePath, const std::string& theType)
+  {
+    const quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(DxfTest::ReadFile(thePath));
+    int aCount = 0;
+    for (const char* aSection : { "ENTITIES", "BLOCKS" })
+    {
+      const std::map<std::string, int> aCounts = DxfTest::CountTypes(aModel, aSection);
+      const auto aFound = aCounts.find(theType);
+      aCount += aFound == aCounts.end() ? 0 : aFound->second;
+    }
+    return aCount;
+  }
+
+  void expectBox(const Bnd_Box& theBox, const DxfTest::Verdict& theVerdict, const double theTolerance)
+  {
+    const gp_Pnt aMin(theVerdict.FaceBox[0], theVerdict.FaceBox[1], theVerdict.FaceBox[2]);
+    const gp_Pnt aMax(theVerdict.FaceBox[3], theVerdict.FaceBox[4], theVerdict.FaceBox[5]);
+    EXPECT_NEAR(0.0, theBox.CornerMin().Distance(aMin), theTolerance) << theVerdict.Output;
+    EXPECT_NEAR(0.0, theBox.CornerMax().Distance(aMax), theTolerance) << theVerdict.Output;
+  }
+}
+
+// Solids without embedded ACIS go out face by face: planar triangles and
+// quadrilaterals as TRACE, the rest as polyface meshes, with the solid's area.
+TEST(DXFCAFControl_Writer, SolidsGoOutThroughTheirFaces)
+{
+  const WriteParams aParams("R14");
+  const quorvane::handle<TDocStd_Document> aSource = readStep("base_interface_AP214.STEP");
+  TDF_LabelSequence aFree;
+  XCAFDoc_DocumentTool::ShapeTool(aSource->Main())->GetFreeShapes(aFree);
+  ASSERT_EQ(1, aFree.Length());
+  const TopoDS_Shape aSolid = XCAFDoc_ShapeTool::GetShape(aFree.First());
+  ASSERT_EQ(30, Count(aSolid, TopAbs_FACE));
+  const std::string aPath = outPath("base_interface");
+  ASSERT_TRUE(writeDocument(aSource, aPath));
+  // Each face is one record: a TRACE, or a polyface mesh.
+  EXPECT_EQ(30, recordsOf(aPath, "TRACE") + recordsOf(aPath, "3DFACE") + recordsOf(aPath, "POLYLINE"));
+  EXPECT_LT(0, recordsOf(aPath, "TRACE"));
+  const DxfTest::Verdict aVerdict = judged(aPath, true);
+  if (aVerdict.Status == 0)
+  {
+    EXPECT_NEAR(areaOf(aSolid), aVerdict.FaceArea, areaTolerance(aSolid)) << aVerdict.Output;
+    // Meshed curves lie within the write deflection inside the solid.
+    expectBox(BoxOf(aSolid), aVerdict, 0.05 * std::sqrt(BoxOf(aSolid).SquareExtent()));
+  }
+  aSource->Close();
+  std::remove(aPath.c_str());
+}
+
+// Assemblies go out as blocks placed by inserts: the parts where they were,
+// sub-assemblies named after their labels.
+TEST(DXFCAFControl_Writer, AssemblyPartsStayWhereTheyWere)
+{
+  const WriteParams aParams("R2000");
+  {
+    const quorvane::handle<TDocStd_Document> aSource = readStep("dm1-id-214.stp");
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool(aSource->Main())->GetFreeShapes(aFree);
+    TopoDS_Compound aSourceShape;
+    BRep_Builder().MakeCompound(aSourceShape);
+    for (const TDF_Label& aLabel : aFree)
+      BRep_Builder().Add(aSourceShape, XCAFDoc_ShapeTool::GetShape(aLabel));
+    const std::string aPath = outPath("dm1");
+    ASSERT_TRUE(writeDocument(aSource, aPath));
+    EXPECT_EQ(7u, partBoxes(aSourceShape).size());
+    const DxfTest::Verdict aVerdict = judged(aPath, true);
+    if (aVerdict.Status == 0)
+    {
+      EXPECT_NEAR(areaOf(aSourceShape), aVerdict.FaceArea, areaTolerance(aSourceShape)) << aVerdict.Output;
+      const Bnd_Box aBox = BoxOf(aSourceShape);
+      expectBox(aBox, aVerdict, 0.05 * std::sqrt(aBox.SquareExtent()));
+    }
+    aSource->Close();
+    std::remove(aPath.c_str());
+  }
+}
+
+TEST(DXFCAFControl_Writer, SubAssembliesAreBlocksNamedAfterTheirLabels)
+{
+  const WriteParams aParams("R2000");
+  {
+    const quorvane::handle<TDocStd_Document> aSource = readStep("s1-c5-214/s1-c5-214.stp");
+    const std::string aPath = outPath("s1c5");
+    ASSERT_TRUE(writeDocument(aSource, aPath));
+    const DxfTest::Verdict aVerdict = judged(aPath);
+    if (aVerdict.Status == 0)
+      EXPECT_EQ(5, aVerdict.Counts.at("INSERT")) << aVerdict.Output;
+    const std::string aBytes = DxfTest::ReadFile(aPath);
+    for (const char* aName : { "TAIL", "HEAD", "MAINBODY", "FOOT" })
+      EXPECT_NE(std::string::npos, aBytes.find(std::string("\n  2\n") + aName + "\n")) << aName;
+    aSource->Close();
+    std::remove(aPath.c_str());
+  }
+}
+
+// Colours and layers of labels reach the records: palette colours, layer
+// names made safe, layer colours, BYLAYER, and the reader finds them again.
+TEST(DXFCAFControl_Writer, ColoursAndLayersReachTheRecords)
+{
+  // R2010: names as UTF-8, which read back as they were.
+  const WriteParams aParams("R2010");
+  const quorvane::handle<TDocStd_Document> aSource = NewDocument();
+  const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(aSource->Main());
+  const quorvane::handle<XCAFDoc_ColorTool> aColours = XCAFDoc_DocumentTool::ColorTool(aSource->Main());
+  const quorvane::handle<XCAFDoc_LayerTool> aLayers = XCAFDoc_DocumentTool::LayerTool(aSource->Main());
+  TDF_Label anEdges[4];
+  for (int anIndex = 0; anIndex < 4; ++anIndex)
+    anEdges[anIndex] = aShapes->AddShape(BRepBuilderAPI_MakeEdge(gp_Pnt(anIndex, 0, 0), gp_Pnt(anIndex, 1, 0)).Edge());
+  const TCollection_ExtendedString aGreek(reinterpret_cast<const Standard_ExtCharacter*>(u"\u039b\u0391/\u0393"));
+  const TDF_Label aWalls = aLayers->AddLayer("WALLS");
+  aColours->SetColor(aWalls, Quantity_Color(0.0, 0.0, 1.0, Quantity_TOC_RGB), XCAFDoc_ColorGen);
+  aColours->SetColor(anEdges[0], Quantity_Color(1.0, 0.0, 0.0, Quantity_TOC_RGB), XCAFDoc_ColorGen);
+  aLayers->SetLayer(anEdges[0], aWalls);
+  aLayers->SetLayer(anEdges[1], aWalls);
+  aColours->SetColorByLayer(anEdges[1], Standard_True);
+  aColours->SetColor(anEdges[2], Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_RGB), XCAFDoc_ColorGen);
+  aLayers->SetLayer(anEdges[3], aGreek);
+
+  const std::string aPath = outPath("colours");
+  ASSERT_TRUE(writeDocument(aSource, aPath));
+  judged(aPath);
+  const Imported aBack(aPath);
+  ASSERT_TRUE(aBack.IsDone);
+  std::map<int, Attributes> aByX;
+  for (TopExp_Explorer anExp(aBack.Shape(), TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const gp_Pnt aStart = BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(anExp.Current())));
+    aByX[static_cast<int>(std::lround(aStart.X()))] = attributesOf(aBack.Document, anExp.Current());
+  }
+  ASSERT_EQ(4u, aByX.size());
+  EXPECT_EQ(std::vector<std::string>{ "WALLS" }, aByX[0].Layers);
+  ASSERT_TRUE(aByX[0].HasColor);
+  EXPECT_TRUE(aByX[0].Color.IsEqual(Quantity_Color(1.0, 0.0, 0.0, Quantity_TOC_RGB)));
+  EXPECT_EQ(std::vector<std::string>{ "WALLS" }, aByX[1].Layers);
+  EXPECT_TRUE(aByX[1].IsByLayer);
+  ASSERT_TRUE(aByX[2].HasColor);
+  EXPECT_TRUE(aByX[2].Color.IsEqual(Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_RGB)));
+  EXPECT_EQ(std::vector<std::string>{ "\u039b\u0391_\u0393" }, aByX[3].Layers);
+  EXPECT_FALSE(aByX[3].HasColor);
+  TDF_Label aWallsBack;
+  ASSERT_TRUE(XCAFDoc_DocumentTool::LayerTool(aBack.Document->Main())->FindLayer("WALLS", aWallsBack));
+  Quantity_Color aWallsColour;
+  ASSERT_TRUE(XCAFDoc_DocumentTool::ColorTool(aBack.Document->Main())->GetColor(aWallsBack, XCAFDoc_ColorGen, aWallsColour));
+  EXPECT_TRUE(aWallsColour.IsEqual(Quantity_Color(0.0, 0.0, 1.0, Quantity_TOC_RGB)));
+  aSource->Close();
+  std::remove(aPath.c_str());
+}
+
+namespace
+{
+  std::vector<std::string> writeCorpus()
+  {
+    std::vector<std::string> aFiles;
+    for (const auto& anEntry : std::filesystem::directory_iterator(std::string(ZELVORA_TEST_DATA) + "/corpus/dxf_write"))
+      if (anEntry.is_regular_file())
+        aFiles.push_back(anEntry.path().filename().string());
+    std::sort(aFiles.begin(), aFiles.end());
+    return aFiles;
+  }
+}
+
+class DXFCAFControl_WriterCorpus : public testing::TestWithParam<std::string>
+{
+};
+
+// The documents of the writing fuzz target's corpus are written, read back
+// and judged.
+TEST_P(DXFCAFControl_WriterCorpus, DocumentsOfBytesWriteFilesOthersRead)
+{
+  const std::string aBytes = DxfTest::ReadFile(std::string(ZELVORA_TEST_DATA) + "/corpus/dxf_write/" + GetParam());
+  std::string aText;
+  const int aNbRecords = Fuzz_Dxf::WriteDocument(reinterpret_cast<const std::uint8_t*>(aBytes.data()), aBytes.size(), &aText);
+  // The hand-made inputs build documents with something to write.
+  if (GetParam().rfind("random", 0) != 0)
+    EXPECT_LT(0, aNbRecords);
+  if (aNbRecords == 0)
+    return;
+  const std::string aPath = outPath("corpus_" + GetParam());
+  std::ofstream(aPath, std::ios::binary) << aText;
+  judged(aPath);
+  std::remove(aPath.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, DXFCAFControl_WriterCorpus, testing::ValuesIn(writeCorpus()),
+                         [](const testing::TestParamInfo<std::string>& theInfo) {
+                           std::string aName = theInfo.param;
+                           for (char& aChar : aName)
+                             aChar = std::isalnum(static_cast<unsigned char>(aChar)) ? aChar : '_';
+                           return aName;
+                         });
