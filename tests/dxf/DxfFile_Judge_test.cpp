@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <map>
 #include <sstream>
 #include <string>
@@ -37,20 +34,6 @@ namespace
     { "versions/ae.r2000a.dxf", false },
     { "versions/ae.r2013a.dxf", false },
   };
-
-  //! Runs theCommand; its exit status, its output in theOutput.
-  int run(const std::string& theCommand, std::string& theOutput)
-  {
-    FILE* aPipe = ::popen(theCommand.c_str(), "r");
-    if (aPipe == nullptr)
-      return -1;
-    char aBuffer[4096];
-    size_t aRead = 0;
-    while ((aRead = std::fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0)
-      theOutput.append(aBuffer, aRead);
-    const int aStatus = ::pclose(aPipe);
-    return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
-  }
 }
 
 class DxfFile_Judge : public testing::TestWithParam<JudgeCase>
@@ -80,7 +63,7 @@ TEST_P(DxfFile_Judge, WrittenFilesLoadAndHoldTheSameEntities)
   ASSERT_TRUE(isWritten);
 
   std::string anOutput;
-  const int aStatus = run(std::string(ZELVORA_SYSTEM_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/dxf_judge.py " + aPath
+  const int aStatus = DxfTest::Run(std::string(ZELVORA_SYSTEM_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/dxf_judge.py " + aPath
                             + (aCase.IsRecovered ? " --recover" : "") + " 2>&1",
                           anOutput);
   std::remove(aPath.c_str());

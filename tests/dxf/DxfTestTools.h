@@ -11,17 +11,33 @@
 #include <Interface_Check.hxx>
 #include <Interface_ReportEntity.hxx>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 
 //! Helpers of the DXF tests: reads and writes through strings, sample
 //! files, the messages a read left.
 namespace DxfTest
 {
   inline std::string SamplePath(const std::string& theName) { return std::string(ZELVORA_SAMPLES) + "/dxf/" + theName; }
+
+  //! Runs theCommand; its exit status (-1 when it did not exit), its output in theOutput.
+  inline int Run(const std::string& theCommand, std::string& theOutput)
+  {
+    FILE* aPipe = ::popen(theCommand.c_str(), "r");
+    if (aPipe == nullptr)
+      return -1;
+    char aBuffer[4096];
+    size_t aRead = 0;
+    while ((aRead = std::fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0)
+      theOutput.append(aBuffer, aRead);
+    const int aStatus = ::pclose(aPipe);
+    return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
+  }
 
   inline std::string ReadFile(const std::string& thePath)
   {
