@@ -520,3 +520,75 @@ TEST(DXFCAFControl_Reader, BadRecordsFailAloneAndEveryInputEnds)
     }
   EXPECT_LE(20, aNbFiles);
 }
+
+namespace
+{
+  std::string vertex(const double theX, const double theY, const int theFlags = 0)
+  {
+    return "0\nVERTEX\n8\n0\n10\n" + std::to_string(theX) + "\n20\n" + std::to_string(theY) + "\n30\n0\n70\n" + std::to_string(theFlags)
+           + "\n";
+  }
+
+  //! A polyface face record of four indices.
+  std::string face(const int theI1, const int theI2, const int theI3, const int theI4)
+  {
+    return "0\nVERTEX\n8\n0\n10\n0\n20\n0\n30\n0\n70\n128\n71\n" + std::to_string(theI1) + "\n72\n" + std::to_string(theI2) + "\n73\n"
+           + std::to_string(theI3) + "\n74\n" + std::to_string(theI4) + "\n";
+  }
+
+  //! A polygon mesh of theM rows of theN points on the unit grid, the last
+  //! theNbMissing points left out.
+  std::string polygonMesh(const int theM, const int theN, const int theFlags, const int theNbMissing = 0)
+  {
+    std::string aText = "0\nPOLYLINE\n8\n0\n66\n1\n70\n" + std::to_string(16 | theFlags) + "\n71\n" + std::to_string(theM) + "\n72\n"
+                        + std::to_string(theN) + "\n";
+    for (int aPoint = 0; aPoint < theM * theN - theNbMissing; ++aPoint)
+      aText += vertex(aPoint % theN, aPoint / theN, 64);
+    return aText + "0\nSEQEND\n";
+  }
+}
+
+TEST(DxfData_TranslatePolyline, MeshesGiveAFacePerCell)
+{
+  // The unit square's corners, a fifth vertex on the first corner.
+  const std::string aSquare = vertex(0, 0, 192) + vertex(1, 0, 192) + vertex(1, 1, 192) + vertex(0, 1, 192) + vertex(0, 0, 192);
+  const struct
+  {
+    const char* Name;
+    std::string Polyline;
+    int NbFaces;
+    double Area; // square millimetres
+  } THE_ROWS[] = {
+    { "polygon mesh 3 x 4", polygonMesh(3, 4, 0), 6, 6.0 },
+    { "closed in N", polygonMesh(3, 4, 32), 8, 6.0 + 2 * 3.0 },
+    { "closed in M and N", polygonMesh(3, 4, 1 | 32), 12, 6.0 + 2 * 3.0 + 3 * 2.0 + 6.0 },
+    { "counts not matching", polygonMesh(3, 4, 0, 1), 0, 0.0 },
+    // A triangle (fourth index 0), a quad of invisible edges, a face with an
+    // index beyond the vertices (dropped), a triangle on the repeated corner.
+    { "polyface mesh",
+      "0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n71\n5\n72\n4\n" + aSquare + face(1, 2, 3, 0) + face(-1, 2, -3, 4) + face(1, 9, 3, 4)
+        + face(5, 3, 4, 0) + "0\nSEQEND\n",
+      3, 0.5 + 1.0 + 0.5 },
+    { "polyface without faces", "0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n" + aSquare + "0\nSEQEND\n", 0, 0.0 },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const Imported anImport(DrawingFile(Drawing(aRow.Polyline + line("0", nullptr, 7), "9\n$INSUNITS\n70\n4\n"), "mesh.dxf"));
+    ASSERT_TRUE(anImport.IsDone);
+    const TopoDS_Shape aShape = anImport.Shape();
+    EXPECT_EQ(aRow.NbFaces, Count(aShape, TopAbs_FACE));
+    double anArea = 0.0;
+    for (TopExp_Explorer aFace(aShape, TopAbs_FACE); aFace.More(); aFace.Next())
+    {
+      BRepGProp_Face aProps(TopoDS::Face(aFace.Current()));
+      BRepGProp_Domain aDomain(TopoDS::Face(aFace.Current()));
+      anArea += BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass();
+    }
+    EXPECT_NEAR(aRow.Area, anArea, 1e-9);
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    const bool isFailed = anImport.Reader.WS()->MapReader()->CheckList(false).Status()
+                          == Interface_CheckFail;
+    EXPECT_EQ(aRow.NbFaces == 0, isFailed);
+  }
+}

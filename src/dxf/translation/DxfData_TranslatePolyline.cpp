@@ -1,13 +1,21 @@
 #include "DxfData_TranslatePolyline.h"
 
+#include "DxfData_TranslateFace3d.h"
 #include "DxfEnt_Polyline.h"
 
 #include <GC_MakeArcOfCircle.hxx>
 #include <GC_MakeSegment.hxx>
 #include <Geom_CartesianPoint.hxx>
 #include <Geom_Curve.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Builder.hxx>
+#include <TopoDS_Compound.hxx>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -19,6 +27,155 @@ namespace
   {
     for (const quorvane::handle<Geom_Geometry>& anItem : theItems)
       theList->Append(theTrsf == nullptr ? anItem : anItem->Transformed(*theTrsf));
+  }
+
+  constexpr double THE_SAME_POINT = 1e-6;
+
+  //! Points numbered in the order they come, a point within 1e-6 of an
+  //! earlier one taking the number of the first such point. A grid of cells
+  //! of that size finds the candidates, so the cost stays linear.
+  class PointNumbering
+  {
+  public:
+    //! The number (from 1) of thePoint: its own, or that of the first
+    //! earlier point it coincides with.
+    int Add(const gp_Pnt& thePoint)
+    {
+      myPoints.push_back(thePoint);
+      const int aNumber = int(myPoints.size());
+      if (!std::isfinite(thePoint.X()) || !std::isfinite(thePoint.Y()) || !std::isfinite(thePoint.Z()))
+        return aNumber;
+      const std::array<int64_t, 3> aCell = cellOf(thePoint);
+      int aFirst = aNumber;
+      for (int64_t aDx = -1; aDx <= 1; ++aDx)
+        for (int64_t aDy = -1; aDy <= 1; ++aDy)
+          for (int64_t aDz = -1; aDz <= 1; ++aDz)
+          {
+            const auto aFound = myGrid.find(key({ aCell[0] + aDx, aCell[1] + aDy, aCell[2] + aDz }));
+            if (aFound == myGrid.end())
+              continue;
+            for (const int aCandidate : aFound->second)
+              if (aCandidate < aFirst && myPoints[size_t(aCandidate - 1)].Distance(thePoint) <= THE_SAME_POINT)
+                aFirst = aCandidate;
+          }
+      if (aFirst == aNumber)
+        myGrid[key(aCell)].push_back(aNumber);
+      return aFirst;
+    }
+    const gp_Pnt& Point(const int theNumber) const { return myPoints[size_t(theNumber - 1)]; }
+
+  private:
+    static std::array<int64_t, 3> cellOf(const gp_Pnt& thePoint)
+    {
+      const auto aCoordinate = [](const double theValue) {
+        const double aCell = std::floor(theValue / THE_SAME_POINT);
+        return int64_t(std::max(-4.0e18, std::min(4.0e18, aCell)));
+      };
+      return { aCoordinate(thePoint.X()), aCoordinate(thePoint.Y()), aCoordinate(thePoint.Z()) };
+    }
+    static uint64_t key(const std::array<int64_t, 3>& theCell)
+    {
+      uint64_t aKey = 1469598103934665603ull;
+      for (const int64_t aValue : theCell)
+        aKey = (aKey ^ uint64_t(aValue)) * 1099511628211ull;
+      return aKey;
+    }
+
+    std::vector<gp_Pnt> myPoints;
+    std::unordered_map<uint64_t, std::vector<int>> myGrid;
+  };
+
+  //! The cells of a polygon or polyface mesh: four corner numbers each, the
+  //! fourth 0 when the face gave only three valid ones.
+  struct MeshCells
+  {
+    PointNumbering Numbering;
+    std::vector<std::array<int, 4>> Cells;
+  };
+
+  //! Cells of an M x N polygon mesh, closed in M by bit 1 and in N by bit 32;
+  //! none when the counts do not match the vertices.
+  void polygonMeshCells(const DxfEnt_Polyline& thePolyline, const NCollection_Sequence<quorvane::handle<DxfEnt_Vertex>>& theVertices,
+                        const double theScale, MeshCells& theMesh)
+  {
+    const int64_t aM = thePolyline.MeshMVertexCount, aN = thePolyline.MeshNVertexCount;
+    if (aM < 1 || aN < 1 || aM * aN != theVertices.Length())
+      return;
+    std::vector<int> aNumbers;
+    for (const quorvane::handle<DxfEnt_Vertex>& aVertex : theVertices)
+      aNumbers.push_back(theMesh.Numbering.Add(gp_Pnt(aVertex->LocationPoint * theScale)));
+    const int aFlag = thePolyline.PolylineFlag;
+    const int64_t aLastColumn = (aFlag & 32) != 0 ? aN : aN - 1;
+    const int64_t aLastRow = (aFlag & 1) != 0 ? aM : aM - 1;
+    const auto aNumber = [&](const int64_t thePosition) { return aNumbers[size_t(thePosition - 1)]; };
+    for (int64_t aColumn = 1; aColumn <= aLastColumn; ++aColumn)
+      for (int64_t aRow = 1; aRow <= aLastRow; ++aRow)
+        theMesh.Cells.push_back({ aNumber((aRow - 1) * aN + aColumn), aNumber((aRow % aM) * aN + aColumn),
+                                  aNumber((aRow % aM) * aN + (aColumn % aN) + 1), aNumber((aRow - 1) * aN + (aColumn % aN) + 1) });
+  }
+
+  //! Cells of a polyface mesh: vertex records number the points, face
+  //! records (flags 128 of 192) give one cell each from their four indices.
+  void polyfaceMeshCells(const NCollection_Sequence<quorvane::handle<DxfEnt_Vertex>>& theVertices, const double theScale,
+                         MeshCells& theMesh)
+  {
+    std::vector<int> aNumbers;
+    std::vector<std::array<int, 4>> aFaces;
+    for (const quorvane::handle<DxfEnt_Vertex>& aVertex : theVertices)
+    {
+      if ((aVertex->Flags & 192) == 128)
+        aFaces.push_back({ aVertex->PolyfaceMeshIndex1, aVertex->PolyfaceMeshIndex2, aVertex->PolyfaceMeshIndex3,
+                           aVertex->PolyfaceMeshIndex4 });
+      else
+        aNumbers.push_back(theMesh.Numbering.Add(gp_Pnt(aVertex->LocationPoint * theScale)));
+    }
+    const int64_t aCount = int64_t(aNumbers.size());
+    for (const std::array<int, 4>& aFace : aFaces)
+    {
+      std::array<int, 4> aCell = { 0, 0, 0, 0 };
+      int64_t aPrevious = 1;
+      int aLength = 0;
+      for (const int anIndex : aFace)
+      {
+        const int64_t aValue = anIndex == 0 ? aPrevious : std::abs(int64_t(anIndex));
+        aPrevious = aValue;
+        if (aValue > aCount)
+          break;
+        aCell[size_t(aLength++)] = aNumbers[size_t(aValue - 1)];
+      }
+      if (aLength >= 3)
+        theMesh.Cells.push_back(aCell);
+    }
+  }
+
+  //! The cells of a mesh polyline (bit 16 polygon mesh, else polyface).
+  void meshCells(const DxfEnt_Polyline& thePolyline, const NCollection_Sequence<quorvane::handle<DxfEnt_Vertex>>& theVertices,
+                 const double theScale, MeshCells& theMesh)
+  {
+    if ((thePolyline.PolylineFlag & 16) != 0)
+      polygonMeshCells(thePolyline, theVertices, theScale, theMesh);
+    else
+      polyfaceMeshCells(theVertices, theScale, theMesh);
+  }
+
+  //! The corners of a complete cell; false for one of three numbers.
+  bool cellCorners(const MeshCells& theMesh, const std::array<int, 4>& theCell, gp_Pnt theCorners[4])
+  {
+    if (theCell[3] == 0)
+      return false;
+    for (size_t aCorner = 0; aCorner < 4; ++aCorner)
+      theCorners[aCorner] = theMesh.Numbering.Point(theCell[aCorner]);
+    return true;
+  }
+
+  //! The vertex records of thePolyline, in order.
+  NCollection_Sequence<quorvane::handle<DxfEnt_Vertex>> vertexRecords(const DxfEnt_Polyline& thePolyline)
+  {
+    NCollection_Sequence<quorvane::handle<DxfEnt_Vertex>> aVertices;
+    for (int anIndex = 1; !thePolyline.Objects.IsNull() && anIndex <= thePolyline.Objects->Length(); ++anIndex)
+      if (const quorvane::handle<DxfEnt_Vertex> aVertex = quorvane::handle<DxfEnt_Vertex>::DownCast(thePolyline.Objects->Value(anIndex)))
+        aVertices.Append(aVertex);
+    return aVertices;
   }
 }
 
@@ -63,15 +220,41 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslatePolyline::MakeGe
   theExtrusion = ExtrusionOf(theContext, theRecord, aPolyline->ExtrusionDir);
   if (const quorvane::handle<Standard_Transient>* aKnown = theContext->GeometryMap.Seek(theRecord))
     return quorvane::handle<TColStd_HSequenceOfTransient>::DownCast(*aKnown);
-  NCollection_Sequence<quorvane::handle<DxfEnt_Vertex>> aVertices;
-  for (int anIndex = 1; !aPolyline->Objects.IsNull() && anIndex <= aPolyline->Objects->Length(); ++anIndex)
-    if (const quorvane::handle<DxfEnt_Vertex> aVertex = quorvane::handle<DxfEnt_Vertex>::DownCast(aPolyline->Objects->Value(anIndex)))
-      aVertices.Append(aVertex);
+  const NCollection_Sequence<quorvane::handle<DxfEnt_Vertex>> aVertices = vertexRecords(*aPolyline);
   const int aFlag = aPolyline->PolylineFlag;
+  const bool isMesh = (aFlag & (16 | 64)) != 0;
+  bool isRefused = false;
   if (aVertices.IsEmpty())
+  {
     theContext->AddFail(theRecord, "Vertices in the Polyline are absent");
-  else if ((aFlag & (16 | 64)) != 0)
-    theContext->AddFail(theRecord, "Polygon and polyface meshes are not translated");
+    isRefused = true;
+  }
+  else if (isMesh)
+  {
+    // The cells' outlines: a segment between each two distinct corners.
+    MeshCells aMesh;
+    meshCells(*aPolyline, aVertices, aScale, aMesh);
+    if (aMesh.Cells.empty())
+    {
+      theContext->AddFail(theRecord, "Invalid parameters of polyline for mesh");
+      isRefused = true;
+    }
+    for (const std::array<int, 4>& aCell : aMesh.Cells)
+    {
+      gp_Pnt aCorners[4];
+      if (!cellCorners(aMesh, aCell, aCorners))
+        continue;
+      const NCollection_Sequence<gp_Pnt> aDistinct = DxfData_TranslateFace3d::DistinctCorners(aCorners);
+      if (aDistinct.Length() == 1)
+        aResult->Append(new Geom_CartesianPoint(aDistinct.First()));
+      for (int aCorner = 1; aDistinct.Length() > 1 && aCorner <= aDistinct.Length(); ++aCorner)
+      {
+        if (aDistinct.Length() == 2 && aCorner == 2)
+          break;
+        aResult->Append(GC_MakeSegment(aDistinct(aCorner), aDistinct(aCorner % aDistinct.Length() + 1)).Value());
+      }
+    }
+  }
   else
   {
     NCollection_Sequence<quorvane::handle<Geom_Geometry>> aChain;
@@ -98,7 +281,7 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslatePolyline::MakeGe
     theContext->AddStatus(ShapeExtend_DONE1);
   else
   {
-    if (!aVertices.IsEmpty() && (aFlag & (16 | 64)) == 0)
+    if (!isRefused)
       theContext->AddFail(theRecord, "Geometry are not translated");
     theContext->AddStatus(ShapeExtend_FAIL1);
   }
@@ -109,8 +292,51 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslatePolyline::MakeGe
 TopoDS_Shape DxfData_TranslatePolyline::MakeShape(const quorvane::handle<DxfData_TransferContext>& theContext,
                                                   const quorvane::handle<DxfSection_Object>& theRecord)
 {
-  const TopoDS_Shape aResult = DxfData_TranslateObject::MakeShape(theContext, theRecord);
-  theContext->AddStatus(ShapeExtend_DONE2);
+  const quorvane::handle<DxfEnt_Polyline> aPolyline = quorvane::handle<DxfEnt_Polyline>::DownCast(theRecord);
+  if (aPolyline.IsNull() || (aPolyline->PolylineFlag & (16 | 64)) == 0)
+  {
+    const TopoDS_Shape aResult = DxfData_TranslateObject::MakeShape(theContext, theRecord);
+    theContext->AddStatus(ShapeExtend_DONE2);
+    return aResult;
+  }
+  // Meshes: a face per cell (a triangle where corners repeat), in a compound.
+  theContext->StatusWord = 0;
+  TopoDS_Shape aResult;
+  if (theContext->HasTranslated(theRecord, aResult))
+    return aResult;
+  const NCollection_Sequence<quorvane::handle<DxfEnt_Vertex>> aVertices = vertexRecords(*aPolyline);
+  MeshCells aMesh;
+  if (!aVertices.IsEmpty())
+    meshCells(*aPolyline, aVertices, theContext->UnitScale, aMesh);
+  TopoDS_Compound aCompound;
+  TopoDS_Builder aBuilder;
+  aBuilder.MakeCompound(aCompound);
+  bool isKept = false;
+  for (const std::array<int, 4>& aCell : aMesh.Cells)
+  {
+    gp_Pnt aCorners[4];
+    if (!cellCorners(aMesh, aCell, aCorners))
+      continue;
+    const TopoDS_Shape aShape = DxfData_TranslateFace3d::CellShape(aCorners);
+    if (aShape.IsNull() || aShape.ShapeType() == TopAbs_VERTEX)
+      continue;
+    aBuilder.Add(aCompound, aShape);
+    isKept = true;
+  }
+  if (aVertices.IsEmpty())
+    theContext->AddFail(theRecord, "Vertices in the Polyline are absent");
+  else if (aMesh.Cells.empty())
+    theContext->AddFail(theRecord, "Invalid parameters of polyline for mesh");
+  else if (!isKept)
+    theContext->AddFail(theRecord, "Geometry are not translated");
+  if (isKept)
+  {
+    aResult = aCompound;
+    theContext->AddStatus(ShapeExtend_DONE2);
+  }
+  else
+    theContext->AddStatus(aVertices.IsEmpty() ? ShapeExtend_FAIL1 : ShapeExtend_FAIL2);
+  theContext->SetTransferResult(theRecord, aResult);
   return aResult;
 }
 

@@ -6,9 +6,10 @@
 class DxfEnt_Vertex;
 class Geom_Curve;
 
-//! POLYLINE records of the line families: 2D polylines (entity system,
-//! bulge arcs) and 3D polylines as chains of segments and arcs. Polygon and
-//! polyface meshes give no shape yet: a fail names them.
+//! POLYLINE records: 2D polylines (entity system, bulge arcs) and 3D
+//! polylines as chains of segments and arcs; M x N polygon meshes and
+//! polyface meshes as a compound of one face per cell of four corners
+//! (coincident points share one number; a triangle where a corner repeats).
 class DxfData_TranslatePolyline : public DxfData_TranslateObject
 {
   QRV_DEFINE_RTTI(DxfData_TranslatePolyline, DxfData_TranslateObject)
