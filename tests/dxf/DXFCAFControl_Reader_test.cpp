@@ -557,19 +557,20 @@ TEST(DxfData_TranslatePolyline, MeshesGiveAFacePerCell)
     const char* Name;
     std::string Polyline;
     int NbFaces;
+    int NbEdges; // neighbouring cells share theirs
     double Area; // square millimetres
   } THE_ROWS[] = {
-    { "polygon mesh 3 x 4", polygonMesh(3, 4, 0), 6, 6.0 },
-    { "closed in N", polygonMesh(3, 4, 32), 8, 6.0 + 2 * 3.0 },
-    { "closed in M and N", polygonMesh(3, 4, 1 | 32), 12, 6.0 + 2 * 3.0 + 3 * 2.0 + 6.0 },
-    { "counts not matching", polygonMesh(3, 4, 0, 1), 0, 0.0 },
+    { "polygon mesh 3 x 4", polygonMesh(3, 4, 0), 6, 3 * 3 + 4 * 2, 6.0 },
+    { "closed in N", polygonMesh(3, 4, 32), 8, 3 * 4 + 4 * 2, 6.0 + 2 * 3.0 },
+    { "closed in M and N", polygonMesh(3, 4, 1 | 32), 12, 3 * 4 + 4 * 3, 6.0 + 2 * 3.0 + 3 * 2.0 + 6.0 },
+    { "counts not matching", polygonMesh(3, 4, 0, 1), 0, 0, 0.0 },
     // A triangle (fourth index 0), a quad of invisible edges, a face with an
     // index beyond the vertices (dropped), a triangle on the repeated corner.
     { "polyface mesh",
       "0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n71\n5\n72\n4\n" + aSquare + face(1, 2, 3, 0) + face(-1, 2, -3, 4) + face(1, 9, 3, 4)
         + face(5, 3, 4, 0) + "0\nSEQEND\n",
-      3, 0.5 + 1.0 + 0.5 },
-    { "polyface without faces", "0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n" + aSquare + "0\nSEQEND\n", 0, 0.0 },
+      3, 5, 0.5 + 1.0 + 0.5 },
+    { "polyface without faces", "0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n" + aSquare + "0\nSEQEND\n", 0, 0, 0.0 },
   };
   for (const auto& aRow : THE_ROWS)
   {
@@ -578,6 +579,10 @@ TEST(DxfData_TranslatePolyline, MeshesGiveAFacePerCell)
     ASSERT_TRUE(anImport.IsDone);
     const TopoDS_Shape aShape = anImport.Shape();
     EXPECT_EQ(aRow.NbFaces, Count(aShape, TopAbs_FACE));
+    TopTools_IndexedMapOfShape aFaceEdges;
+    for (TopExp_Explorer aFace(aShape, TopAbs_FACE); aFace.More(); aFace.Next())
+      TopExp::MapShapes(aFace.Current(), TopAbs_EDGE, aFaceEdges);
+    EXPECT_EQ(aRow.NbEdges, aFaceEdges.Extent());
     double anArea = 0.0;
     for (TopExp_Explorer aFace(aShape, TopAbs_FACE); aFace.More(); aFace.Next())
     {

@@ -1,12 +1,14 @@
 #include "DxfData_TranslatePolyline.h"
 
-#include "DxfData_TranslateFace3d.h"
+#include "DxfData_TranslateCell.h"
 #include "DxfEnt_Polyline.h"
 
 #include <GC_MakeArcOfCircle.hxx>
 #include <GC_MakeSegment.hxx>
 #include <Geom_CartesianPoint.hxx>
+#include <BRep_Builder.hxx>
 #include <Geom_Curve.hxx>
+#include <TopTools_HSequenceOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_Compound.hxx>
@@ -158,13 +160,33 @@ namespace
       polyfaceMeshCells(theVertices, theScale, theMesh);
   }
 
-  //! The corners of a complete cell; false for one of three numbers.
-  bool cellCorners(const MeshCells& theMesh, const std::array<int, 4>& theCell, gp_Pnt theCorners[4])
+  //! The vertices of the mesh, one per point number: coincident points
+  //! share the vertex of the first.
+  std::vector<TopoDS_Vertex> meshVertices(const MeshCells& theMesh, const int theNbPoints)
+  {
+    std::vector<TopoDS_Vertex> aVertices(size_t(theNbPoints) + 1);
+    const BRep_Builder aBuilder;
+    for (const std::array<int, 4>& aCell : theMesh.Cells)
+      for (const int aNumber : aCell)
+        if (aNumber > 0 && aVertices[size_t(aNumber)].IsNull())
+          aBuilder.MakeVertex(aVertices[size_t(aNumber)], theMesh.Numbering.Point(aNumber), 1e-7);
+    return aVertices;
+  }
+
+  //! The corner vertices and numbers of a complete cell; false for a cell
+  //! of three numbers, which gives nothing.
+  bool cellCorners(const std::array<int, 4>& theCell, const std::vector<TopoDS_Vertex>& theVertices,
+                   quorvane::handle<TopTools_HSequenceOfShape>& theCorners, quorvane::handle<TColStd_HSequenceOfInteger>& theNumbers)
   {
     if (theCell[3] == 0)
       return false;
-    for (size_t aCorner = 0; aCorner < 4; ++aCorner)
-      theCorners[aCorner] = theMesh.Numbering.Point(theCell[aCorner]);
+    theCorners = new TopTools_HSequenceOfShape();
+    theNumbers = new TColStd_HSequenceOfInteger();
+    for (const int aNumber : theCell)
+    {
+      theCorners->Append(theVertices[size_t(aNumber)]);
+      theNumbers->Append(aNumber);
+    }
     return true;
   }
 
@@ -231,7 +253,7 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslatePolyline::MakeGe
   }
   else if (isMesh)
   {
-    // The cells' outlines: a segment between each two distinct corners.
+    // The cells' boundaries, edges of one cell reusing those of the cells before.
     MeshCells aMesh;
     meshCells(*aPolyline, aVertices, aScale, aMesh);
     if (aMesh.Cells.empty())
@@ -239,20 +261,19 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslatePolyline::MakeGe
       theContext->AddFail(theRecord, "Invalid parameters of polyline for mesh");
       isRefused = true;
     }
+    const std::vector<TopoDS_Vertex> aMeshVertices = meshVertices(aMesh, aVertices.Length());
+    const quorvane::handle<DxfData_TranslateCell> aCellTool = new DxfData_TranslateCell();
+    DxfData_PointsMap aMap;
     for (const std::array<int, 4>& aCell : aMesh.Cells)
     {
-      gp_Pnt aCorners[4];
-      if (!cellCorners(aMesh, aCell, aCorners))
+      quorvane::handle<TopTools_HSequenceOfShape> aCorners;
+      quorvane::handle<TColStd_HSequenceOfInteger> aNumbers;
+      int aSplit = 5;
+      if (!cellCorners(aCell, aMeshVertices, aCorners, aNumbers))
         continue;
-      const NCollection_Sequence<gp_Pnt> aDistinct = DxfData_TranslateFace3d::DistinctCorners(aCorners);
-      if (aDistinct.Length() == 1)
-        aResult->Append(new Geom_CartesianPoint(aDistinct.First()));
-      for (int aCorner = 1; aDistinct.Length() > 1 && aCorner <= aDistinct.Length(); ++aCorner)
-      {
-        if (aDistinct.Length() == 2 && aCorner == 2)
-          break;
-        aResult->Append(GC_MakeSegment(aDistinct(aCorner), aDistinct(aCorner % aDistinct.Length() + 1)).Value());
-      }
+      const quorvane::handle<TColStd_HSequenceOfTransient> aBoundary = aCellTool->MakeGeometry(aMap, aCorners, aNumbers, aSplit);
+      for (int anIndex = 1; !aBoundary.IsNull() && anIndex <= aBoundary->Length(); ++anIndex)
+        aResult->Append(aBoundary->Value(anIndex));
     }
   }
   else
@@ -299,7 +320,8 @@ TopoDS_Shape DxfData_TranslatePolyline::MakeShape(const quorvane::handle<DxfData
     theContext->AddStatus(ShapeExtend_DONE2);
     return aResult;
   }
-  // Meshes: a face per cell (a triangle where corners repeat), in a compound.
+  // Meshes: a face per cell (a triangle where corners repeat) sharing its
+  // edges with its neighbours, in a compound.
   theContext->StatusWord = 0;
   TopoDS_Shape aResult;
   if (theContext->HasTranslated(theRecord, aResult))
@@ -312,12 +334,16 @@ TopoDS_Shape DxfData_TranslatePolyline::MakeShape(const quorvane::handle<DxfData
   TopoDS_Builder aBuilder;
   aBuilder.MakeCompound(aCompound);
   bool isKept = false;
+  const std::vector<TopoDS_Vertex> aMeshVertices = meshVertices(aMesh, aVertices.Length());
+  const quorvane::handle<DxfData_TranslateCell> aCellTool = new DxfData_TranslateCell();
+  DxfData_PointsMap aMap;
   for (const std::array<int, 4>& aCell : aMesh.Cells)
   {
-    gp_Pnt aCorners[4];
-    if (!cellCorners(aMesh, aCell, aCorners))
+    quorvane::handle<TopTools_HSequenceOfShape> aCorners;
+    quorvane::handle<TColStd_HSequenceOfInteger> aNumbers;
+    if (!cellCorners(aCell, aMeshVertices, aCorners, aNumbers))
       continue;
-    const TopoDS_Shape aShape = DxfData_TranslateFace3d::CellShape(aCorners);
+    const TopoDS_Shape aShape = aCellTool->MakeShape(aMap, aCorners, aNumbers);
     if (aShape.IsNull() || aShape.ShapeType() == TopAbs_VERTEX)
       continue;
     aBuilder.Add(aCompound, aShape);
