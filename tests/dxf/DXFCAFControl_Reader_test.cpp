@@ -597,3 +597,88 @@ TEST(DxfData_TranslatePolyline, MeshesGiveAFacePerCell)
     EXPECT_EQ(aRow.NbFaces == 0, isFailed);
   }
 }
+
+namespace
+{
+  struct MLineVertex
+  {
+    gp_XYZ Point;
+    std::vector<std::vector<double>> Elements; //!< the parameters of each element
+  };
+
+  //! An MLINE along X (segment direction X, miter Y) of theVertices.
+  std::string mline(const int theFlags, const std::vector<MLineVertex>& theVertices)
+  {
+    const auto aNumber = [](const double theValue) { return std::to_string(theValue) + "\n"; };
+    std::string aText = "0\nMLINE\n8\n0\n2\nSTANDARD\n71\n" + std::to_string(theFlags) + "\n72\n" + std::to_string(theVertices.size())
+                        + "\n73\n" + std::to_string(theVertices.empty() ? 0 : theVertices.front().Elements.size()) + "\n";
+    for (const MLineVertex& aVertex : theVertices)
+    {
+      aText += "11\n" + aNumber(aVertex.Point.X()) + "21\n" + aNumber(aVertex.Point.Y()) + "31\n" + aNumber(aVertex.Point.Z())
+               + "12\n1\n22\n0\n32\n0\n13\n0\n23\n1\n33\n0\n";
+      for (const std::vector<double>& anElement : aVertex.Elements)
+      {
+        aText += "74\n" + std::to_string(anElement.size()) + "\n";
+        for (const double aParam : anElement)
+          aText += "41\n" + aNumber(aParam);
+        aText += "75\n0\n";
+      }
+    }
+    return aText;
+  }
+}
+
+TEST(DxfData_TranslateMLine, ElementsGiveSegmentsOffsetAndBroken)
+{
+  const std::vector<std::vector<double>> aTwo = { { 0.5 }, { -0.5 } };
+  const struct
+  {
+    const char* Name;
+    std::string Entities;
+    const char* Header;
+    int NbSegments;
+    double Length; // millimetres
+    double MinY;   // of every segment end
+  } THE_ROWS[] = {
+    { "open, two elements", mline(0, { { gp_XYZ(0, 0, 0), aTwo }, { gp_XYZ(10, 0, 0), aTwo }, { gp_XYZ(20, 0, 0), aTwo } }), "70\n4\n", 4,
+      40.0, -0.5 },
+    { "closed", mline(2, { { gp_XYZ(0, 0, 0), aTwo }, { gp_XYZ(10, 0, 0), aTwo }, { gp_XYZ(20, 0, 0), aTwo } }), "70\n4\n", 6, 80.0,
+      -0.5 },
+    // Breaks along the segment direction: 0 to 2, then 3 to the next vertex.
+    { "broken element", mline(0, { { gp_XYZ(0, 0, 0), { { 0.5, 0, 2, 3 } } }, { gp_XYZ(10, 0, 0), { { 0.5 } } } }), "70\n4\n", 2, 9.0,
+      0.5 },
+    { "in inches", mline(0, { { gp_XYZ(0, 0, 0), { { 0.5, 0, 2, 3 } } }, { gp_XYZ(10, 0, 0), { { 0.5 } } } }), "70\n1\n", 2,
+      9.0 * 25.4, 0.5 * 25.4 },
+    { "single vertex", mline(0, { { gp_XYZ(0, 0, 0), aTwo } }), "70\n4\n", 0, 0.0, 0.0 },
+    { "closed single vertex", mline(2, { { gp_XYZ(0, 0, 0), aTwo } }), "70\n4\n", 0, 0.0, 0.0 },
+    { "second vertex lacking an element", mline(0, { { gp_XYZ(0, 0, 0), aTwo }, { gp_XYZ(10, 0, 0), { { 0.5 } } } }), "70\n4\n", 0,
+      0.0, 0.0 },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const Imported anImport(
+      DrawingFile(Drawing(aRow.Entities + line("0", nullptr, 100), std::string("9\n$INSUNITS\n") + aRow.Header), "mline.dxf"));
+    ASSERT_TRUE(anImport.IsDone);
+    int aNbSegments = 0;
+    double aLength = 0.0, aMinY = 1e100;
+    for (TopExp_Explorer anEdge(anImport.Shape(), TopAbs_EDGE); anEdge.More(); anEdge.Next())
+    {
+      const BRepAdaptor_Curve aCurve(TopoDS::Edge(anEdge.Current()));
+      const gp_Pnt aStart = aCurve.Value(aCurve.FirstParameter()), anEnd = aCurve.Value(aCurve.LastParameter());
+      if (aStart.X() > 99.0)
+        continue; // the drawing's good line
+      ++aNbSegments;
+      aLength += aStart.Distance(anEnd);
+      aMinY = std::min({ aMinY, aStart.Y(), anEnd.Y() });
+    }
+    EXPECT_EQ(aRow.NbSegments, aNbSegments);
+    EXPECT_NEAR(aRow.Length, aLength, 1e-9);
+    if (aRow.NbSegments > 0)
+    {
+      EXPECT_NEAR(aRow.MinY, aMinY, 1e-9);
+    }
+    const bool isFailed = anImport.Reader.WS()->MapReader()->CheckList(false).Status() == Interface_CheckFail;
+    EXPECT_EQ(aRow.NbSegments == 0, isFailed);
+  }
+}

@@ -8,6 +8,7 @@
 #include <Geom_CartesianPoint.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_Curve.hxx>
+#include <Standard_ConstructionError.hxx>
 #include <TopTools_HSequenceOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Builder.hxx>
@@ -416,5 +417,78 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslateLWPolyline::Make
     theContext->AddStatus(ShapeExtend_FAIL1);
   }
   theContext->GeometryMap.Add(theRecord, aResult);
+  return aResult;
+}
+
+quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslateMLine::TranlateVertexOfMLine(
+  const quorvane::handle<DxfEnt_MLineVertex>& theVertex1, const quorvane::handle<DxfEnt_MLineVertex>& theVertex2, const double theScale)
+{
+  const quorvane::handle<TColStd_HSequenceOfTransient> aSegments = new TColStd_HSequenceOfTransient();
+  if (theVertex1.IsNull() || theVertex2.IsNull())
+    throw Standard_ConstructionError("Multiline vertex is missing");
+  if (theVertex1->Params.IsNull())
+    return aSegments;
+  const gp_XYZ aV1 = theVertex1->Vertices, aV2 = theVertex2->Vertices;
+  const gp_XYZ aM1 = gp_Dir(theVertex1->MiterDir).XYZ(), aM2 = gp_Dir(theVertex2->MiterDir).XYZ();
+  const gp_XYZ aD1 = gp_Dir(theVertex1->SegmentDir).XYZ();
+  const auto aParamsOf = [](const quorvane::handle<DxfEnt_MLineVertex>& theVertex, const int theElement) {
+    if (theVertex->Params.IsNull() || theElement > theVertex->Params->Length())
+      throw Standard_ConstructionError("Multiline vertex lacks the parameters of an element");
+    const quorvane::handle<DxfEnt_MLineVertexParams>& anElement = theVertex->Params->Value(theElement);
+    if (anElement.IsNull() || anElement->Params.IsNull() || anElement->Params->IsEmpty())
+      throw Standard_ConstructionError("Multiline element has no offset");
+    return anElement->Params;
+  };
+  for (int anElement = 1; anElement <= theVertex1->Params->Length(); ++anElement)
+  {
+    const quorvane::handle<TColStd_HSequenceOfReal> aP = aParamsOf(theVertex1, anElement);
+    const quorvane::handle<TColStd_HSequenceOfReal> aQ = aParamsOf(theVertex2, anElement);
+    const gp_Pnt aA((aV1 + aP->Value(1) * aM1) * theScale), aB((aV2 + aQ->Value(1) * aM2) * theScale);
+    const int aK = aP->Length();
+    if (aK == 1)
+      aSegments->Append(GC_MakeSegment(aA, aB).Value());
+    for (int aJ = 2; aJ <= aK; aJ += 2)
+    {
+      const gp_Pnt aStart(aA.XYZ() + aP->Value(aJ) * aD1 * theScale);
+      const gp_Pnt anEnd = aJ < aK ? gp_Pnt(aA.XYZ() + aP->Value(aJ + 1) * aD1 * theScale) : aB;
+      aSegments->Append(GC_MakeSegment(aStart, anEnd).Value());
+    }
+  }
+  return aSegments;
+}
+
+quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslateMLine::MakeGeometry(
+  const quorvane::handle<DxfData_TransferContext>& theContext, const quorvane::handle<DxfSection_Object>& theRecord,
+  double& theThickness, gp_Dir& theExtrusion)
+{
+  theContext->StatusWord = 0;
+  const quorvane::handle<DxfEnt_MLine> aLine = quorvane::handle<DxfEnt_MLine>::DownCast(theRecord);
+  if (aLine.IsNull())
+  {
+    theContext->AddStatus(ShapeExtend_FAIL1);
+    return nullptr;
+  }
+  theThickness = 0.0;
+  theExtrusion = ExtrusionOf(theContext, theRecord, aLine->ExtrusionDir);
+  if (const quorvane::handle<Standard_Transient>* aKnown = theContext->GeometryMap.Seek(theRecord))
+    return quorvane::handle<TColStd_HSequenceOfTransient>::DownCast(*aKnown);
+  const quorvane::handle<TColStd_HSequenceOfTransient> aResult = new TColStd_HSequenceOfTransient();
+  const int aNb = aLine->Vertices.IsNull() ? 0 : aLine->Vertices->Length();
+  const double aScale = theContext->UnitScale;
+  const auto anAppend = [&](const int theFrom, const int theTo) {
+    aResult->Append(TranlateVertexOfMLine(aLine->Vertices->Value(theFrom), aLine->Vertices->Value(theTo), aScale));
+  };
+  for (int anIndex = 1; anIndex < aNb; ++anIndex)
+    anAppend(anIndex, anIndex + 1);
+  if ((aLine->Flags & 2) != 0 && aNb >= 1)
+    anAppend(aNb, 1);
+  theContext->GeometryMap.Add(theRecord, aResult);
+  if (!aResult->IsEmpty())
+    theContext->AddStatus(ShapeExtend_DONE1);
+  else
+  {
+    theContext->AddFail(theRecord, "Geometry are not translated");
+    theContext->AddStatus(ShapeExtend_FAIL1);
+  }
   return aResult;
 }
