@@ -61,6 +61,9 @@ void Interface_Graph::evaluate(const Interface_GeneralLib& theLib)
   myShareErrors.assign(aNb + 1, 0);
   myShareds.assign(aNb + 1, std::vector<Standard_Integer>());
   mySharings.assign(aNb + 1, std::vector<Standard_Integer>());
+  // The entity that last listed each number: a container sharing a million
+  // records lists each once without searching its list.
+  std::vector<Standard_Integer> aListedBy(aNb + 1, 0);
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
     const quorvane::handle<Standard_Transient>& anEnt = myModel->Value(i);
@@ -79,8 +82,9 @@ void Interface_Graph::evaluate(const Interface_GeneralLib& theLib)
         myShareErrors[i] = 1;
         continue;
       }
-      if (aNum == i || std::find(aList.begin(), aList.end(), aNum) != aList.end())
+      if (aNum == i || aListedBy[aNum] == i)
         continue;
+      aListedBy[aNum] = i;
       aList.push_back(aNum);
       mySharings[aNum].push_back(i);
     }
