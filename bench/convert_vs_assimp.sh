@@ -10,11 +10,12 @@
 # zelvora is faster or smaller. The load average is printed with each table,
 # as the machine may be shared.
 #
-# Usage: bench/convert_vs_assimp.sh [pairs] [growth] [threads] [-- work-folder]
+# Usage: bench/convert_vs_assimp.sh [pairs] [growth] [threads] [dxf] [-- work-folder]
 #   pairs    the seven conversions at 2,000,000 triangles
 #   growth   STL to binary PLY at 200,000, 2,000,000 and 8,000,000 triangles
 #   threads  STL to binary PLY and OBJ to GLB with ZELVORA_THREADS=1, 2, 4, 8
-# Without a table name, all three. ZELVORA_EXE overrides the executable
+#   dxf      a drawing of 200,000 3DFACEs (one B-Rep face each) to binary STL
+# Without a table name, all four. ZELVORA_EXE overrides the executable
 # (default build/src/app/zelvora); RUNS the runs per side (default 5).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -24,13 +25,13 @@ tables=()
 work=""
 while [ $# -gt 0 ]; do
   case "$1" in
-    pairs|growth|threads) tables+=("$1") ;;
+    pairs|growth|threads|dxf) tables+=("$1") ;;
     --) shift; work="${1:-}"; break ;;
     *) work="$1" ;;
   esac
   shift
 done
-[ ${#tables[@]} -gt 0 ] || tables=(pairs growth threads)
+[ ${#tables[@]} -gt 0 ] || tables=(pairs growth threads dxf)
 work="${work:-$(mktemp -d /tmp/zelvora-bench.XXXXXX)}"
 mkdir -p "$work"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
@@ -146,9 +147,33 @@ header() {
   echo "|---|---|---|---|---|---|---|"
 }
 
+# faces N PATH: an R2000 drawing (millimetres) of N 3DFACEs, quadrilaterals
+# and triangles on a wavy grid.
+faces() {
+  [ -s "$2" ] && return 0
+  python3 - "$1" "$2" <<'PY'
+import math, os, sys
+n, path = int(sys.argv[1]), sys.argv[2]
+side = int(math.ceil(math.sqrt(n)))
+out = ["0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"]
+z = lambda i, j: 0.25 * math.sin(0.3 * i) * math.cos(0.2 * j)
+for k in range(n):
+    i, j = k % side, k // side
+    c = [(i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1) if k % 2 else (i + 1, j + 1)]
+    out.append("0\n3DFACE\n8\n0\n" + "".join(
+        "%d\n%g\n%d\n%g\n%d\n%g\n" % (10 + m, x, 20 + m, y, 30 + m, z(x, y)) for m, (x, y) in enumerate(c)))
+out.append("0\nENDSEC\n0\nEOF\n")
+with open(path + ".part", "w") as f:
+    f.write("".join(out))
+os.replace(path + ".part", path)
+PY
+}
+
 stl2m="$work/torus_2m.stl"
-torus 1000 1000 "$stl2m"
-echo "input: $stl2m ($(stat -c %s "$stl2m") bytes); $runs runs per side; $(nproc) processors"
+if [[ " ${tables[*]} " != " dxf " ]]; then
+  torus 1000 1000 "$stl2m"
+  echo "input: $stl2m ($(stat -c %s "$stl2m") bytes); $runs runs per side; $(nproc) processors"
+fi
 
 # The other sources of the pairs, made by zelvora from the same torus.
 derived() {
@@ -182,6 +207,12 @@ for table in "${tables[@]}"; do
       done
       rm -f "$work"/zelvora.*
       echo "start-up: an 18-triangle STL to binary PLY peaks at $(awk -v k="$(median "${floor[@]}")" 'BEGIN { printf "%.1f", k / 1024 }') MiB"
+      ;;
+    dxf)
+      faces 200000 "$work/faces_200k.dxf"
+      header "DXF of 200,000 3DFACEs to binary STL"
+      row "DXF to STL" "$work/faces_200k.dxf" stl
+      echo; echo "load average after: $(load)"
       ;;
     growth)
       torus 500 200 "$work/torus_200k.stl"

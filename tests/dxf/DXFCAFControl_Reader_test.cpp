@@ -494,3 +494,165 @@ TEST(DXFCAFControl_Reader, BadRecordsFailAloneAndEveryInputEnds)
     }
   EXPECT_LE(20, aNbFiles);
 }
+
+namespace
+{
+  std::string vertex(const double theX, const double theY, const int theFlags = 0)
+  {
+    return "0\nVERTEX\n8\n0\n10\n" + std::to_string(theX) + "\n20\n" + std::to_string(theY) + "\n30\n0\n70\n" + std::to_string(theFlags)
+           + "\n";
+  }
+
+  //! A polyface face record of four indices.
+  std::string face(const int theI1, const int theI2, const int theI3, const int theI4)
+  {
+    return "0\nVERTEX\n8\n0\n10\n0\n20\n0\n30\n0\n70\n128\n71\n" + std::to_string(theI1) + "\n72\n" + std::to_string(theI2) + "\n73\n"
+           + std::to_string(theI3) + "\n74\n" + std::to_string(theI4) + "\n";
+  }
+
+  //! A polygon mesh of theM rows of theN points on the unit grid, the last
+  //! theNbMissing points left out.
+  std::string polygonMesh(const int theM, const int theN, const int theFlags, const int theNbMissing = 0)
+  {
+    std::string aText = "0\nPOLYLINE\n8\n0\n66\n1\n70\n" + std::to_string(16 | theFlags) + "\n71\n" + std::to_string(theM) + "\n72\n"
+                        + std::to_string(theN) + "\n";
+    for (int aPoint = 0; aPoint < theM * theN - theNbMissing; ++aPoint)
+      aText += vertex(aPoint % theN, aPoint / theN, 64);
+    return aText + "0\nSEQEND\n";
+  }
+}
+
+TEST(DxfData_TranslatePolyline, MeshesGiveAFacePerCell)
+{
+  // The unit square's corners, a fifth vertex on the first corner.
+  const std::string aSquare = vertex(0, 0, 192) + vertex(1, 0, 192) + vertex(1, 1, 192) + vertex(0, 1, 192) + vertex(0, 0, 192);
+  const struct
+  {
+    const char* Name;
+    std::string Polyline;
+    int NbFaces;
+    int NbEdges; // neighbouring cells share theirs
+    double Area; // square millimetres
+  } THE_ROWS[] = {
+    { "polygon mesh 3 x 4", polygonMesh(3, 4, 0), 6, 3 * 3 + 4 * 2, 6.0 },
+    { "closed in N", polygonMesh(3, 4, 32), 8, 3 * 4 + 4 * 2, 6.0 + 2 * 3.0 },
+    { "closed in M and N", polygonMesh(3, 4, 1 | 32), 12, 3 * 4 + 4 * 3, 6.0 + 2 * 3.0 + 3 * 2.0 + 6.0 },
+    { "counts not matching", polygonMesh(3, 4, 0, 1), 0, 0, 0.0 },
+    // A triangle (fourth index 0), a quad of invisible edges, a face with an
+    // index beyond the vertices (dropped), a triangle on the repeated corner.
+    { "polyface mesh",
+      "0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n71\n5\n72\n4\n" + aSquare + face(1, 2, 3, 0) + face(-1, 2, -3, 4) + face(1, 9, 3, 4)
+        + face(5, 3, 4, 0) + "0\nSEQEND\n",
+      3, 5, 0.5 + 1.0 + 0.5 },
+    { "polyface without faces", "0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n" + aSquare + "0\nSEQEND\n", 0, 0, 0.0 },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const Imported anImport(DrawingFile(Drawing(aRow.Polyline + line("0", nullptr, 7), "9\n$INSUNITS\n70\n4\n"), "mesh.dxf"));
+    ASSERT_TRUE(anImport.IsDone);
+    const TopoDS_Shape aShape = anImport.Shape();
+    EXPECT_EQ(aRow.NbFaces, Count(aShape, TopAbs_FACE));
+    TopTools_IndexedMapOfShape aFaceEdges;
+    for (TopExp_Explorer aFace(aShape, TopAbs_FACE); aFace.More(); aFace.Next())
+      TopExp::MapShapes(aFace.Current(), TopAbs_EDGE, aFaceEdges);
+    EXPECT_EQ(aRow.NbEdges, aFaceEdges.Extent());
+    double anArea = 0.0;
+    for (TopExp_Explorer aFace(aShape, TopAbs_FACE); aFace.More(); aFace.Next())
+    {
+      BRepGProp_Face aProps(TopoDS::Face(aFace.Current()));
+      BRepGProp_Domain aDomain(TopoDS::Face(aFace.Current()));
+      anArea += BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass();
+    }
+    EXPECT_NEAR(aRow.Area, anArea, 1e-9);
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    const bool isFailed = anImport.Reader.WS()->MapReader()->CheckList(false).Status()
+                          == Interface_CheckFail;
+    EXPECT_EQ(aRow.NbFaces == 0, isFailed);
+  }
+}
+
+namespace
+{
+  struct MLineVertex
+  {
+    gp_XYZ Point;
+    std::vector<std::vector<double>> Elements; //!< the parameters of each element
+  };
+
+  //! An MLINE along X (segment direction X, miter Y) of theVertices.
+  std::string mline(const int theFlags, const std::vector<MLineVertex>& theVertices)
+  {
+    const auto aNumber = [](const double theValue) { return std::to_string(theValue) + "\n"; };
+    std::string aText = "0\nMLINE\n8\n0\n2\nSTANDARD\n71\n" + std::to_string(theFlags) + "\n72\n" + std::to_string(theVertices.size())
+                        + "\n73\n" + std::to_string(theVertices.empty() ? 0 : theVertices.front().Elements.size()) + "\n";
+    for (const MLineVertex& aVertex : theVertices)
+    {
+      aText += "11\n" + aNumber(aVertex.Point.X()) + "21\n" + aNumber(aVertex.Point.Y()) + "31\n" + aNumber(aVertex.Point.Z())
+               + "12\n1\n22\n0\n32\n0\n13\n0\n23\n1\n33\n0\n";
+      for (const std::vector<double>& anElement : aVertex.Elements)
+      {
+        aText += "74\n" + std::to_string(anElement.size()) + "\n";
+        for (const double aParam : anElement)
+          aText += "41\n" + aNumber(aParam);
+        aText += "75\n0\n";
+      }
+    }
+    return aText;
+  }
+}
+
+TEST(DxfData_TranslateMLine, ElementsGiveSegmentsOffsetAndBroken)
+{
+  const std::vector<std::vector<double>> aTwo = { { 0.5 }, { -0.5 } };
+  const struct
+  {
+    const char* Name;
+    std::string Entities;
+    const char* Header;
+    int NbSegments;
+    double Length; // millimetres
+    double MinY;   // of every segment end
+  } THE_ROWS[] = {
+    { "open, two elements", mline(0, { { gp_XYZ(0, 0, 0), aTwo }, { gp_XYZ(10, 0, 0), aTwo }, { gp_XYZ(20, 0, 0), aTwo } }), "70\n4\n", 4,
+      40.0, -0.5 },
+    { "closed", mline(2, { { gp_XYZ(0, 0, 0), aTwo }, { gp_XYZ(10, 0, 0), aTwo }, { gp_XYZ(20, 0, 0), aTwo } }), "70\n4\n", 6, 80.0,
+      -0.5 },
+    // Breaks along the segment direction: 0 to 2, then 3 to the next vertex.
+    { "broken element", mline(0, { { gp_XYZ(0, 0, 0), { { 0.5, 0, 2, 3 } } }, { gp_XYZ(10, 0, 0), { { 0.5 } } } }), "70\n4\n", 2, 9.0,
+      0.5 },
+    { "in inches", mline(0, { { gp_XYZ(0, 0, 0), { { 0.5, 0, 2, 3 } } }, { gp_XYZ(10, 0, 0), { { 0.5 } } } }), "70\n1\n", 2,
+      9.0 * 25.4, 0.5 * 25.4 },
+    { "single vertex", mline(0, { { gp_XYZ(0, 0, 0), aTwo } }), "70\n4\n", 0, 0.0, 0.0 },
+    { "closed single vertex", mline(2, { { gp_XYZ(0, 0, 0), aTwo } }), "70\n4\n", 0, 0.0, 0.0 },
+    { "second vertex lacking an element", mline(0, { { gp_XYZ(0, 0, 0), aTwo }, { gp_XYZ(10, 0, 0), { { 0.5 } } } }), "70\n4\n", 0,
+      0.0, 0.0 },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const Imported anImport(
+      DrawingFile(Drawing(aRow.Entities + line("0", nullptr, 100), std::string("9\n$INSUNITS\n") + aRow.Header), "mline.dxf"));
+    ASSERT_TRUE(anImport.IsDone);
+    int aNbSegments = 0;
+    double aLength = 0.0, aMinY = 1e100;
+    for (TopExp_Explorer anEdge(anImport.Shape(), TopAbs_EDGE); anEdge.More(); anEdge.Next())
+    {
+      const BRepAdaptor_Curve aCurve(TopoDS::Edge(anEdge.Current()));
+      const gp_Pnt aStart = aCurve.Value(aCurve.FirstParameter()), anEnd = aCurve.Value(aCurve.LastParameter());
+      if (aStart.X() > 99.0)
+        continue; // the drawing's good line
+      ++aNbSegments;
+      aLength += aStart.Distance(anEnd);
+      aMinY = std::min({ aMinY, aStart.Y(), anEnd.Y() });
+    }
+    EXPECT_EQ(aRow.NbSegments, aNbSegments);
+    EXPECT_NEAR(aRow.Length, aLength, 1e-9);
+    if (aRow.NbSegments > 0)
+    {
+      EXPECT_NEAR(aRow.MinY, aMinY, 1e-9);
+    }
+    const bool isFailed = anImport.Reader.WS()->MapReader()->CheckList(false).Status() == Interface_CheckFail;
+    EXPECT_EQ(aRow.NbSegments == 0, isFailed);
+  }
+}

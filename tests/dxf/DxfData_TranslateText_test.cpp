@@ -229,7 +229,7 @@ TEST(DxfData_TranslateText, PenPositionsMatchAnIndependentLayout)
   const std::string anInput = ::testing::TempDir() + "/zel_dxf_text_layout.json";
   std::ofstream(anInput) << aCases;
   std::string anOutput;
-  ASSERT_EQ(0, DxfTest::RunCommand(std::string(ZELVORA_SYSTEM_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/dxf_text_layout.py < " + anInput, anOutput))
+  ASSERT_EQ(0, DxfTest::Run(std::string(ZELVORA_SYSTEM_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/dxf_text_layout.py < " + anInput, anOutput))
     << anOutput;
   const std::vector<double> theirs = numbersOf(anOutput);
   size_t aNext = 0;

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <map>
 #include <sstream>
 #include <string>

@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sys/wait.h>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -24,8 +23,10 @@
 //! files, the messages a read left.
 namespace DxfTest
 {
+  inline std::string SamplePath(const std::string& theName) { return std::string(ZELVORA_SAMPLES) + "/dxf/" + theName; }
+
   //! Runs theCommand; its exit status (-1 when it did not exit), its output in theOutput.
-  inline int RunCommand(const std::string& theCommand, std::string& theOutput)
+  inline int Run(const std::string& theCommand, std::string& theOutput)
   {
     FILE* aPipe = ::popen(theCommand.c_str(), "r");
     if (aPipe == nullptr)
@@ -37,8 +38,6 @@ namespace DxfTest
     const int aStatus = ::pclose(aPipe);
     return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
   }
-
-  inline std::string SamplePath(const std::string& theName) { return std::string(ZELVORA_SAMPLES) + "/dxf/" + theName; }
 
   inline std::string ReadFile(const std::string& thePath)
   {
@@ -156,20 +155,6 @@ namespace DxfTest
     if (!aSection.IsNull())
       AddTypes(aSection->Objects, aCounts);
     return aCounts;
-  }
-
-  //! Runs theCommand; its exit status, its output in theOutput.
-  inline int Run(const std::string& theCommand, std::string& theOutput)
-  {
-    FILE* aPipe = ::popen(theCommand.c_str(), "r");
-    if (aPipe == nullptr)
-      return -1;
-    char aBuffer[4096];
-    size_t aRead = 0;
-    while ((aRead = std::fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0)
-      theOutput.append(aBuffer, aRead);
-    const int aStatus = ::pclose(aPipe);
-    return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
   }
 
   //! What the other reader made of a file (tests/tools/dxf_judge.py).

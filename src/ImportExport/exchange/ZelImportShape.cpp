@@ -2,7 +2,9 @@
 
 #include <DXFCAFControl_Reader.h>
 #include <DxfControl_Controller.h>
+#include <DxfData_TranslateObject.h>
 #include <DxfFile.h>
+#include <DxfSection_Object.h>
 #include <FileTools.h>
 #include <SATCAFControl_Reader.h>
 #include <SatControl_Controller.h>
@@ -126,6 +128,9 @@ namespace
   //! without geometry are not counted.
   //! ACIS and XT topology: a body, shell, face or edge that fails and gives
   //! no shape is geometry left out.
+  //! DXF: a record the import translates into a shape (curves, polylines,
+  //! faces, hatches, bodies, blocks and their inserts); records it passes
+  //! over, such as texts before they are drawn, are not counted.
   bool isSolidModellerTopology(const quorvane::handle<Standard_Transient>& theEntity)
   {
     return dynamic_cast<const AcisTop_TopObj*>(theEntity.get()) != nullptr
@@ -157,6 +162,8 @@ namespace
       const int aType = anIges->TypeNumber();
       return (aType >= 100 && aType < 200) || aType == 308 || aType == 408 || (aType >= 500 && aType < 600);
     }
+    if (dynamic_cast<const DxfSection_Object*>(theEntity.get()) != nullptr)
+      return !DxfData_TranslateObject::FindTool(theEntity->DynamicType(), true).IsNull();
     return isSolidModellerTopology(theEntity);
   }
 

@@ -64,6 +64,9 @@ bool DXFCAFControl_Reader::Transfer(const quorvane::handle<TDocStd_Document>& th
 {
   if (theDocument.IsNull())
     return false;
+  // Labels of an earlier transfer belong to its document.
+  myCompoundMap.Clear();
+  myComponents.Clear();
   NbRootsForTransfer();
   TransferRoots(theProgress);
   if (NbShapes() < 1)
@@ -131,10 +134,13 @@ TDF_Label DXFCAFControl_Reader::AddShape(const TopoDS_Shape& theShape, const quo
     const TDF_Label aDefinition = AddShape(aChild, theShapeTool);
     if (aDefinition.IsNull())
       continue;
-    forgetName(theShapeTool->AddComponent(anAssembly, aDefinition, aPlacement));
+    const TDF_Label aComponent = theShapeTool->AddComponent(anAssembly, aDefinition, aPlacement);
+    forgetName(aComponent);
     forgetName(aDefinition);
     TopoDS_Shape aDefined = XCAFDoc_ShapeTool::GetShape(aDefinition);
     aDefined.Location(aPlacement);
+    if (!aComponent.IsNull())
+      myComponents.Bind(aDefined, aComponent);
     aBuilder.Add(aContent, aDefined);
     if (!aDefined.IsEqual(aLocated))
       ReBindShape(aLocated, aDefined);
@@ -283,8 +289,13 @@ void DXFCAFControl_Reader::addEntAttributes(const Tools& theTools, const quorvan
   const TCollection_AsciiString aLayer = !anEntity->Layer.IsNull() ? anEntity->Layer->String()
                                          : theLayer != nullptr     ? *theLayer
                                                                    : TCollection_AsciiString("0");
+  // A placed copy of a block is a component made here: no search over the
+  // users of its part.
   TDF_Label aLabel;
-  const bool isFound = theTools.Shapes->SearchUsingMap(theShape, aLabel, Standard_True, Standard_True);
+  const TDF_Label* aComponent = myComponents.Seek(theShape);
+  if (aComponent != nullptr)
+    aLabel = *aComponent;
+  const bool isFound = aComponent != nullptr || theTools.Shapes->SearchUsingMap(theShape, aLabel, Standard_True, Standard_True);
   if (isFound)
   {
     const TCollection_ExtendedString aLayerText = textOf(aLayer);

@@ -70,6 +70,9 @@ private:
   bool myColorMode = true;
   bool myNameMode = true;
   NCollection_DataMap<TopoDS_Shape, TDF_Label, TopTools_ShapeMapHasher> myCompoundMap;
+  //! The component label of each placed shape of an assembly made here, so
+  //! that attributes find it without a search over the users of its part.
+  NCollection_DataMap<TopoDS_Shape, TDF_Label, TopTools_ShapeMapHasher> myComponents;
   //! Shape binders of the process by their shape, built on first use.
   NCollection_DataMap<TopoDS_Shape, NCollection_List<quorvane::handle<TransferBRep_ShapeBinder>>, TopTools_ShapeMapHasher> myBinders;
   bool myBindersIndexed = false;

@@ -34,6 +34,7 @@ void DxfData_RegisterBuiltInTools()
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Text), new DxfData_TranslateText());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_MText), new DxfData_TranslateMText());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_MLeader), new DxfData_TranslateMLeader());
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_MLine), new DxfData_TranslateMLine());
   // ARC reaches the curve translator through its parent CIRCLE.
   for (const quorvane::handle<Standard_Type>& aType :
        { QRV_TYPE(DxfEnt_Point), QRV_TYPE(DxfEnt_Line), QRV_TYPE(DxfEnt_Circle), QRV_TYPE(DxfEnt_XLine), QRV_TYPE(DxfEnt_Ray),

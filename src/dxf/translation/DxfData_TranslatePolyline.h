@@ -3,12 +3,14 @@
 
 #include "DxfData_TranslateObject.h"
 
+class DxfEnt_MLineVertex;
 class DxfEnt_Vertex;
 class Geom_Curve;
 
-//! POLYLINE records of the line families: 2D polylines (entity system,
-//! bulge arcs) and 3D polylines as chains of segments and arcs. Polygon and
-//! polyface meshes give no shape yet: a fail names them.
+//! POLYLINE records: 2D polylines (entity system, bulge arcs) and 3D
+//! polylines as chains of segments and arcs; M x N polygon meshes and
+//! polyface meshes as a compound of one face per cell of four corners
+//! (coincident points share one number; a triangle where a corner repeats).
 class DxfData_TranslatePolyline : public DxfData_TranslateObject
 {
   QRV_DEFINE_RTTI(DxfData_TranslatePolyline, DxfData_TranslateObject)
@@ -36,6 +38,26 @@ public:
   quorvane::handle<TColStd_HSequenceOfTransient> MakeGeometry(const quorvane::handle<DxfData_TransferContext>& theContext,
                                                               const quorvane::handle<DxfSection_Object>& theRecord,
                                                               double& theThickness, gp_Dir& theExtrusion) override;
+};
+
+//! MLINE records: the straight segments of every element between each two
+//! vertices, offset along the vertex's miter and broken where the element's
+//! parameters say; style, fills and caps give nothing.
+class DxfData_TranslateMLine : public DxfData_TranslateObject
+{
+  QRV_DEFINE_RTTI(DxfData_TranslateMLine, DxfData_TranslateObject)
+public:
+  quorvane::handle<TColStd_HSequenceOfTransient> MakeGeometry(const quorvane::handle<DxfData_TransferContext>& theContext,
+                                                              const quorvane::handle<DxfSection_Object>& theRecord,
+                                                              double& theThickness, gp_Dir& theExtrusion) override;
+
+  //! The segments of every element from theVertex1 to theVertex2. An
+  //! element theVertex2 lacks, an element without its offset, a zero miter or
+  //! segment direction and a portion of zero length raise the kernel's
+  //! construction error.
+  static quorvane::handle<TColStd_HSequenceOfTransient> TranlateVertexOfMLine(const quorvane::handle<DxfEnt_MLineVertex>& theVertex1,
+                                                                             const quorvane::handle<DxfEnt_MLineVertex>& theVertex2,
+                                                                             const double theScale);
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <exchange/ZelImportShape.h>
 #include <Tools.h>
 #include <BinTools.hxx>
+#include <RWMesh_CafReaderStatusEx.hxx>
 #include <Interface_Static.hxx>
 #include <TDF_Tool.hxx>
 #include <TDataStd_RealArray.hxx>
@@ -433,6 +434,43 @@ TEST(ZelImportShape, DxfDrawingsOpenAndOthersFailCleanly)
   EXPECT_FALSE(Import(aDoc, FileFormat_DXF, aPath));
   EXPECT_TRUE(aRecorder.Has(std::string("Error occurred transferring DXF file!\n") + aPath.ToCString(), Message_Fail));
   EXPECT_TRUE(aBefore == DocState(aDoc));
+}
+
+// A DXF record the import translates that fails is geometry lost: the read
+// is partial and the message names the record by its handle. Records the
+// import passes over (a text) lose nothing.
+TEST(ZelImportShape, DxfRecordsThatFailMakeThePartial)
+{
+  struct DxfCase
+  {
+    const char* Name;
+    const char* Record; //!< groups after the drawing's good line
+    bool IsPartial;
+  };
+  const DxfCase THE_CASES[] = {
+    { "second_line", "0\nLINE\n5\n2F\n8\n0\n10\n0\n20\n5\n30\n0\n11\n5\n21\n5\n31\n0\n", false },
+    { "text", "0\nTEXT\n5\n2F\n8\n0\n10\n0\n20\n0\n30\n0\n40\n2\n1\nnote\n", false },
+    { "polyline_without_vertices", "0\nPOLYLINE\n5\n2F\n8\n0\n66\n1\n70\n0\n0\nSEQEND\n5\n30\n8\n0\n", true },
+    { "circle_of_radius_zero", "0\nCIRCLE\n5\n2F\n8\n0\n10\n1\n20\n1\n30\n0\n40\n0\n", true },
+  };
+  InitStaticOnce();
+  const TempDir aDir;
+  for (const DxfCase& aCase : THE_CASES)
+  {
+    const TCollection_AsciiString aPath = aDir.File(std::string(aCase.Name) + ".dxf");
+    WriteText(aPath, std::string("0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2E\n8\n0\n10\n0\n20\n0\n30\n0\n11\n4\n21\n0\n31\n0\n")
+                       + aCase.Record + "0\nENDSEC\n0\nEOF\n");
+    const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+    const quorvane::handle<ZelImport> aReader =
+      ZelImportExport::NewImportTool(FileFormat_DXF, aDoc, quorvane::handle<Prs3d_Drawer>(), -1);
+    ASSERT_FALSE(aReader.IsNull());
+    const MessageRecorder aRecorder;
+    EXPECT_TRUE(aReader->Perform(aPath)) << aCase.Name;
+    EXPECT_EQ(aCase.IsPartial, (aReader->ExtraStatus() & RWMesh_CafReaderStatusEx_Partial) != 0) << aCase.Name;
+    EXPECT_EQ(aCase.IsPartial, aRecorder.Contains("read only in part: 1 entity holding geometry could not be read (#2F)"))
+      << aCase.Name;
+    EXPECT_EQ(1, FreeShapes(aDoc).Length()) << aCase.Name;
+  }
 }
 
 // SAT and SAB files open as solids: the sample prism adds one free shape,

@@ -268,6 +268,26 @@ TEST(Interface_InterfaceModel, FindsEntitiesByLabel)
   EXPECT_EQ(aModel->NextNumberForLabel("screw"), 0);
 }
 
+// An entity naming another several times shares it once, whatever the order.
+TEST(Interface_Graph, RepeatedSharedsCountOnce)
+{
+  quorvane::handle<ToyModel> aModel = new ToyModel();
+  aModel->SetProtocol(ToyNormProtocol());
+  const quorvane::handle<ToyPoint> p1 = point("p1"), p2 = point("p2");
+  const quorvane::handle<ToyGroup> aTwice = group("twice", { p1, p2, p1, p2, p1 });
+  const quorvane::handle<ToyGroup> anOther = group("other", { p2, p1 });
+  for (const quorvane::handle<Standard_Transient>& anEnt : std::vector<quorvane::handle<Standard_Transient>>{ aTwice, p1, p2, anOther })
+    aModel->AddEntity(anEnt);
+  const Interface_Graph aGraph(aModel);
+  Interface_EntityIterator aShareds = aGraph.Shareds(aTwice);
+  ASSERT_EQ(aShareds.NbEntities(), 2);
+  aShareds.Start();
+  EXPECT_EQ(aShareds.Value(), p1);
+  EXPECT_EQ(aGraph.Shareds(anOther).NbEntities(), 2);
+  EXPECT_EQ(aGraph.Sharings(p1).NbEntities(), 2);
+  EXPECT_EQ(aGraph.Sharings(p2).NbEntities(), 2);
+}
+
 TEST(Interface_Graph, SharedsSharingsRootsAndChecks)
 {
   ToyNormProtocol();
