@@ -62,7 +62,7 @@ TEST(FontCorpus, GlyphFacesKeepTheirPromises)
   for (const std::filesystem::path& aPath : aFiles)
   {
     SCOPED_TRACE(aPath.filename().string());
-    const std::vector<std::uint8_t> aBytes = bytesOf(aPath);
+    const std::vector<std::uint8_t> aBytes = Fuzz_Tools::FileBytes(aPath);
     aNbLoaded += Fuzz_Font::RunBRepFont(aBytes.data(), aBytes.size());
   }
   // The seeds of a refused size load nothing; the others load.
