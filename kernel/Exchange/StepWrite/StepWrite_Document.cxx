@@ -352,7 +352,7 @@ namespace
 
     void decorate(Model& theModel, const TDF_Label& theLabel, const Product& theProduct,
                   const std::optional<Quantity_Color>& theColour);
-    void style(Model& theModel, const Entity& theItem, const TDF_Label& theLabel,
+    void style(Model& theModel, const std::vector<Entity>& theItems, const TDF_Label& theLabel,
                const std::optional<Quantity_Color>& theColour);
     std::vector<Entity> styles(Model& theModel, const std::optional<Quantity_Color>& theSurface,
                                const std::optional<Quantity_Color>& theCurve);
@@ -648,7 +648,7 @@ namespace
     // The assembly's own colour and layers go on the origin of its
     // representation, the one item it has of its own.
     if (myHasColours)
-      style(aModel, theProduct.Origin, theLabel, std::nullopt);
+      style(aModel, { theProduct.Origin }, theLabel, std::nullopt);
     if (myHasLayers)
       layers(aModel, theLabel, { theProduct.Origin });
   }
@@ -733,11 +733,8 @@ namespace
   {
     if (!myHasColours && !myHasLayers)
       return;
-    for (const Entity& anItem : theProduct.Items)
-    {
-      if (myHasColours)
-        style(theModel, anItem, theLabel, theColour);
-    }
+    if (myHasColours)
+      style(theModel, theProduct.Items, theLabel, theColour);
     if (myHasLayers)
       layers(theModel, theLabel, theProduct.Items);
 
@@ -757,27 +754,31 @@ namespace
         anEntities.push_back(aWritten->second);
       else if (aFacets != theProduct.Facets.end())
         anEntities = aFacets->second;
-      for (const Entity& anEntity : anEntities)
-        if (myHasColours)
-          style(theModel, anEntity, aSubLabel, std::nullopt);
+      if (myHasColours)
+        style(theModel, anEntities, aSubLabel, std::nullopt);
       if (myHasLayers && !anEntities.empty())
         layers(theModel, aSubLabel, anEntities);
     }
   }
 
-  void Writer::style(Model& theModel, const Entity& theItem, const TDF_Label& theLabel,
+  void Writer::style(Model& theModel, const std::vector<Entity>& theItems, const TDF_Label& theLabel,
                      const std::optional<Quantity_Color>& theColour)
   {
     const std::optional<Quantity_Color> aSurface = theColour ? theColour : surfaceColourOf(theLabel);
     const std::optional<Quantity_Color> aCurve = colourOf(theLabel, XCAFDoc_ColorCurv);
     const bool isHidden = !isVisible(theLabel);
-    if (!aSurface && !aCurve && !isHidden)
+    if (theItems.empty() || (!aSurface && !aCurve && !isHidden))
       return;
-    const Entity aStyled = theModel.Add("STYLED_ITEM", { Text("color"), Refs(styles(theModel, aSurface, aCurve)), Ref(theItem) });
-    theModel.Styled.push_back(aStyled);
-    theModel.StyledOf[theItem.get()] = aStyled;
-    if (isHidden)
-      theModel.Hidden.push_back(aStyled);
+    // one lookup of the label's colours for all its items (a mesh face's facets)
+    const std::vector<Entity> aStyles = styles(theModel, aSurface, aCurve);
+    for (const Entity& anItem : theItems)
+    {
+      const Entity aStyled = theModel.Add("STYLED_ITEM", { Text("color"), Refs(aStyles), Ref(anItem) });
+      theModel.Styled.push_back(aStyled);
+      theModel.StyledOf[anItem.get()] = aStyled;
+      if (isHidden)
+        theModel.Hidden.push_back(aStyled);
+    }
   }
 
   std::vector<Entity> Writer::styles(Model& theModel, const std::optional<Quantity_Color>& theSurface,
