@@ -272,7 +272,7 @@ namespace
                                             "line_edge_far_past_its_vertex_2.brep"};
     const char* const aName = THE_FILES[theState.range(0)];
     TopoDS_Shape aShape;
-    if (!BRepTools::Read(aShape, TCollection_AsciiString(ZELVORA_TEST_DATA "/corpus/brep_mesh/") + aName,
+    if (!BRepTools::Read(aShape, TCollection_AsciiString(std::string(ZELVORA_TEST_DATA) + "/corpus/brep_mesh/") + aName,
                          BRep_Builder()))
     {
       theState.SkipWithError("cannot read the file");

@@ -99,10 +99,10 @@ TEST(MeshWritersTest, RoundTrips)
   const auto readStl = [](const std::string& thePath) { return read<StlReader>(thePath)->Roots(); };
   const auto readOff = [](const std::string& thePath) { return read<OffReader>(thePath)->Roots(); };
   const Case aCases[] = {
-    { "binary STL", ZELVORA_SAMPLES "/stl/Spider_binary.stl", readStl, write<StlWriter>, "stl" },
-    { "text STL", ZELVORA_SAMPLES "/stl/sphereWithHole.stl", readStl, write<StlWriter>, "stl" },
-    { "OFF triangles", ZELVORA_SAMPLES "/off/Wuson.off", readOff, write<OffWriter>, "off" },
-    { "OFF quadrangles", ZELVORA_SAMPLES "/off/Cube.off", readOff, write<OffWriter>, "off" },
+    { "binary STL", std::string(ZELVORA_SAMPLES) + "/stl/Spider_binary.stl", readStl, write<StlWriter>, "stl" },
+    { "text STL", std::string(ZELVORA_SAMPLES) + "/stl/sphereWithHole.stl", readStl, write<StlWriter>, "stl" },
+    { "OFF triangles", std::string(ZELVORA_SAMPLES) + "/off/Wuson.off", readOff, write<OffWriter>, "off" },
+    { "OFF quadrangles", std::string(ZELVORA_SAMPLES) + "/off/Cube.off", readOff, write<OffWriter>, "off" },
   };
   const ScratchFolder aScratch("roundtrip");
   const std::string aDir = aScratch.Path();
@@ -142,8 +142,8 @@ TEST(MeshWritersTest, AssimpReadsWrittenFiles)
     long Faces;
     long Vertices; //!< -1 when Assimp joins or splits them its own way
   };
-  const NCollection_Sequence<TopoDS_Shape> aSpider = read<StlReader>(ZELVORA_SAMPLES "/stl/Spider_binary.stl")->Roots();
-  const NCollection_Sequence<TopoDS_Shape> aHouse = read<OffReader>(ZELVORA_SAMPLES "/off/house.off")->Roots();
+  const NCollection_Sequence<TopoDS_Shape> aSpider = read<StlReader>(std::string(ZELVORA_SAMPLES) + "/stl/Spider_binary.stl")->Roots();
+  const NCollection_Sequence<TopoDS_Shape> aHouse = read<OffReader>(std::string(ZELVORA_SAMPLES) + "/off/house.off")->Roots();
   const Counts aSpiderCounts = CountMeshes(aSpider), aHouseCounts = CountMeshes(aHouse);
   const Case aCases[] = {
     { "STL", documentOf(aSpider), write<StlWriter>, "stl", aSpiderCounts.Triangles, -1 },

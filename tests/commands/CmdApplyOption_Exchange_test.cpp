@@ -410,7 +410,7 @@ TEST_F(ExchangeTest, PageRowsSteerARealConversion)
     const quorvane::handle<ZelDocument> aDoc = new ZelDocument(ZelDocument::CreateXCAFApp());
     const quorvane::handle<ZelImport> aReader =
       ZelImportExport::NewImportTool(FileFormat_STL, aDoc, quorvane::handle<Prs3d_Drawer>(), -1);
-    EXPECT_TRUE(aReader->perform(ZELVORA_SAMPLES "/stl/Spider_binary.stl", nullptr, false));
+    EXPECT_TRUE(aReader->perform((std::string(ZELVORA_SAMPLES) + "/stl/Spider_binary.stl").c_str(), nullptr, false));
     return aDoc;
   };
 

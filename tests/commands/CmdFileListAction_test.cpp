@@ -49,8 +49,8 @@ namespace
 
   void makeEntry(const std::filesystem::path& thePath, Kind theKind)
   {
-    const char* const THE_SOURCES[] = {ZELVORA_SAMPLES "/stl/round.stl", ZELVORA_SAMPLES "/off/Cube.off",
-                                       ZELVORA_SAMPLES "/step/ATS1-out.stp", ZELVORA_SAMPLES "/step/NIST_README.txt"};
+    const std::string THE_SOURCES[] = {std::string(ZELVORA_SAMPLES) + "/stl/round.stl", std::string(ZELVORA_SAMPLES) + "/off/Cube.off",
+                                       std::string(ZELVORA_SAMPLES) + "/step/ATS1-out.stp", std::string(ZELVORA_SAMPLES) + "/step/NIST_README.txt"};
     switch (theKind)
     {
       case Kind_Fifo: ASSERT_EQ(0, ::mkfifo(thePath.c_str(), 0644)) << thePath; break;

@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QStyleHints>
 #include <QThread>
 #include <QUrl>
 #include <QtTest/QTest>
@@ -440,8 +441,19 @@ namespace GuiWindow
     {
       QMouseEvent anEvent(theType, thePos, thePos, Root->mapToGlobal(thePos.toPoint()), theButton, theButtons,
                           theModifiers);
+      if (theType == QEvent::MouseButtonPress || theType == QEvent::MouseButtonRelease)
+        myLastButton.start();
       QCoreApplication::sendEvent(Root, &anEvent);
       waitFrames(1, 2000);
+    }
+
+    //! Waits until a click now would be a click of its own, not the second of a double click with the last one.
+    void waitPastDoubleClick()
+    {
+      const qint64 aLeft = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100
+                         - (myLastButton.isValid() ? myLastButton.elapsed() : qint64(1) << 40);
+      if (aLeft > 0)
+        QThread::msleep(static_cast<unsigned long>(aLeft));
     }
 
     //! A press, theNbSteps moves and a release of theButton from theFrom to theTo.
@@ -473,6 +485,7 @@ namespace GuiWindow
         {QEvent::MouseButtonRelease, Qt::NoButton}};
       for (const auto& anEvent : THE_EVENTS)
       {
+        myLastButton.start();
         QMouseEvent aMouse(anEvent.first, thePos, thePos, Root->mapToGlobal(thePos.toPoint()), Qt::LeftButton,
                            anEvent.second, Qt::NoModifier);
         QCoreApplication::sendEvent(Root, &aMouse);
@@ -562,6 +575,7 @@ namespace GuiWindow
     FilePropertiesModel myProperties;
     ZelvoraGui::Services myServices;
     int myNbFrames = 0;
+    QElapsedTimer myLastButton; //!< since the last press or release of a button this window was given
   };
 } // namespace GuiWindow
 

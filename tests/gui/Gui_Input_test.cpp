@@ -147,7 +147,7 @@ TEST_F(GuiInputTest, ClickOnPartSelectsItsRowAndEmptySpaceClears)
   EXPECT_FALSE(aWin.TreeSelection().selectedIndexes().isEmpty()) << "the tree's selection follows the pick";
 
   // later than a double click: a second click that soon would fit the view instead
-  QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+  aWin.waitPastDoubleClick();
   aWin.click(anEmpty);
   aWin.settle();
   EXPECT_FALSE(aWin.Item->isModelPartSelected());
@@ -233,7 +233,7 @@ TEST_P(GuiInputFitTest, DoubleClickAndFFitAll)
   ASSERT_GT(GuiWindow::countDiffering(aMoved, Fitted), changeOf(Fitted)) << "the view did not move";
   const QPointF anEmpty = emptyPoint(aMoved);
   ASSERT_FALSE(anEmpty.isNull()) << "no empty space in the view";
-  QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+  aWin.waitPastDoubleClick();
   if (isKey)
     aWin.key(Qt::Key_F);
   else

@@ -323,7 +323,7 @@ namespace
       // a click on a part selects it, as a hand does; not so soon after another that the two make a double click
       const QPointF aPart = modelPoint(aView);
       ASSERT_FALSE(aPart.isNull()) << "no part drawn";
-      QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+      aWin.waitPastDoubleClick();
       aWin.click(aPart);
       parkPointer();
       aWin.settle();

@@ -69,7 +69,7 @@ namespace
     //! Two clicks at one point sooner than this make a double click, which fits the view.
     static void afterDoubleClickTime()
     {
-      QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+      THE_WINDOW->waitPastDoubleClick();
     }
 
     //! A point of the open view where the model is drawn, nearest the open view's middle; window

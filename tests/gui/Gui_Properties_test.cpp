@@ -97,7 +97,7 @@ TEST(GuiPropertiesTest, OpenedSectionShowsTheRowsOfTheChosenPart)
   EXPECT_TRUE(aTexts.contains("<b><i>Bounding Box</i></b>")) << aTexts.join(" | ").toStdString();
 
   // a second click, later than a double click would come, closes the section: its rows go
-  QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+  aWin.waitPastDoubleClick();
   waitStill(aWin, aFlick);
   aWin.click(GuiWindow::centreOf(aButton));
   aTimer.restart();
@@ -106,7 +106,7 @@ TEST(GuiPropertiesTest, OpenedSectionShowsTheRowsOfTheChosenPart)
   EXPECT_TRUE(rowTexts(aSection).isEmpty()) << rowTexts(aSection).join(" | ").toStdString();
 
   // opened again, then the selection cleared by its hot key: the section says "None", no longer its rows
-  QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+  aWin.waitPastDoubleClick();
   waitStill(aWin, aFlick);
   aWin.click(GuiWindow::centreOf(aButton));
   aTimer.restart();

@@ -105,7 +105,7 @@ namespace
       myDoc = new ZelDocument(ZelDocument::CreateXCAFApp());
       RWGltf_CafReader aReader;
       aReader.SetDocument(myDoc->Document());
-      ASSERT_TRUE(aReader.Perform(ZELVORA_SAMPLES "/gltf/2CylinderEngine.glb"));
+      ASSERT_TRUE(aReader.Perform((std::string(ZELVORA_SAMPLES) + "/gltf/2CylinderEngine.glb").c_str()));
 
       const quorvane::handle<VelkContext>& aCtx = myViewer->Context();
       aCtx->SetDisplayMode(CafShapePrs::DisplayMode_SmoothShaded, Standard_False);

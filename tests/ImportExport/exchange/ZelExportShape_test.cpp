@@ -173,17 +173,17 @@ TEST(ZelExportShape, MeshesRoundTripThroughStep)
   {
     const char* Name;
     FileFormat Format;
-    const char* File;
+    std::string File;
   } THE_FILES[] = {
-    { "STL", FileFormat_STL, ZELVORA_SAMPLES "/stl/sphereWithHole.stl" },
-    { "PLY", FileFormat_PLY, ZELVORA_SAMPLES "/ply/cube.ply" },
-    { "OBJ", FileFormat_OBJ, ZELVORA_SAMPLES "/obj/cube_with_vertexcolors.obj" },
+    { "STL", FileFormat_STL, std::string(ZELVORA_SAMPLES) + "/stl/sphereWithHole.stl" },
+    { "PLY", FileFormat_PLY, std::string(ZELVORA_SAMPLES) + "/ply/cube.ply" },
+    { "OBJ", FileFormat_OBJ, std::string(ZELVORA_SAMPLES) + "/obj/cube_with_vertexcolors.obj" },
   };
   const std::string aSchemaBefore = Interface_Static::CVal("write.step.schema");
   for (const auto& aFile : THE_FILES)
   {
     const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
-    ASSERT_TRUE(Import(aDoc, aFile.Format, aFile.File)) << aFile.Name;
+    ASSERT_TRUE(Import(aDoc, aFile.Format, aFile.File.c_str())) << aFile.Name;
     const MeshMeasures aSource = meshMeasures(aDoc);
     ASSERT_GT(aSource.Triangles, 0) << aFile.Name;
     for (const char* aSchema : { "AP214IS", "AP203", "AP242DIS" })

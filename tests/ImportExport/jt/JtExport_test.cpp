@@ -42,7 +42,7 @@ using namespace IETest;
 
 namespace
 {
-  const char* const THE_CONROD = ZELVORA_SAMPLES "/jt/conrod.jt";
+  const std::string THE_CONROD = std::string(ZELVORA_SAMPLES) + "/jt/conrod.jt";
 
   quorvane::handle<ZelDocument> import(FileFormat theFormat, const TCollection_AsciiString& thePath)
   {
@@ -160,7 +160,7 @@ namespace
   struct SavedCase
   {
     const char* Name;
-    const char* Path;
+    std::string Path;
     FileFormat Format;
     bool IsBRep;
     long Triangles;  //!< of the source, -1 when meshed here
@@ -178,7 +178,7 @@ TEST_P(JtExportSamples, SavedAndReadBack)
 {
   const SavedCase& aCase = GetParam();
   const TempDir aDir;
-  const quorvane::handle<ZelDocument> aSource = import(aCase.Format, aCase.Path);
+  const quorvane::handle<ZelDocument> aSource = import(aCase.Format, aCase.Path.c_str());
   ASSERT_FALSE(aSource.IsNull());
   if (aCase.IsBRep)
     meshDocument(aSource);
@@ -221,10 +221,10 @@ TEST_P(JtExportSamples, SavedAndReadBack)
 
 INSTANTIATE_TEST_SUITE_P(
   Samples, JtExportSamples,
-  testing::Values(SavedCase{"conrod", ZELVORA_SAMPLES "/jt/conrod.jt", FileFormat_JT, false, 56669},
-                  SavedCase{"fuze_obj", ZELVORA_SAMPLES "/obj/fuze/fuze.obj", FileFormat_OBJ, false, 1000},
-                  SavedCase{"fuze_ply", ZELVORA_SAMPLES "/ply/fuze.ply", FileFormat_PLY, false, 1000},
-                  SavedCase{"dm1", ZELVORA_SAMPLES "/step/dm1-id-214.stp", FileFormat_STEP, true, -1}),
+  testing::Values(SavedCase{"conrod", std::string(ZELVORA_SAMPLES) + "/jt/conrod.jt", FileFormat_JT, false, 56669},
+                  SavedCase{"fuze_obj", std::string(ZELVORA_SAMPLES) + "/obj/fuze/fuze.obj", FileFormat_OBJ, false, 1000},
+                  SavedCase{"fuze_ply", std::string(ZELVORA_SAMPLES) + "/ply/fuze.ply", FileFormat_PLY, false, 1000},
+                  SavedCase{"dm1", std::string(ZELVORA_SAMPLES) + "/step/dm1-id-214.stp", FileFormat_STEP, true, -1}),
   [](const testing::TestParamInfo<SavedCase>& theInfo) { return theInfo.param.Name; });
 
 // With a view and "write.jt.nbgenlods0" 3 the parts get three levels from
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JtExport, GeneratedLevelsWithAView)
 {
   const TempDir aDir;
-  const quorvane::handle<ZelDocument> aSource = import(FileFormat_STEP, ZELVORA_SAMPLES "/step/dm1-id-214.stp");
+  const quorvane::handle<ZelDocument> aSource = import(FileFormat_STEP, (std::string(ZELVORA_SAMPLES) + "/step/dm1-id-214.stp").c_str());
   ASSERT_FALSE(aSource.IsNull());
   const quorvane::handle<V3d_Viewer> aViewer = new V3d_Viewer(new Graphic3d_NullDriver());
   const quorvane::handle<AIS_InteractiveContext> aContext = new AIS_InteractiveContext(aViewer);
@@ -279,7 +279,7 @@ TEST(JtExport, NothingToWriteFails)
 // connecting rod (inch geometry scaled by its transforms) is 235.5 mm long.
 TEST(JtExport, ConrodNamedDataAndRodLengths)
 {
-  const quorvane::handle<ZelDocument> aDoc = import(FileFormat_JT, THE_CONROD);
+  const quorvane::handle<ZelDocument> aDoc = import(FileFormat_JT, THE_CONROD.c_str());
   ASSERT_FALSE(aDoc.IsNull());
   int aNbParts = 0, aNbVersions = 0;
   for (TDF_ChildIterator aChild(XCAFDoc_DocumentTool::ShapesLabel(aDoc->Document()->Main()), Standard_True);
@@ -326,7 +326,7 @@ TEST(JtExport, ConrodToMeshFormatsCountedByAssimp)
   if (!MeshFormatTest::HasAssimp())
     GTEST_SKIP() << "assimp is not installed";
   const TempDir aDir;
-  const quorvane::handle<ZelDocument> aDoc = import(FileFormat_JT, THE_CONROD);
+  const quorvane::handle<ZelDocument> aDoc = import(FileFormat_JT, THE_CONROD.c_str());
   ASSERT_FALSE(aDoc.IsNull());
   const std::pair<FileFormat, const char*> THE_FORMATS[] = {
     {FileFormat_STL, "stl"}, {FileFormat_PLY, "ply"}, {FileFormat_OBJ, "obj"}};

@@ -35,7 +35,7 @@ using namespace IETest;
 
 namespace
 {
-  const char* const THE_CONROD = ZELVORA_SAMPLES "/jt/conrod.jt";
+  const std::string THE_CONROD = std::string(ZELVORA_SAMPLES) + "/jt/conrod.jt";
 
 
   quorvane::handle<ZelImport> importer(const quorvane::handle<ZelDocument>& theDoc, int theMemLimitMiB = -1)
@@ -89,7 +89,7 @@ TEST(JtReader, ConrodSample)
     const OptionGuard aLod("read.jt.lod0", aLevel);
     const quorvane::handle<ZelDocument> aDoc = ZelDocTest::NewDoc();
     const MessageRecorder aMessages;
-    ASSERT_TRUE(importer(aDoc)->Perform(THE_CONROD, nullptr));
+    ASSERT_TRUE(importer(aDoc)->Perform(THE_CONROD.c_str(), nullptr));
     EXPECT_EQ(aMessages.Count("[34557 nodes] [56669 2d elements]", Message_Info), 1);
     const quorvane::handle<TCollection_HAsciiString>* aLods =
       aDoc->FileProps()->Seek(TCollection_AsciiString(FileProperty::THE_MESH_NB_LODS_ID));
@@ -209,7 +209,7 @@ TEST(JtReader, SmoothAngleMergesNodes)
   const OptionGuard aSmooth("read.jt.smoothangle2", 4);
   const quorvane::handle<ZelDocument> aDoc = ZelDocTest::NewDoc();
   const MessageRecorder aMessages;
-  ASSERT_TRUE(importer(aDoc)->Perform(THE_CONROD, nullptr));
+  ASSERT_TRUE(importer(aDoc)->Perform(THE_CONROD.c_str(), nullptr));
   int aNodes = -1, anElements = -1;
   for (const std::string& aText : aMessages.Texts())
     if (std::sscanf(aText.c_str(), "Mesh %*[^\n]\n[%d nodes] [%d 2d elements]", &aNodes, &anElements) == 2)
@@ -225,7 +225,7 @@ TEST(JtReader, MemoryLimitRefusesMeshes)
 {
   const quorvane::handle<ZelDocument> aDoc = ZelDocTest::NewDoc();
   const MessageRecorder aMessages;
-  importer(aDoc, 0)->Perform(THE_CONROD, nullptr);
+  importer(aDoc, 0)->Perform(THE_CONROD.c_str(), nullptr);
   EXPECT_EQ(aMessages.Count("Cannot allocated memory for triangulation for ", Message_Fail), 9);
 }
 

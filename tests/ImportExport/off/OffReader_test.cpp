@@ -37,7 +37,7 @@ TEST(OffReaderTest, SharedFiles)
     SCOPED_TRACE(aCase.File);
     MessageRecorder aMessages;
     quorvane::handle<OffProbe> aReader = new OffProbe();
-    EXPECT_EQ(aCase.IsRead, aReader->Read(std::string(ZELVORA_SAMPLES "/off/") + aCase.File)) << aMessages.All();
+    EXPECT_EQ(aCase.IsRead, aReader->Read(std::string(std::string(ZELVORA_SAMPLES) + "/off/") + aCase.File)) << aMessages.All();
     const Counts aCounts = CountMeshes(aReader->Roots());
     EXPECT_EQ(aCase.Nodes, aCounts.Nodes);
     EXPECT_EQ(aCase.Triangles, aCounts.Triangles);

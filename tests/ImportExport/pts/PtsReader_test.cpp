@@ -37,7 +37,7 @@ TEST(PtsReaderTest, SharedFiles)
     SCOPED_TRACE(aCase.File);
     MessageRecorder aMessages;
     quorvane::handle<PtsProbe> aReader = new PtsProbe();
-    ASSERT_TRUE(aReader->Read(std::string(ZELVORA_SAMPLES "/pts/") + aCase.File)) << aMessages.All();
+    ASSERT_TRUE(aReader->Read(std::string(std::string(ZELVORA_SAMPLES) + "/pts/") + aCase.File)) << aMessages.All();
     const std::vector<quorvane::handle<MeshData_Data>> aMeshes = Meshes(aReader->Roots());
     ASSERT_EQ(1u, aMeshes.size());
     EXPECT_EQ(aCase.Points, aMeshes[0]->myPositions.Length());

@@ -12,7 +12,7 @@ namespace
 {
   typedef ReaderProbe<StlReader> StlProbe;
 
-  const char* const THE_SHARED = ZELVORA_SAMPLES "/stl/";
+  const std::string THE_SHARED = std::string(ZELVORA_SAMPLES) + "/stl/";
 
   //! A text facet with three vertex lines.
   std::string facet(const std::string& theVertices)

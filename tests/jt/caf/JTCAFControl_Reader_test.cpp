@@ -662,7 +662,7 @@ TEST(JTCAFControl_Reader, ConrodSample)
 {
   FileReader aReader;
   aReader.SetSkipDegenerates(false);
-  ASSERT_TRUE(aReader.Read(ZELVORA_SAMPLES "/jt/conrod.jt"));
+  ASSERT_TRUE(aReader.Read(std::string(ZELVORA_SAMPLES) + "/jt/conrod.jt"));
   EXPECT_EQ(aReader.NbLods(), 1);
   EXPECT_EQ(aReader.LateFaces().Length(), 9);
   ASSERT_EQ(aReader.RootShapes().Length(), 1);
@@ -671,7 +671,7 @@ TEST(JTCAFControl_Reader, ConrodSample)
   EXPECT_EQ(aNbTriangles, 56669);
 
   FileReader aSkipping;
-  ASSERT_TRUE(aSkipping.Read(ZELVORA_SAMPLES "/jt/conrod.jt"));
+  ASSERT_TRUE(aSkipping.Read(std::string(ZELVORA_SAMPLES) + "/jt/conrod.jt"));
   int aNbKept = 0;
   EXPECT_EQ(countFaces(aSkipping.RootShapes().First(), aNbKept), 29);
   EXPECT_LT(aNbKept, aNbTriangles);

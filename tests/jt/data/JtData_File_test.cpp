@@ -23,7 +23,7 @@
 
 namespace
 {
-  const std::string THE_CONROD = ZELVORA_SAMPLES "/jt/conrod.jt";
+  const std::string THE_CONROD = std::string(ZELVORA_SAMPLES) + "/jt/conrod.jt";
 
   //! Every object below theObject once, depth first in child order.
   void visit(const quorvane::handle<JtData_Object>& theObject, const std::function<void(const JtData_Object*)>& theVisit,

@@ -21,7 +21,7 @@
 
 namespace
 {
-  const std::string THE_CONROD = ZELVORA_SAMPLES "/jt/conrod.jt";
+  const std::string THE_CONROD = std::string(ZELVORA_SAMPLES) + "/jt/conrod.jt";
 
   std::string freshDir(const std::string& theName)
   {
