@@ -120,11 +120,16 @@ endfunction()
 # The environment of tests that draw or use fonts: Mesa's software
 # rasteriser (llvmpipe) whatever GPU the machine has, through Mesa's EGL
 # vendor, and only the fonts of tests/data/fonts/fonts.conf, so that
-# pictures compare with the stored baselines on every machine.
+# pictures compare with the stored baselines on every machine. No session
+# bus: Qt's X11 plug-in would look for one and keep libdbus's buffers to the
+# end, and in the sanitized tree the leak checker then reads the program's
+# whole debug information at exit to match them with their suppression,
+# some four seconds for each window process.
 set(ZELVORA_RENDER_TEST_ENV
   LIBGL_ALWAYS_SOFTWARE=1
   GALLIUM_DRIVER=llvmpipe
-  FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/data/fonts/fonts.conf)
+  FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/data/fonts/fonts.conf
+  DBUS_SESSION_BUS_ADDRESS=disabled:)
 if(EXISTS /usr/share/glvnd/egl_vendor.d/50_mesa.json)
   list(APPEND ZELVORA_RENDER_TEST_ENV __EGL_VENDOR_LIBRARY_FILENAMES=/usr/share/glvnd/egl_vendor.d/50_mesa.json)
 endif()
