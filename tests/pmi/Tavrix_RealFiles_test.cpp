@@ -11,6 +11,7 @@
 #include <STEPControl_Reader.hxx>
 #include <Tavrix_AngularSegments.h>
 #include <Tavrix_LinearSegments.h>
+#include <Tavrix_ThicknessDimension.h>
 #include <Tavrix_PositionTool.h>
 #include <Tavrix_ShapeTool.h>
 #include <TopExp.hxx>
@@ -208,10 +209,25 @@ namespace
         if (anExpected < 1e-7)
           continue;
         ++aNbPairs;
-        quorvane::handle<Tavrix_LinearSegments> aSegments =
-          new Tavrix_LinearSegments(new Tavrix_PrsBaseParameters(false), quorvane::handle<Tavrix_Label>(), false);
-        ASSERT_TRUE(aSegments->Init(aFaces[i], aFaces[j], false, gp_Ax2())) << i << " " << j;
+        // The linear dimension of the two faces: valid, as far apart as the planes.
+        quorvane::handle<Tavrix_LinearDimension> aLinear =
+          new Tavrix_LinearDimension("pair", aFaces[i], aFaces[j], Tavrix_TOD_Linear);
+        const quorvane::handle<Tavrix_LinearSegments> aSegments =
+          quorvane::handle<Tavrix_LinearSegments>::DownCast(aLinear->Segments());
+        ASSERT_TRUE(aLinear->IsValid()) << i << " " << j;
         EXPECT_NEAR(anExpected, aSegments->FirstPoint().Distance(aSegments->SecondPoint()), 1e-6) << i << " " << j;
+        // The thickness on the same pair: its line through both points (no
+        // extension lines), the text on that line.
+        quorvane::handle<Tavrix_ThicknessDimension> aThick = new Tavrix_ThicknessDimension("wall", aFaces[i], aFaces[j]);
+        ASSERT_TRUE(aThick->IsValid()) << i << " " << j;
+        gp_Pnt aFirstArrow, aSecondArrow;
+        aThick->ArrowPoints(aFirstArrow, aSecondArrow);
+        const gp_Pnt& aFirst = aThick->FirstPoint();
+        const gp_Pnt& aSecond = quorvane::handle<Tavrix_LinearSegments>::DownCast(aThick->Segments())->SecondPoint();
+        EXPECT_LT(aFirstArrow.Distance(aFirst), 1e-6);
+        EXPECT_LT(aSecondArrow.Distance(aSecond), 1e-6);
+        const gp_Lin aLine(aFirst, gp_Dir(aSecond.XYZ() - aFirst.XYZ()));
+        EXPECT_LT(aLine.Distance(aThick->TextPosition()), 1e-6) << i << " " << j;
         break;
       }
     EXPECT_GT(aNbPairs, 0);
