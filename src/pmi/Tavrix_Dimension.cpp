@@ -6,6 +6,7 @@
 #include <Tavrix_DimensionLabel.h>
 #include <Tavrix_LinearSegments.h>
 #include <Tavrix_ShapeTool.h>
+#include <Tavrix_TextManager.h>
 
 Tavrix_Dimension::Tavrix_Dimension(const TCollection_AsciiString& theName, Tavrix_TypeOfDimension theType,
                                    bool theIsTwoAttachment, const gp_Ax2& thePlane)
@@ -88,4 +89,46 @@ bool Tavrix_Dimension::CircleFromEdge(const TopoDS_Edge& theEdge, gp_Circ& theCi
                                       double& theLast)
 {
   return Tavrix_ShapeTool::CircleFromEdge(theEdge, theCircle, theFirst, theLast);
+}
+
+bool Tavrix_Dimension::toRecalculate()
+{
+  if (!mySettings->myIsChanged && HasSameResolution())
+    return false;
+  const quorvane::handle<Tavrix_TextManager> aManager = quorvane::handle<Tavrix_TextManager>::DownCast(myLabel->TextManager());
+  if (aManager.IsNull())
+    return false;
+  mySettings->myComputedResolution = aManager->Resolution();
+  return true;
+}
+
+void Tavrix_Dimension::finishRecalculation(int thePlacementResult)
+{
+  mySettings->myHorizontalTextPlacement = thePlacementResult;
+  mySettings->myIsChanged = false;
+  int anAnchor = 0;
+  if (LabelAnchor(mySettings->myVerticalTextPlacement, anAnchor))
+  {
+    mySettings->myVerticalTextAlignment = anAnchor;
+    myLabel->SetToUpdate();
+  }
+}
+
+bool Tavrix_Dimension::LabelAnchor(int thePlacement, int& theAnchor)
+{
+  switch (thePlacement)
+  {
+    case 0:
+      theAnchor = 2;
+      return true;
+    case 1:
+      theAnchor = 1;
+      return true;
+    case 2:
+    case 3:
+      theAnchor = 0;
+      return true;
+    default:
+      return false;
+  }
 }

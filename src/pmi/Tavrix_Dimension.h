@@ -45,6 +45,18 @@ protected:
   //! Arrows and point markers of their own take the colour of the lines.
   void updateAspects() override;
 
+  //! The first steps of the subclasses' recalculation: false when nothing
+  //! changed (flag clear, same resolution) or the label has no viewer text
+  //! manager; else the manager's resolution is recorded and true.
+  bool toRecalculate();
+  //! The last steps: the lines' placement result copied, the changed flag
+  //! cleared, and the label anchor set from the text placement.
+  void finishRecalculation(int thePlacementResult);
+
+public:
+  //! The label anchor of a text placement: 0 gives 2, 1 gives 1, 2 and 3 give 0; false for others.
+  static bool LabelAnchor(int thePlacement, int& theAnchor);
+
 private:
   //! The label placed by the lines, as TextPosition and Compute place it.
   void placeLabel() const;

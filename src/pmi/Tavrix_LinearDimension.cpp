@@ -10,7 +10,6 @@
 #include <Tavrix_MessageTool.h>
 #include <Tavrix_PositionTool.h>
 #include <Tavrix_ShapeTool.h>
-#include <Tavrix_TextManager.h>
 
 #include <cmath>
 
@@ -411,43 +410,13 @@ void Tavrix_LinearDimension::SetPlane(const gp_Ax2& thePlane)
   SetToUpdate();
 }
 
-bool Tavrix_LinearDimension::LabelAnchor(int thePlacement, int& theAnchor)
-{
-  switch (thePlacement)
-  {
-    case 0:
-      theAnchor = 2;
-      return true;
-    case 1:
-      theAnchor = 1;
-      return true;
-    case 2:
-    case 3:
-      theAnchor = 0;
-      return true;
-    default:
-      return false;
-  }
-}
-
 void Tavrix_LinearDimension::recalculateParams()
 {
-  if (!mySettings->myIsChanged && HasSameResolution())
-    return;
   const quorvane::handle<Tavrix_LinearSegments> aSegments = linearSegments();
-  const quorvane::handle<Tavrix_TextManager> aManager = quorvane::handle<Tavrix_TextManager>::DownCast(myLabel->TextManager());
-  if (aManager.IsNull())
+  if (!toRecalculate())
     return;
-  mySettings->myComputedResolution = aManager->Resolution();
   aSegments->RecalculateParams();
-  mySettings->myHorizontalTextPlacement = aSegments->HorizontalTextPlacement();
-  mySettings->myIsChanged = false;
-  int anAnchor = 0;
-  if (LabelAnchor(mySettings->myVerticalTextPlacement, anAnchor))
-  {
-    mySettings->myVerticalTextAlignment = anAnchor;
-    myLabel->SetToUpdate();
-  }
+  finishRecalculation(aSegments->HorizontalTextPlacement());
 }
 
 bool Tavrix_LinearDimension::IsValid()

@@ -89,8 +89,6 @@ public:
   static bool AdjustPlaneToTextPosition(const quorvane::handle<Tavrix_LinearSegments>& theSegments,
                                         const gp_Pnt& theReference, const gp_Ax2& thePlane, const gp_Pnt& theText,
                                         gp_Ax2& theAxes);
-  //! The label anchor of a text placement: 0 gives 2, 1 gives 1, 2 and 3 give 0; false for others.
-  static bool LabelAnchor(int thePlacement, int& theAnchor);
 
 protected:
   //! Base and segments without geometry; theIsAccepted false throws theMessage.

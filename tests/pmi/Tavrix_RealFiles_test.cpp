@@ -9,7 +9,7 @@
 #include <ElSLib.hxx>
 #include <IntTools_FClass2d.hxx>
 #include <STEPControl_Reader.hxx>
-#include <Tavrix_AngularSegments.h>
+#include <Tavrix_AngularDimension.h>
 #include <Tavrix_LinearSegments.h>
 #include <Tavrix_ThicknessDimension.h>
 #include <Tavrix_PositionTool.h>
@@ -249,9 +249,11 @@ TEST(Tavrix_RealFiles, ConeAngleIsTwiceItsSemiAngle)
   ASSERT_EQ(aCones.size(), aFaces.size());
   for (size_t anIndex = 0; anIndex < aFaces.size(); ++anIndex)
   {
-    quorvane::handle<Tavrix_AngularSegments> aSegments =
-      new Tavrix_AngularSegments(new Tavrix_PrsBaseParameters(false), quorvane::handle<Tavrix_Label>(), false);
-    ASSERT_TRUE(aSegments->Init(aFaces[anIndex]));
+    // The angular dimension of the face: valid, twice the file's semi-angle.
+    quorvane::handle<Tavrix_AngularDimension> aDim = new Tavrix_AngularDimension("cone", aFaces[anIndex]);
+    ASSERT_TRUE(aDim->IsValid());
+    const quorvane::handle<Tavrix_AngularSegments> aSegments =
+      quorvane::handle<Tavrix_AngularSegments>::DownCast(aDim->Segments());
     EXPECT_NEAR(2.0 * aCones[anIndex].Values[0], aSegments->FirstDir().Angle(aSegments->SecondDir()), 1e-9);
   }
 }
