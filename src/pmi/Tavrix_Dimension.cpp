@@ -59,7 +59,9 @@ void Tavrix_Dimension::placeLabel() const
 
 const gp_Pnt& Tavrix_Dimension::TextPosition() const
 {
-  if (mySettings->myIsTextPositionSet || mySegments.IsNull() || myLabel.IsNull())
+  // Leaders (radial dimensions) keep the position they were given or computed.
+  if (mySettings->myIsTextPositionSet || quorvane::handle<Tavrix_LinearSegments>::DownCast(mySegments).IsNull()
+      || myLabel.IsNull())
     return myTextPosition;
   placeLabel();
   return myPlacedPosition;

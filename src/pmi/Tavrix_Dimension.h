@@ -61,8 +61,10 @@ private:
   //! The label placed by the lines, as TextPosition and Compute place it.
   void placeLabel() const;
 
-private:
+protected:
   gp_Pnt myTextPosition;
+
+private:
   mutable gp_Pnt myPlacedPosition;
 };
 

@@ -13,6 +13,7 @@
 #include <Tavrix_LinearSegments.h>
 #include <Tavrix_ThicknessDimension.h>
 #include <Tavrix_PositionTool.h>
+#include <Tavrix_RadialDimension.h>
 #include <Tavrix_ShapeTool.h>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -103,6 +104,26 @@ namespace
 
   const char* const THE_FILES[] = {"sg1-c5-214.stp", "io1-cm-214.stp"};
 
+  //! Radius and diameter dimensions on a circular edge or cylindrical face:
+  //! valid, the leader's end on a circle of the file's (a cylinder's for a face).
+  void checkRadial(const TopoDS_Shape& theShape, const std::vector<Judged>& theJudged, bool theOnAxis)
+  {
+    for (Tavrix_TypeOfDimension aType : {Tavrix_TOD_Radius, Tavrix_TOD_Diameter})
+    {
+      quorvane::handle<Tavrix_RadialDimension> aDim = new Tavrix_RadialDimension("r", theShape, gp::XOY(), aType);
+      ASSERT_TRUE(aDim->IsValid());
+      gp_Pnt aPoint;
+      gp_Circ aCircle;
+      ASSERT_TRUE(Tavrix_RadialDimension::CalculateAttachPoint(theShape, aPoint, aCircle));
+      bool isFound = false;
+      for (const Judged& anItem : theJudged)
+        isFound = isFound || isOf(aCircle, anItem, theOnAxis);
+      EXPECT_TRUE(isFound) << "R " << aCircle.Radius();
+      const gp_Pnt& anEnd = quorvane::handle<Tavrix_SingleSegments>::DownCast(aDim->Segments())->AttachmentPoint();
+      EXPECT_LT(aCircle.Distance(anEnd), 1e-9);
+    }
+  }
+
   std::string samplePath(const char* theName) { return std::string(ZELVORA_SAMPLES) + "/step/" + theName; }
 }
 
@@ -129,6 +150,7 @@ TEST(Tavrix_RealFiles, CirclesAndCylindersAreRecognisedWithTheFilesGeometry)
         isFound = isFound || isOf(aCircle, anItem, false);
       EXPECT_TRUE(isFound) << "R " << aCircle.Radius() << " at " << aCircle.Location().X() << " "
                            << aCircle.Location().Y() << " " << aCircle.Location().Z();
+      checkRadial(anEdge, aCircles, false);
     }
 
     const std::vector<TopoDS_Shape> aFaces = shapesOf(aShape, TopAbs_FACE, GeomAbs_Cylinder);
@@ -141,6 +163,7 @@ TEST(Tavrix_RealFiles, CirclesAndCylindersAreRecognisedWithTheFilesGeometry)
       for (const Judged& anItem : aCylinders)
         isFound = isFound || isOf(aCircle, anItem, true);
       EXPECT_TRUE(isFound) << "R " << aCircle.Radius();
+      checkRadial(aFace, aCylinders, true);
     }
   }
 }
