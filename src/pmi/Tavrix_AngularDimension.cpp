@@ -82,15 +82,7 @@ quorvane::handle<Tavrix_AngularSegments> Tavrix_AngularDimension::angularSegment
 bool Tavrix_AngularDimension::SetPosition(const TopoDS_Shape& theShape)
 {
   const quorvane::handle<Tavrix_AngularSegments> aSegments = angularSegments();
-  bool isDone = false;
-  try
-  {
-    isDone = aSegments->Init(theShape);
-  }
-  catch (const Standard_Failure& theFailure)
-  {
-    Tavrix_MessageTool::Send("PMI create angular dimension", theFailure.GetMessageString(), myName, Message_Fail);
-  }
+  const bool isDone = guarded("PMI create angular dimension", [&] { return aSegments->Init(theShape); });
   SetPlane(aSegments->Plane());
   return isDone;
 }
@@ -98,15 +90,8 @@ bool Tavrix_AngularDimension::SetPosition(const TopoDS_Shape& theShape)
 bool Tavrix_AngularDimension::SetPosition(const TopoDS_Shape& theShape1, const TopoDS_Shape& theShape2)
 {
   const quorvane::handle<Tavrix_AngularSegments> aSegments = angularSegments();
-  bool isDone = false;
-  try
-  {
-    isDone = aSegments->Init(theShape1, theShape2, false, gp::XOY());
-  }
-  catch (const Standard_Failure& theFailure)
-  {
-    Tavrix_MessageTool::Send("PMI create angular dimension", theFailure.GetMessageString(), myName, Message_Fail);
-  }
+  const bool isDone = guarded("PMI create angular dimension",
+                              [&] { return aSegments->Init(theShape1, theShape2, false, gp::XOY()); });
   SetPlane(aSegments->Plane());
   return isDone;
 }

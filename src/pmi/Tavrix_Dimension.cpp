@@ -5,6 +5,7 @@
 #include <Prs3d_PointAspect.hxx>
 #include <Tavrix_DimensionLabel.h>
 #include <Tavrix_LinearSegments.h>
+#include <Tavrix_MessageTool.h>
 #include <Tavrix_ShapeTool.h>
 #include <Tavrix_TextManager.h>
 
@@ -132,5 +133,18 @@ bool Tavrix_Dimension::LabelAnchor(int thePlacement, int& theAnchor)
       return true;
     default:
       return false;
+  }
+}
+
+bool Tavrix_Dimension::guarded(const char* theContext, const std::function<bool()>& theCall) const
+{
+  try
+  {
+    return theCall();
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    Tavrix_MessageTool::Send(theContext, theFailure.GetMessageString(), myName, Message_Fail);
+    return false;
   }
 }

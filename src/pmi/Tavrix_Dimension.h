@@ -6,6 +6,8 @@
 #include <TopoDS_Edge.hxx>
 #include <gp_Circ.hxx>
 
+#include <functional>
+
 //! The base of the dimensions shown in the view (linear, thickness, angular,
 //! radial): a PMI presentation whose label is a dimension label holding the
 //! dimension type, with the text position it was given or last computed.
@@ -44,6 +46,10 @@ protected:
 
   //! Arrows and point markers of their own take the colour of the lines.
   void updateAspects() override;
+
+  //! theCall's answer; false, and one fail message under theContext naming
+  //! the object, when the kernel raises in it.
+  bool guarded(const char* theContext, const std::function<bool()>& theCall) const;
 
   //! The first steps of the subclasses' recalculation: false when nothing
   //! changed (flag clear, same resolution) or the label has no viewer text

@@ -268,15 +268,7 @@ void Tavrix_LinearDimension::SetSecondPoint(const gp_Pnt& thePoint)
 bool Tavrix_LinearDimension::SetPosition(const TopoDS_Shape& theShape)
 {
   const quorvane::handle<Tavrix_LinearSegments> aSegments = linearSegments();
-  bool isDone = false;
-  try
-  {
-    isDone = aSegments->Init(theShape);
-  }
-  catch (const Standard_Failure& theFailure)
-  {
-    reportFailure(theFailure.GetMessageString());
-  }
+  const bool isDone = guarded(THE_CREATE_CONTEXT, [&] { return aSegments->Init(theShape); });
   SetPlane(aSegments->Plane());
   mySettings->myIsChanged = true;
   return isDone;
@@ -285,15 +277,8 @@ bool Tavrix_LinearDimension::SetPosition(const TopoDS_Shape& theShape)
 bool Tavrix_LinearDimension::SetPosition(const TopoDS_Shape& theShape1, const TopoDS_Shape& theShape2)
 {
   const quorvane::handle<Tavrix_LinearSegments> aSegments = linearSegments();
-  bool isDone = false;
-  try
-  {
-    isDone = aSegments->Init(theShape1, theShape2, false, gp::XOY());
-  }
-  catch (const Standard_Failure& theFailure)
-  {
-    reportFailure(theFailure.GetMessageString());
-  }
+  const bool isDone =
+    guarded(THE_CREATE_CONTEXT, [&] { return aSegments->Init(theShape1, theShape2, false, gp::XOY()); });
   SetPlane(aSegments->Plane());
   mySettings->myIsChanged = true;
   return isDone;
@@ -303,16 +288,8 @@ bool Tavrix_LinearDimension::SetPosition(const TopoDS_Shape& theShape1, const To
                                          const gp_Ax2& thePlane)
 {
   const quorvane::handle<Tavrix_LinearSegments> aSegments = linearSegments();
-  try
-  {
-    if (!aSegments->Init(theShape1, theShape2, true, thePlane))
-      return false;
-  }
-  catch (const Standard_Failure& theFailure)
-  {
-    reportFailure(theFailure.GetMessageString());
+  if (!guarded(THE_CREATE_CONTEXT, [&] { return aSegments->Init(theShape1, theShape2, true, thePlane); }))
     return false;
-  }
   SetPlane(aSegments->Plane());
   mySettings->myIsChanged = true;
   return true;
