@@ -5,7 +5,9 @@
 #include <Prs3d_PointAspect.hxx>
 #include <Tavrix_DimensionLabel.h>
 #include <Tavrix_LinearSegments.h>
+#include <Tavrix_MessageTool.h>
 #include <Tavrix_ShapeTool.h>
+#include <Tavrix_TextManager.h>
 
 Tavrix_Dimension::Tavrix_Dimension(const TCollection_AsciiString& theName, Tavrix_TypeOfDimension theType,
                                    bool theIsTwoAttachment, const gp_Ax2& thePlane)
@@ -58,7 +60,9 @@ void Tavrix_Dimension::placeLabel() const
 
 const gp_Pnt& Tavrix_Dimension::TextPosition() const
 {
-  if (mySettings->myIsTextPositionSet || mySegments.IsNull() || myLabel.IsNull())
+  // Leaders (radial dimensions) keep the position they were given or computed.
+  if (mySettings->myIsTextPositionSet || quorvane::handle<Tavrix_LinearSegments>::DownCast(mySegments).IsNull()
+      || myLabel.IsNull())
     return myTextPosition;
   placeLabel();
   return myPlacedPosition;
@@ -88,4 +92,59 @@ bool Tavrix_Dimension::CircleFromEdge(const TopoDS_Edge& theEdge, gp_Circ& theCi
                                       double& theLast)
 {
   return Tavrix_ShapeTool::CircleFromEdge(theEdge, theCircle, theFirst, theLast);
+}
+
+bool Tavrix_Dimension::toRecalculate()
+{
+  if (!mySettings->myIsChanged && HasSameResolution())
+    return false;
+  const quorvane::handle<Tavrix_TextManager> aManager = quorvane::handle<Tavrix_TextManager>::DownCast(myLabel->TextManager());
+  if (aManager.IsNull())
+    return false;
+  mySettings->myComputedResolution = aManager->Resolution();
+  return true;
+}
+
+void Tavrix_Dimension::finishRecalculation(int thePlacementResult)
+{
+  mySettings->myHorizontalTextPlacement = thePlacementResult;
+  mySettings->myIsChanged = false;
+  int anAnchor = 0;
+  if (LabelAnchor(mySettings->myVerticalTextPlacement, anAnchor))
+  {
+    mySettings->myVerticalTextAlignment = anAnchor;
+    myLabel->SetToUpdate();
+  }
+}
+
+bool Tavrix_Dimension::LabelAnchor(int thePlacement, int& theAnchor)
+{
+  switch (thePlacement)
+  {
+    case 0:
+      theAnchor = 2;
+      return true;
+    case 1:
+      theAnchor = 1;
+      return true;
+    case 2:
+    case 3:
+      theAnchor = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Tavrix_Dimension::guarded(const char* theContext, const std::function<bool()>& theCall) const
+{
+  try
+  {
+    return theCall();
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    Tavrix_MessageTool::Send(theContext, theFailure.GetMessageString(), myName, Message_Fail);
+    return false;
+  }
 }

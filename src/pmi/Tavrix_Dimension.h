@@ -6,6 +6,8 @@
 #include <TopoDS_Edge.hxx>
 #include <gp_Circ.hxx>
 
+#include <functional>
+
 //! The base of the dimensions shown in the view (linear, thickness, angular,
 //! radial): a PMI presentation whose label is a dimension label holding the
 //! dimension type, with the text position it was given or last computed.
@@ -45,12 +47,30 @@ protected:
   //! Arrows and point markers of their own take the colour of the lines.
   void updateAspects() override;
 
+  //! theCall's answer; false, and one fail message under theContext naming
+  //! the object, when the kernel raises in it.
+  bool guarded(const char* theContext, const std::function<bool()>& theCall) const;
+
+  //! The first steps of the subclasses' recalculation: false when nothing
+  //! changed (flag clear, same resolution) or the label has no viewer text
+  //! manager; else the manager's resolution is recorded and true.
+  bool toRecalculate();
+  //! The last steps: the lines' placement result copied, the changed flag
+  //! cleared, and the label anchor set from the text placement.
+  void finishRecalculation(int thePlacementResult);
+
+public:
+  //! The label anchor of a text placement: 0 gives 2, 1 gives 1, 2 and 3 give 0; false for others.
+  static bool LabelAnchor(int thePlacement, int& theAnchor);
+
 private:
   //! The label placed by the lines, as TextPosition and Compute place it.
   void placeLabel() const;
 
-private:
+protected:
   gp_Pnt myTextPosition;
+
+private:
   mutable gp_Pnt myPlacedPosition;
 };
 

@@ -5,6 +5,7 @@
 #include <Tavrix_BRepTextManagerGen.h>
 #include <Tavrix_FontTool.h>
 #include <Tavrix_MessageTool.h>
+#include <Tavrix_PositionTool.h>
 #include <Tavrix_TextManager.h>
 #include <Precision.hxx>
 #include <Prs3d_TextAspect.hxx>
@@ -68,6 +69,13 @@ TopoDS_Shape Tavrix_Label::BuildShape()
   {
     updateBoundingRect(true);
     checkFrame();
+    // Glyphs and frame edges farther out than the kernel's tolerance holds
+    // would lose their vertices off their curves.
+    if (!myBound.IsNull())
+      for (const gp_Pnt* aCorner : {&myBound->myTopLeft, &myBound->myTopRight, &myBound->myBottomRight,
+                                    &myBound->myBottomLeft})
+        if (!Tavrix_PositionTool::IsResolved(*aCorner))
+          throw Standard_ConstructionError("the label lies too far out to be built as a shape");
     TopoDS_Shape aResult;
     internalCompute(true, quorvane::handle<Graphic3d_Structure>(), -1, aResult);
     return aResult;

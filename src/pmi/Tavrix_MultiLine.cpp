@@ -5,7 +5,9 @@
 #include <BRepLib_MakeEdge.hxx>
 #include <OpenGl_Group.hxx>
 #include <Prs3d_LineAspect.hxx>
+#include <Tavrix_MessageTool.h>
 #include <Tavrix_MultiLine_Dynamic.h>
+#include <Tavrix_PositionTool.h>
 #include <TopoDS_Builder.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -84,6 +86,16 @@ TopoDS_Shape Tavrix_MultiLine::BuildShape(const gp_Ax2& thePlane)
 {
   if (myEdges.IsEmpty())
     return TopoDS_Shape();
+  // Edges farther out than the kernel's tolerance holds lose their vertices off their curves.
+  for (NCollection_Sequence<NCollection_Handle<Tavrix_Vertex>>::Iterator anIter(myVertices); anIter.More(); anIter.Next())
+  {
+    if (!Tavrix_PositionTool::IsResolved(anIter.Value()->myPoint))
+    {
+      Tavrix_MessageTool::Send("Tavrix_MultiLine::BuildShape", "the lines lie too far out to be built as a shape", "",
+                               Message_Fail);
+      return TopoDS_Shape();
+    }
+  }
   TopoDS_Compound aCompound;
   TopoDS_Builder aBuilder;
   aBuilder.MakeCompound(aCompound);

@@ -226,3 +226,11 @@ bool Tavrix_PositionTool::IsValid(const gp_Pnt& theP1, const gp_Pnt& theP2, cons
     return false;
   return std::abs(thePlane.Direction().Angle(gp_Dir(gp_Vec(theP1, theP2))) - M_PI / 2.0) <= 1e-6;
 }
+
+bool Tavrix_PositionTool::IsResolved(const gp_Pnt& theP)
+{
+  // The spacing of doubles in [2^26, 2^27) is 2^-26, about 1.5e-8.
+  static const double THE_RESOLVED_LIMIT = std::ldexp(1.0, 26);
+  return std::abs(theP.X()) < THE_RESOLVED_LIMIT && std::abs(theP.Y()) < THE_RESOLVED_LIMIT
+      && std::abs(theP.Z()) < THE_RESOLVED_LIMIT;
+}

@@ -42,6 +42,11 @@ public:
   static bool IsValidPoints(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3);
   //! Distinct points whose line lies in thePlane's direction (within 1e-6 rad).
   static bool IsValid(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Ax2& thePlane);
+  //! Every coordinate is finite and small enough that neighbouring doubles
+  //! there lie closer than a tenth of the kernel's confusion tolerance: a
+  //! vertex or an edge end built farther out no longer lies on its curve
+  //! within that tolerance (beyond 2^26, about 6.7e7).
+  static bool IsResolved(const gp_Pnt& theP);
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <GC_MakeCircle.hxx>
 #include <OpenGl_Group.hxx>
+#include <Standard_ConstructionError.hxx>
 #include <Standard_Failure.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <Tavrix_DatumArrow.h>
@@ -212,6 +213,8 @@ TopoDS_Shape Tavrix_SingleSegments::buildShape(const gp_Ax2& thePlane)
   gp_Pnt aStart;
   if (!IsValid() || !NearestLabelPoint(myLabelPoints, myAttachmentPoint, aStart))
     return TopoDS_Shape();
+  if (!Tavrix_PositionTool::IsResolved(aStart) || !Tavrix_PositionTool::IsResolved(myAttachmentPoint))
+    throw Standard_ConstructionError("the leader lies too far out to be built as a shape");
   const quorvane::handle<TColgp_HArray1OfPnt> aPoints = myLabelPoints;
   const gp_Pnt& anEnd = myAttachmentPoint;
   TopoDS_Compound aCompound;
@@ -224,6 +227,8 @@ TopoDS_Shape Tavrix_SingleSegments::buildShape(const gp_Ax2& thePlane)
   if (hasReference)
   {
     aBend = gp_Pnt(aStart.XYZ() + ReferenceDirection(*aPoints, aStart).XYZ() * myReferenceLength);
+    if (!Tavrix_PositionTool::IsResolved(aBend))
+      throw Standard_ConstructionError("the leader lies too far out to be built as a shape");
     aPolygon.Add(aBend);
   }
   const gp_Dir aDirection(aBend.XYZ() - anEnd.XYZ());

@@ -1,6 +1,7 @@
 // Replays the inputs of the PMI fuzz targets (tests/data/corpus/pmi_text and
 // pmi_layout: seeds and the crashers they found) with the checks the targets make.
 #include "Fuzz_Pmi.hxx"
+#include "../ImportExport/ImportExportTestTools.h"
 
 #include <gtest/gtest.h>
 
@@ -43,4 +44,20 @@ TEST(Tavrix_FuzzCorpus, EveryLayoutIsValidOrDrawsNothing)
   }
   // the plain seeds of each kind and mode lay out
   EXPECT_GE(aNbValid, 6);
+}
+
+TEST(Tavrix_FuzzCorpus, OpenLeaderToAFarLabelBuildsValidOrNothing)
+{
+  // Found by mutating the layout seeds: a leader in shape mode with no
+  // terminator and no reference segment, from a label plane placed at
+  // -7.1e44 in X to an attachment point at (2, 0, 0). It built an edge the
+  // checker refuses; replayed through the target's own body, which aborts
+  // on an invalid shape. Now the label says it lies too far out and builds nothing.
+  const std::vector<std::uint8_t> aData = {0x0b, 0xee, 0x02, 0x89, 0x01, 0x40, 0x40, 0x00, 0xc9, 0x40,
+                                           0x00, 0xa7, 0x40, 0x00, 0x40, 0x00, 0x40, 0x32, 0x40, 0x01,
+                                           0x00, 0x40, 0x00, 0x40, 0x00, 0x40, 0x00, 0x40, 0x01, 0x40,
+                                           0x00, 0x40, 0x00, 0x01, 0x00, 0x40, 0x00, 0x00, 0x00, 0x00};
+  IETest::MessageRecorder aRecorder;
+  Fuzz_Pmi::RunLayout(aData.data(), aData.size());
+  EXPECT_EQ(aRecorder.Count("the label lies too far out to be built as a shape", Message_Fail), 1);
 }

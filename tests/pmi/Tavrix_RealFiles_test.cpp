@@ -9,9 +9,11 @@
 #include <ElSLib.hxx>
 #include <IntTools_FClass2d.hxx>
 #include <STEPControl_Reader.hxx>
-#include <Tavrix_AngularSegments.h>
+#include <Tavrix_AngularDimension.h>
 #include <Tavrix_LinearSegments.h>
+#include <Tavrix_ThicknessDimension.h>
 #include <Tavrix_PositionTool.h>
+#include <Tavrix_RadialDimension.h>
 #include <Tavrix_ShapeTool.h>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -102,6 +104,26 @@ namespace
 
   const char* const THE_FILES[] = {"sg1-c5-214.stp", "io1-cm-214.stp"};
 
+  //! Radius and diameter dimensions on a circular edge or cylindrical face:
+  //! valid, the leader's end on a circle of the file's (a cylinder's for a face).
+  void checkRadial(const TopoDS_Shape& theShape, const std::vector<Judged>& theJudged, bool theOnAxis)
+  {
+    for (Tavrix_TypeOfDimension aType : {Tavrix_TOD_Radius, Tavrix_TOD_Diameter})
+    {
+      quorvane::handle<Tavrix_RadialDimension> aDim = new Tavrix_RadialDimension("r", theShape, gp::XOY(), aType);
+      ASSERT_TRUE(aDim->IsValid());
+      gp_Pnt aPoint;
+      gp_Circ aCircle;
+      ASSERT_TRUE(Tavrix_RadialDimension::CalculateAttachPoint(theShape, aPoint, aCircle));
+      bool isFound = false;
+      for (const Judged& anItem : theJudged)
+        isFound = isFound || isOf(aCircle, anItem, theOnAxis);
+      EXPECT_TRUE(isFound) << "R " << aCircle.Radius();
+      const gp_Pnt& anEnd = quorvane::handle<Tavrix_SingleSegments>::DownCast(aDim->Segments())->AttachmentPoint();
+      EXPECT_LT(aCircle.Distance(anEnd), 1e-9);
+    }
+  }
+
   std::string samplePath(const char* theName) { return std::string(ZELVORA_SAMPLES) + "/step/" + theName; }
 }
 
@@ -128,6 +150,7 @@ TEST(Tavrix_RealFiles, CirclesAndCylindersAreRecognisedWithTheFilesGeometry)
         isFound = isFound || isOf(aCircle, anItem, false);
       EXPECT_TRUE(isFound) << "R " << aCircle.Radius() << " at " << aCircle.Location().X() << " "
                            << aCircle.Location().Y() << " " << aCircle.Location().Z();
+      checkRadial(anEdge, aCircles, false);
     }
 
     const std::vector<TopoDS_Shape> aFaces = shapesOf(aShape, TopAbs_FACE, GeomAbs_Cylinder);
@@ -140,6 +163,7 @@ TEST(Tavrix_RealFiles, CirclesAndCylindersAreRecognisedWithTheFilesGeometry)
       for (const Judged& anItem : aCylinders)
         isFound = isFound || isOf(aCircle, anItem, true);
       EXPECT_TRUE(isFound) << "R " << aCircle.Radius();
+      checkRadial(aFace, aCylinders, true);
     }
   }
 }
@@ -208,10 +232,25 @@ namespace
         if (anExpected < 1e-7)
           continue;
         ++aNbPairs;
-        quorvane::handle<Tavrix_LinearSegments> aSegments =
-          new Tavrix_LinearSegments(new Tavrix_PrsBaseParameters(false), quorvane::handle<Tavrix_Label>(), false);
-        ASSERT_TRUE(aSegments->Init(aFaces[i], aFaces[j], false, gp_Ax2())) << i << " " << j;
+        // The linear dimension of the two faces: valid, as far apart as the planes.
+        quorvane::handle<Tavrix_LinearDimension> aLinear =
+          new Tavrix_LinearDimension("pair", aFaces[i], aFaces[j], Tavrix_TOD_Linear);
+        const quorvane::handle<Tavrix_LinearSegments> aSegments =
+          quorvane::handle<Tavrix_LinearSegments>::DownCast(aLinear->Segments());
+        ASSERT_TRUE(aLinear->IsValid()) << i << " " << j;
         EXPECT_NEAR(anExpected, aSegments->FirstPoint().Distance(aSegments->SecondPoint()), 1e-6) << i << " " << j;
+        // The thickness on the same pair: its line through both points (no
+        // extension lines), the text on that line.
+        quorvane::handle<Tavrix_ThicknessDimension> aThick = new Tavrix_ThicknessDimension("wall", aFaces[i], aFaces[j]);
+        ASSERT_TRUE(aThick->IsValid()) << i << " " << j;
+        gp_Pnt aFirstArrow, aSecondArrow;
+        aThick->ArrowPoints(aFirstArrow, aSecondArrow);
+        const gp_Pnt& aFirst = aThick->FirstPoint();
+        const gp_Pnt& aSecond = quorvane::handle<Tavrix_LinearSegments>::DownCast(aThick->Segments())->SecondPoint();
+        EXPECT_LT(aFirstArrow.Distance(aFirst), 1e-6);
+        EXPECT_LT(aSecondArrow.Distance(aSecond), 1e-6);
+        const gp_Lin aLine(aFirst, gp_Dir(aSecond.XYZ() - aFirst.XYZ()));
+        EXPECT_LT(aLine.Distance(aThick->TextPosition()), 1e-6) << i << " " << j;
         break;
       }
     EXPECT_GT(aNbPairs, 0);
@@ -233,9 +272,11 @@ TEST(Tavrix_RealFiles, ConeAngleIsTwiceItsSemiAngle)
   ASSERT_EQ(aCones.size(), aFaces.size());
   for (size_t anIndex = 0; anIndex < aFaces.size(); ++anIndex)
   {
-    quorvane::handle<Tavrix_AngularSegments> aSegments =
-      new Tavrix_AngularSegments(new Tavrix_PrsBaseParameters(false), quorvane::handle<Tavrix_Label>(), false);
-    ASSERT_TRUE(aSegments->Init(aFaces[anIndex]));
+    // The angular dimension of the face: valid, twice the file's semi-angle.
+    quorvane::handle<Tavrix_AngularDimension> aDim = new Tavrix_AngularDimension("cone", aFaces[anIndex]);
+    ASSERT_TRUE(aDim->IsValid());
+    const quorvane::handle<Tavrix_AngularSegments> aSegments =
+      quorvane::handle<Tavrix_AngularSegments>::DownCast(aDim->Segments());
     EXPECT_NEAR(2.0 * aCones[anIndex].Values[0], aSegments->FirstDir().Angle(aSegments->SecondDir()), 1e-9);
   }
 }

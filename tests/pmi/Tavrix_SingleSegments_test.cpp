@@ -158,6 +158,10 @@ TEST(Tavrix_SingleSegments, ShapesOfTheLeaders)
      Tavrix_TOLA_LeftRight, gp_Pnt(100, -60, 0), 2, gp::Origin(), {}},
     {"the attachment point on the label's point", Tavrix_TOA_Dot, 12.0, Tavrix_TOM_None, Tavrix_TOLA_LeftRight,
      gp_Pnt(30, 0, 0), 0, gp::Origin(), {}},
+    {"far, but where the kernel's tolerance still holds", Tavrix_TOA_Dot, 0.0, Tavrix_TOM_None,
+     Tavrix_TOLA_LeftRight, gp_Pnt(6e7, 0, 0), 2, gp::Origin(), {}},
+    {"too far out for the kernel's tolerance: nothing", Tavrix_TOA_Dot, 0.0, Tavrix_TOM_None,
+     Tavrix_TOLA_LeftRight, gp_Pnt(1e9, 0, 0), 0, gp::Origin(), {}},
   };
   for (const Row& aRow : aRows)
   {
