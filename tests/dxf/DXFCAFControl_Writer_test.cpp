@@ -572,12 +572,7 @@ TEST(DXFCAFControl_Writer, AssemblyPartsStayWhereTheyWere)
   const WriteParams aParams("R2000");
   {
     const quorvane::handle<TDocStd_Document> aSource = readStep("dm1-id-214.stp");
-    TDF_LabelSequence aFree;
-    XCAFDoc_DocumentTool::ShapeTool(aSource->Main())->GetFreeShapes(aFree);
-    TopoDS_Compound aSourceShape;
-    BRep_Builder().MakeCompound(aSourceShape);
-    for (const TDF_Label& aLabel : aFree)
-      BRep_Builder().Add(aSourceShape, XCAFDoc_ShapeTool::GetShape(aLabel));
+    const TopoDS_Shape aSourceShape = sourceShape(aSource);
     const std::string aPath = outPath("dm1");
     ASSERT_TRUE(writeDocument(aSource, aPath));
     EXPECT_EQ(7u, partBoxes(aSourceShape).size());
