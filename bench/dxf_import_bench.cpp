@@ -3,6 +3,8 @@
 // vertices, two triangles per grid cell) and inserts of one block (1,000 and
 // 10,000). Ten times the size aims at no more than 11 times the time.
 // The drawings are written once into /tmp and kept.
+#include "DxfBenchTools.h"
+
 #include <DXFCAFControl_Reader.h>
 
 #include <TDocStd_Document.hxx>
@@ -22,17 +24,8 @@ namespace
     Kind_Inserts
   };
 
-  void group(std::ostream& theStream, const int theCode, const std::string& theValue)
-  {
-    theStream << theCode << "\n" << theValue << "\n";
-  }
-
-  void point(std::ostream& theStream, const int theCode, const double theX, const double theY, const double theZ = 0.0)
-  {
-    group(theStream, theCode, std::to_string(theX));
-    group(theStream, theCode + 10, std::to_string(theY));
-    group(theStream, theCode + 20, std::to_string(theZ));
-  }
+  using DxfBench::Group;
+  using DxfBench::Point;
 
   //! A polyface mesh of about theNbVertices vertices on a square grid with
   //! a wave, two triangles per cell.
@@ -41,26 +34,23 @@ namespace
     int aSide = 2;
     while ((aSide + 1) * (aSide + 1) <= theNbVertices)
       ++aSide;
-    group(theFile, 0, "POLYLINE");
-    group(theFile, 8, "0");
-    group(theFile, 66, "1");
-    group(theFile, 70, "64");
+    DxfBench::Entity(theFile, "POLYLINE");
+    Group(theFile, 66, "1");
+    Group(theFile, 70, "64");
     for (int aRow = 0; aRow < aSide; ++aRow)
       for (int aColumn = 0; aColumn < aSide; ++aColumn)
       {
-        group(theFile, 0, "VERTEX");
-        group(theFile, 8, "0");
-        point(theFile, 10, aColumn, aRow, 0.1 * ((aRow + aColumn) % 3));
-        group(theFile, 70, "192");
+        DxfBench::Entity(theFile, "VERTEX");
+        Point(theFile, 10, aColumn, aRow, 0.1 * ((aRow + aColumn) % 3));
+        Group(theFile, 70, "192");
       }
     const auto face = [&](const int theA, const int theB, const int theC) {
-      group(theFile, 0, "VERTEX");
-      group(theFile, 8, "0");
-      point(theFile, 10, 0, 0);
-      group(theFile, 70, "128");
-      group(theFile, 71, std::to_string(theA));
-      group(theFile, 72, std::to_string(theB));
-      group(theFile, 73, std::to_string(theC));
+      DxfBench::Entity(theFile, "VERTEX");
+      Point(theFile, 10, 0, 0);
+      Group(theFile, 70, "128");
+      Group(theFile, 71, std::to_string(theA));
+      Group(theFile, 72, std::to_string(theB));
+      Group(theFile, 73, std::to_string(theC));
     };
     for (int aRow = 0; aRow + 1 < aSide; ++aRow)
       for (int aColumn = 0; aColumn + 1 < aSide; ++aColumn)
@@ -69,7 +59,7 @@ namespace
         face(aCorner, aCorner + 1, aCorner + aSide + 1);
         face(aCorner, aCorner + aSide + 1, aCorner + aSide);
       }
-    group(theFile, 0, "SEQEND");
+    Group(theFile, 0, "SEQEND");
   }
 
   //! Writes the drawing of theKind at theSize once; its path.
@@ -80,58 +70,47 @@ namespace
     if (std::ifstream(aPath).good())
       return aPath;
     std::ofstream aFile(aPath, std::ios::binary);
-    group(aFile, 0, "SECTION");
-    group(aFile, 2, "HEADER");
-    group(aFile, 9, "$ACADVER");
-    group(aFile, 1, "AC1015");
-    group(aFile, 9, "$INSUNITS");
-    group(aFile, 70, "4");
-    group(aFile, 0, "ENDSEC");
+    DxfBench::Header(aFile, 4);
     if (theKind == Kind_Inserts)
     {
-      group(aFile, 0, "SECTION");
-      group(aFile, 2, "BLOCKS");
-      group(aFile, 0, "BLOCK");
-      group(aFile, 8, "0");
-      group(aFile, 2, "PIN");
-      group(aFile, 70, "0");
-      point(aFile, 10, 0, 0);
+      Group(aFile, 0, "SECTION");
+      Group(aFile, 2, "BLOCKS");
+      DxfBench::Entity(aFile, "BLOCK");
+      Group(aFile, 2, "PIN");
+      Group(aFile, 70, "0");
+      Point(aFile, 10, 0, 0);
       for (int aLine = 0; aLine < 4; ++aLine)
       {
-        group(aFile, 0, "LINE");
-        group(aFile, 8, "0");
-        point(aFile, 10, aLine, 0);
-        point(aFile, 11, aLine, 1);
+        DxfBench::Entity(aFile, "LINE");
+        Point(aFile, 10, aLine, 0);
+        Point(aFile, 11, aLine, 1);
       }
-      group(aFile, 0, "CIRCLE");
-      group(aFile, 8, "0");
-      point(aFile, 10, 2, 2);
-      group(aFile, 40, "0.5");
-      group(aFile, 0, "ENDBLK");
-      group(aFile, 8, "0");
-      group(aFile, 0, "ENDSEC");
+      DxfBench::Entity(aFile, "CIRCLE");
+      Point(aFile, 10, 2, 2);
+      Group(aFile, 40, "0.5");
+      DxfBench::Entity(aFile, "ENDBLK");
+      Group(aFile, 0, "ENDSEC");
     }
-    group(aFile, 0, "SECTION");
-    group(aFile, 2, "ENTITIES");
+    Group(aFile, 0, "SECTION");
+    Group(aFile, 2, "ENTITIES");
     for (int anIndex = 0; anIndex < theSize && theKind != Kind_Polyface; ++anIndex)
     {
       const double aX = anIndex % 1000, aY = anIndex / 1000;
-      group(aFile, 0, theKind == Kind_Lines ? "LINE" : "INSERT");
-      group(aFile, 8, "0");
+      DxfBench::Entity(aFile, theKind == Kind_Lines ? "LINE" : "INSERT");
       if (theKind == Kind_Lines)
       {
-        point(aFile, 10, aX, aY);
-        point(aFile, 11, aX + 0.5, aY + 0.75);
+        Point(aFile, 10, aX, aY);
+        Point(aFile, 11, aX + 0.5, aY + 0.75);
         continue;
       }
-      group(aFile, 2, "PIN");
-      point(aFile, 10, 5 * aX, 5 * aY);
-      group(aFile, 50, std::to_string(anIndex % 360));
+      Group(aFile, 2, "PIN");
+      Point(aFile, 10, 5 * aX, 5 * aY);
+      Group(aFile, 50, std::to_string(anIndex % 360));
     }
     if (theKind == Kind_Polyface)
       polyface(aFile, theSize);
-    group(aFile, 0, "ENDSEC");
-    group(aFile, 0, "EOF");
+    Group(aFile, 0, "ENDSEC");
+    Group(aFile, 0, "EOF");
     return aPath;
   }
 

@@ -4,6 +4,7 @@
 // same bytes. Reading aims at 1/20 of the raw read's speed, writing at 1/10
 // of the raw write's, peak memory at 4 times the file; a file of ten times
 // the size (about 500 MB) is read in at most 11 times the time.
+#include "DxfBenchTools.h"
 #include "PeakMemory.h"
 
 #include <DxfFile.h>
@@ -19,10 +20,7 @@
 
 namespace
 {
-  void group(std::ostream& theStream, const int theCode, const std::string& theValue)
-  {
-    theStream << (theCode < 10 ? "  " : theCode < 100 ? " " : "") << theCode << "\n" << theValue << "\n";
-  }
+  using DxfBench::Group;
 
   //! Writes the file of about theMiB mebibytes once; returns its path.
   std::string benchFile(const int theMiB = 50)
@@ -32,49 +30,45 @@ namespace
     if (std::ifstream(aPath).good())
       return aPath;
     std::ofstream aFile(aPath, std::ios::binary);
-    group(aFile, 0, "SECTION");
-    group(aFile, 2, "HEADER");
-    group(aFile, 9, "$ACADVER");
-    group(aFile, 1, "AC1015");
-    group(aFile, 0, "ENDSEC");
-    group(aFile, 0, "SECTION");
-    group(aFile, 2, "ENTITIES");
+    DxfBench::Header(aFile);
+    Group(aFile, 0, "SECTION");
+    Group(aFile, 2, "ENTITIES");
     int aHandle = 0x100;
     const auto head = [&](const char* theType) {
-      group(aFile, 0, theType);
+      Group(aFile, 0, theType);
       char aText[16];
       std::snprintf(aText, sizeof(aText), "%X", aHandle++);
-      group(aFile, 5, aText);
-      group(aFile, 8, "0");
+      Group(aFile, 5, aText);
+      Group(aFile, 8, "0");
     };
     for (int anIndex = 0; aFile.tellp() < std::streamoff(theMiB) * 1024 * 1024; ++anIndex)
     {
       const std::string aX = std::to_string(anIndex * 0.125), aY = std::to_string(anIndex % 977 * 0.5);
       head("LINE");
-      group(aFile, 10, aX), group(aFile, 20, aY), group(aFile, 30, "0.0");
-      group(aFile, 11, aY), group(aFile, 21, aX), group(aFile, 31, "0.0");
+      Group(aFile, 10, aX), Group(aFile, 20, aY), Group(aFile, 30, "0.0");
+      Group(aFile, 11, aY), Group(aFile, 21, aX), Group(aFile, 31, "0.0");
       head("LWPOLYLINE");
-      group(aFile, 90, "4"), group(aFile, 70, "1");
+      Group(aFile, 90, "4"), Group(aFile, 70, "1");
       for (int aVertex = 0; aVertex < 4; ++aVertex)
-        group(aFile, 10, std::to_string(anIndex + aVertex)), group(aFile, 20, aY);
+        Group(aFile, 10, std::to_string(anIndex + aVertex)), Group(aFile, 20, aY);
       head("POLYLINE");
-      group(aFile, 66, "1"), group(aFile, 70, "8");
+      Group(aFile, 66, "1"), Group(aFile, 70, "8");
       for (int aVertex = 0; aVertex < 3; ++aVertex)
       {
         head("VERTEX");
-        group(aFile, 10, aX), group(aFile, 20, aY), group(aFile, 30, std::to_string(aVertex)), group(aFile, 70, "32");
+        Group(aFile, 10, aX), Group(aFile, 20, aY), Group(aFile, 30, std::to_string(aVertex)), Group(aFile, 70, "32");
       }
       head("SEQEND");
       head("INSERT");
-      group(aFile, 2, "BLOCK1"), group(aFile, 10, aX), group(aFile, 20, aY), group(aFile, 30, "0.0");
+      Group(aFile, 2, "BLOCK1"), Group(aFile, 10, aX), Group(aFile, 20, aY), Group(aFile, 30, "0.0");
       head("3DFACE");
       for (int aCorner = 0; aCorner < 4; ++aCorner)
-        group(aFile, 10 + aCorner, aX), group(aFile, 20 + aCorner, aY), group(aFile, 30 + aCorner, std::to_string(aCorner));
+        Group(aFile, 10 + aCorner, aX), Group(aFile, 20 + aCorner, aY), Group(aFile, 30 + aCorner, std::to_string(aCorner));
       head("TEXT");
-      group(aFile, 10, aX), group(aFile, 20, aY), group(aFile, 30, "0.0"), group(aFile, 40, "2.5"), group(aFile, 1, "Text " + aX);
+      Group(aFile, 10, aX), Group(aFile, 20, aY), Group(aFile, 30, "0.0"), Group(aFile, 40, "2.5"), Group(aFile, 1, "Text " + aX);
     }
-    group(aFile, 0, "ENDSEC");
-    group(aFile, 0, "EOF");
+    Group(aFile, 0, "ENDSEC");
+    Group(aFile, 0, "EOF");
     return aPath;
   }
 

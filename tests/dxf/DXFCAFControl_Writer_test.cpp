@@ -29,6 +29,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <TDF_Tool.hxx>
 #include <TDataStd_Name.hxx>
 #include <TopLoc_Location.hxx>
 #include <XCAFDoc_ColorTool.hxx>
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <unistd.h>
 
 using namespace DxfImportTest;
@@ -215,7 +217,7 @@ TEST(DXFCAFControl_Writer, InsertsExpressLocations)
 
 // Names of documents become names other readers take: refused characters
 // as "_", at most 128 characters, UTF-8 from R2007, before it ANSI_1252 and
-// the format's escape without its backslash.
+// the format's "\U+XXXX" escape, which our reader turns back into the text.
 TEST(DXFCAFControl_Writer, NamesAreMadeSafeForOtherReaders)
 {
   const struct
@@ -229,7 +231,8 @@ TEST(DXFCAFControl_Writer, NamesAreMadeSafeForOtherReaders)
     { u"tab\there", 1024, "tab_here" },
     { u"caf\u00e9", 1015, "caf\xe9" },
     { u"caf\u00e9", 1021, "caf\xc3\xa9" },
-    { u"\u039b\u0391", 1015, "U+039BU+0391" },
+    { u"\u039b\u0391", 1015, "\\U+039B\\U+0391" },
+    { u"x\u4e2d", 1009, "x\\U+4E2D" },
     { u"\u039b", 1024, "\xce\x9b" },
     { u"\u20ac", 1015, "\x80" },
   };
@@ -239,8 +242,8 @@ TEST(DXFCAFControl_Writer, NamesAreMadeSafeForOtherReaders)
     const TCollection_ExtendedString aText(reinterpret_cast<const Standard_ExtCharacter*>(aRow.Text));
     const TCollection_AsciiString aName = DxfData::TextToName(aText, aRow.Version);
     EXPECT_STREQ(aRow.Name, aName.ToCString());
-    // What the reader decodes is the text again, refused and escaped characters apart.
-    if (std::string(aRow.Name).find_first_of("_+") == std::string::npos)
+    // What the reader decodes is the text again, refused characters apart.
+    if (std::string(aRow.Name).find('_') == std::string::npos)
       EXPECT_TRUE(DxfData::NameToText(aName, aRow.Version, "").IsEqual(aText));
   }
   const TCollection_ExtendedString aLong(100000, 'N');
@@ -476,6 +479,55 @@ namespace
     return aCount;
   }
 
+  //! Every free shape of theDocument in one compound.
+  TopoDS_Shape sourceShape(const quorvane::handle<TDocStd_Document>& theDocument)
+  {
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool(theDocument->Main())->GetFreeShapes(aFree);
+    TopoDS_Compound aShape;
+    BRep_Builder().MakeCompound(aShape);
+    for (const TDF_Label& aLabel : aFree)
+      BRep_Builder().Add(aShape, XCAFDoc_ShapeTool::GetShape(aLabel));
+    return aShape;
+  }
+
+  //! A written file read by our reader gives theSource's face area within
+  //! the write deflection, and its box.
+  void expectReadBack(const Imported& theBack, const TopoDS_Shape& theSource)
+  {
+    ASSERT_TRUE(theBack.IsDone);
+    const TopoDS_Shape aShape = theBack.Shape();
+    EXPECT_NEAR(areaOf(theSource), areaOf(aShape), areaTolerance(theSource));
+    const Bnd_Box aSourceBox = BoxOf(theSource), aBox = BoxOf(aShape);
+    const double aTolerance = 0.05 * std::sqrt(aSourceBox.SquareExtent());
+    EXPECT_NEAR(0.0, aSourceBox.CornerMin().Distance(aBox.CornerMin()), aTolerance);
+    EXPECT_NEAR(0.0, aSourceBox.CornerMax().Distance(aBox.CornerMax()), aTolerance);
+  }
+
+  //! The components of theDocument's free assemblies, and the names of the
+  //! shapes they refer to.
+  void countComponents(const quorvane::handle<TDocStd_Document>& theDocument, int& theNbComponents,
+                       std::set<std::string>& theDefinitions)
+  {
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool(theDocument->Main())->GetFreeShapes(aFree);
+    for (const TDF_Label& aRoot : aFree)
+    {
+      TDF_LabelSequence aComponents;
+      XCAFDoc_ShapeTool::GetComponents(aRoot, aComponents);
+      for (const TDF_Label& aComponent : aComponents)
+      {
+        TDF_Label aReferred;
+        if (!XCAFDoc_ShapeTool::GetReferredShape(aComponent, aReferred))
+          continue;
+        ++theNbComponents;
+        TCollection_AsciiString anEntry;
+        TDF_Tool::Entry(aReferred, anEntry);
+        theDefinitions.insert(anEntry.ToCString());
+      }
+    }
+  }
+
   void expectBox(const Bnd_Box& theBox, const DxfTest::Verdict& theVerdict, const double theTolerance)
   {
     const gp_Pnt aMin(theVerdict.FaceBox[0], theVerdict.FaceBox[1], theVerdict.FaceBox[2]);
@@ -508,6 +560,7 @@ TEST(DXFCAFControl_Writer, SolidsGoOutThroughTheirFaces)
     // Meshed curves lie within the write deflection inside the solid.
     expectBox(BoxOf(aSolid), aVerdict, 0.05 * std::sqrt(BoxOf(aSolid).SquareExtent()));
   }
+  expectReadBack(Imported(aPath), aSolid);
   aSource->Close();
   std::remove(aPath.c_str());
 }
@@ -519,12 +572,7 @@ TEST(DXFCAFControl_Writer, AssemblyPartsStayWhereTheyWere)
   const WriteParams aParams("R2000");
   {
     const quorvane::handle<TDocStd_Document> aSource = readStep("dm1-id-214.stp");
-    TDF_LabelSequence aFree;
-    XCAFDoc_DocumentTool::ShapeTool(aSource->Main())->GetFreeShapes(aFree);
-    TopoDS_Compound aSourceShape;
-    BRep_Builder().MakeCompound(aSourceShape);
-    for (const TDF_Label& aLabel : aFree)
-      BRep_Builder().Add(aSourceShape, XCAFDoc_ShapeTool::GetShape(aLabel));
+    const TopoDS_Shape aSourceShape = sourceShape(aSource);
     const std::string aPath = outPath("dm1");
     ASSERT_TRUE(writeDocument(aSource, aPath));
     EXPECT_EQ(7u, partBoxes(aSourceShape).size());
@@ -535,6 +583,7 @@ TEST(DXFCAFControl_Writer, AssemblyPartsStayWhereTheyWere)
       const Bnd_Box aBox = BoxOf(aSourceShape);
       expectBox(aBox, aVerdict, 0.05 * std::sqrt(aBox.SquareExtent()));
     }
+    expectReadBack(Imported(aPath), aSourceShape);
     aSource->Close();
     std::remove(aPath.c_str());
   }
@@ -553,6 +602,68 @@ TEST(DXFCAFControl_Writer, SubAssembliesAreBlocksNamedAfterTheirLabels)
     const std::string aBytes = DxfTest::ReadFile(aPath);
     for (const char* aName : { "TAIL", "HEAD", "MAINBODY", "FOOT" })
       EXPECT_NE(std::string::npos, aBytes.find(std::string("\n  2\n") + aName + "\n")) << aName;
+    // Our reader makes the five placed copies of four blocks again.
+    const Imported aBack(aPath);
+    ASSERT_TRUE(aBack.IsDone);
+    int aNbComponents = 0;
+    std::set<std::string> aDefinitions;
+    countComponents(aBack.Document, aNbComponents, aDefinitions);
+    EXPECT_EQ(5, aNbComponents);
+    EXPECT_EQ(4u, aDefinitions.size());
+    expectReadBack(aBack, sourceShape(aSource));
+    aSource->Close();
+    std::remove(aPath.c_str());
+  }
+}
+
+namespace
+{
+  void checkColoursAndLayers(const char* theVersion)
+  {
+    const WriteParams aParams(theVersion);
+    const quorvane::handle<TDocStd_Document> aSource = NewDocument();
+    const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(aSource->Main());
+    const quorvane::handle<XCAFDoc_ColorTool> aColours = XCAFDoc_DocumentTool::ColorTool(aSource->Main());
+    const quorvane::handle<XCAFDoc_LayerTool> aLayers = XCAFDoc_DocumentTool::LayerTool(aSource->Main());
+    TDF_Label anEdges[4];
+    for (int anIndex = 0; anIndex < 4; ++anIndex)
+      anEdges[anIndex] = aShapes->AddShape(BRepBuilderAPI_MakeEdge(gp_Pnt(anIndex, 0, 0), gp_Pnt(anIndex, 1, 0)).Edge());
+    const TCollection_ExtendedString aGreek(reinterpret_cast<const Standard_ExtCharacter*>(u"\u039b\u0391/\u0393"));
+    const TDF_Label aWalls = aLayers->AddLayer("WALLS");
+    aColours->SetColor(aWalls, Quantity_Color(0.0, 0.0, 1.0, Quantity_TOC_RGB), XCAFDoc_ColorGen);
+    aColours->SetColor(anEdges[0], Quantity_Color(1.0, 0.0, 0.0, Quantity_TOC_RGB), XCAFDoc_ColorGen);
+    aLayers->SetLayer(anEdges[0], aWalls);
+    aLayers->SetLayer(anEdges[1], aWalls);
+    aColours->SetColorByLayer(anEdges[1], Standard_True);
+    aColours->SetColor(anEdges[2], Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_RGB), XCAFDoc_ColorGen);
+    aLayers->SetLayer(anEdges[3], aGreek);
+
+    const std::string aPath = outPath(std::string("colours_") + theVersion);
+    ASSERT_TRUE(writeDocument(aSource, aPath));
+    judged(aPath);
+    const Imported aBack(aPath);
+    ASSERT_TRUE(aBack.IsDone);
+    std::map<int, Attributes> aByX;
+    for (TopExp_Explorer anExp(aBack.Shape(), TopAbs_EDGE); anExp.More(); anExp.Next())
+    {
+      const gp_Pnt aStart = BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(anExp.Current())));
+      aByX[static_cast<int>(std::lround(aStart.X()))] = attributesOf(aBack.Document, anExp.Current());
+    }
+    ASSERT_EQ(4u, aByX.size());
+    EXPECT_EQ(std::vector<std::string>{ "WALLS" }, aByX[0].Layers);
+    ASSERT_TRUE(aByX[0].HasColor);
+    EXPECT_TRUE(aByX[0].Color.IsEqual(Quantity_Color(1.0, 0.0, 0.0, Quantity_TOC_RGB)));
+    EXPECT_EQ(std::vector<std::string>{ "WALLS" }, aByX[1].Layers);
+    EXPECT_TRUE(aByX[1].IsByLayer);
+    ASSERT_TRUE(aByX[2].HasColor);
+    EXPECT_TRUE(aByX[2].Color.IsEqual(Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_RGB)));
+    EXPECT_EQ(std::vector<std::string>{ "\u039b\u0391_\u0393" }, aByX[3].Layers);
+    EXPECT_FALSE(aByX[3].HasColor);
+    TDF_Label aWallsBack;
+    ASSERT_TRUE(XCAFDoc_DocumentTool::LayerTool(aBack.Document->Main())->FindLayer("WALLS", aWallsBack));
+    Quantity_Color aWallsColour;
+    ASSERT_TRUE(XCAFDoc_DocumentTool::ColorTool(aBack.Document->Main())->GetColor(aWallsBack, XCAFDoc_ColorGen, aWallsColour));
+    EXPECT_TRUE(aWallsColour.IsEqual(Quantity_Color(0.0, 0.0, 1.0, Quantity_TOC_RGB)));
     aSource->Close();
     std::remove(aPath.c_str());
   }
@@ -562,53 +673,13 @@ TEST(DXFCAFControl_Writer, SubAssembliesAreBlocksNamedAfterTheirLabels)
 // names made safe, layer colours, BYLAYER, and the reader finds them again.
 TEST(DXFCAFControl_Writer, ColoursAndLayersReachTheRecords)
 {
-  // R2010: names as UTF-8, which read back as they were.
-  const WriteParams aParams("R2010");
-  const quorvane::handle<TDocStd_Document> aSource = NewDocument();
-  const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(aSource->Main());
-  const quorvane::handle<XCAFDoc_ColorTool> aColours = XCAFDoc_DocumentTool::ColorTool(aSource->Main());
-  const quorvane::handle<XCAFDoc_LayerTool> aLayers = XCAFDoc_DocumentTool::LayerTool(aSource->Main());
-  TDF_Label anEdges[4];
-  for (int anIndex = 0; anIndex < 4; ++anIndex)
-    anEdges[anIndex] = aShapes->AddShape(BRepBuilderAPI_MakeEdge(gp_Pnt(anIndex, 0, 0), gp_Pnt(anIndex, 1, 0)).Edge());
-  const TCollection_ExtendedString aGreek(reinterpret_cast<const Standard_ExtCharacter*>(u"\u039b\u0391/\u0393"));
-  const TDF_Label aWalls = aLayers->AddLayer("WALLS");
-  aColours->SetColor(aWalls, Quantity_Color(0.0, 0.0, 1.0, Quantity_TOC_RGB), XCAFDoc_ColorGen);
-  aColours->SetColor(anEdges[0], Quantity_Color(1.0, 0.0, 0.0, Quantity_TOC_RGB), XCAFDoc_ColorGen);
-  aLayers->SetLayer(anEdges[0], aWalls);
-  aLayers->SetLayer(anEdges[1], aWalls);
-  aColours->SetColorByLayer(anEdges[1], Standard_True);
-  aColours->SetColor(anEdges[2], Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_RGB), XCAFDoc_ColorGen);
-  aLayers->SetLayer(anEdges[3], aGreek);
-
-  const std::string aPath = outPath("colours");
-  ASSERT_TRUE(writeDocument(aSource, aPath));
-  judged(aPath);
-  const Imported aBack(aPath);
-  ASSERT_TRUE(aBack.IsDone);
-  std::map<int, Attributes> aByX;
-  for (TopExp_Explorer anExp(aBack.Shape(), TopAbs_EDGE); anExp.More(); anExp.Next())
+  // R2010 writes names as UTF-8, R2000 Greek letters as "\U+XXXX" escapes:
+  // both read back as they were.
+  for (const char* aVersion : { "R2010", "R2000" })
   {
-    const gp_Pnt aStart = BRep_Tool::Pnt(TopExp::FirstVertex(TopoDS::Edge(anExp.Current())));
-    aByX[static_cast<int>(std::lround(aStart.X()))] = attributesOf(aBack.Document, anExp.Current());
+    SCOPED_TRACE(aVersion);
+    checkColoursAndLayers(aVersion);
   }
-  ASSERT_EQ(4u, aByX.size());
-  EXPECT_EQ(std::vector<std::string>{ "WALLS" }, aByX[0].Layers);
-  ASSERT_TRUE(aByX[0].HasColor);
-  EXPECT_TRUE(aByX[0].Color.IsEqual(Quantity_Color(1.0, 0.0, 0.0, Quantity_TOC_RGB)));
-  EXPECT_EQ(std::vector<std::string>{ "WALLS" }, aByX[1].Layers);
-  EXPECT_TRUE(aByX[1].IsByLayer);
-  ASSERT_TRUE(aByX[2].HasColor);
-  EXPECT_TRUE(aByX[2].Color.IsEqual(Quantity_Color(0.0, 1.0, 0.0, Quantity_TOC_RGB)));
-  EXPECT_EQ(std::vector<std::string>{ "\u039b\u0391_\u0393" }, aByX[3].Layers);
-  EXPECT_FALSE(aByX[3].HasColor);
-  TDF_Label aWallsBack;
-  ASSERT_TRUE(XCAFDoc_DocumentTool::LayerTool(aBack.Document->Main())->FindLayer("WALLS", aWallsBack));
-  Quantity_Color aWallsColour;
-  ASSERT_TRUE(XCAFDoc_DocumentTool::ColorTool(aBack.Document->Main())->GetColor(aWallsBack, XCAFDoc_ColorGen, aWallsColour));
-  EXPECT_TRUE(aWallsColour.IsEqual(Quantity_Color(0.0, 0.0, 1.0, Quantity_TOC_RGB)));
-  aSource->Close();
-  std::remove(aPath.c_str());
 }
 
 namespace

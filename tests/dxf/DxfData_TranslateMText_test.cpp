@@ -304,9 +304,9 @@ namespace
       ++theNbEdges;
       return;
     }
+    // A glyph: a compound of faces, placed at its pen position.
     TopoDS_Iterator aChild(theShape);
-    if (aChild.More() && aChild.Value().ShapeType() == TopAbs_COMPOUND && nbGlyphs(aChild.Value()) == 1
-        && TopoDS_Iterator(aChild.Value()).Value().ShapeType() == TopAbs_FACE)
+    if (aChild.More() && aChild.Value().ShapeType() == TopAbs_FACE)
     {
       thePens.push_back(theShape.Location().Transformation().TranslationPart().X());
       return;

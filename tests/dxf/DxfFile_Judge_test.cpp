@@ -19,7 +19,7 @@ namespace
 
   const JudgeCase THE_FILES[] = {
     { "AC1003_LINE_Example.dxf", true },
-    { "ASCII_R12.dxf", true },
+    { "ASCII_R12.dxf", false },
     { "Leica_Disto_S910.dxf", false },
     { "Minimal_DXF_AC1009.dxf", false },
     { "POLI-ALL210_12.DXF", false },

@@ -12,10 +12,13 @@ space, block references resolved. Exits 77 when ezdxf is missing, 1 when
 the file does not load.
 """
 import collections
+import io
+import re
 import sys
 
 try:
     import ezdxf
+    import ezdxf.filemanagement
     from ezdxf import disassemble, recover
     from ezdxf.math import BoundingBox, Vec3
     from ezdxf.render import MeshBuilder
@@ -29,7 +32,7 @@ def main():
         if "--recover" in sys.argv[2:]:
             doc, _ = recover.readfile(path)
         else:
-            doc = ezdxf.readfile(path)
+            doc = read_strictly(path)
     except Exception as error:  # any refusal of the loader is the verdict
         print("load_error", type(error).__name__, error)
         return 1
@@ -44,6 +47,24 @@ def main():
     if "--faces" in sys.argv[2:]:
         print_faces(doc)
     return 0
+
+
+ESCAPE = re.compile(r"\\[Uu]\+([0-9A-Fa-f]{4})")
+
+
+def read_strictly(path):
+    """Loads the file with the strict loader. Files before R2007 write
+    characters beyond their code page as "\\U+XXXX" in every text, names
+    included, and their readers decode them there; ezdxf decodes them only
+    in texts and refuses them in layer names, so the escapes are decoded
+    before it reads the file."""
+    with open(path, "rb") as stream:
+        data = stream.read()
+    if ESCAPE.search(data.decode("latin-1")) is None:
+        return ezdxf.readfile(path)
+    info = ezdxf.filemanagement.dxf_stream_info(io.TextIOWrapper(io.BytesIO(data), encoding="cp1252", errors="ignore"))
+    text = data.decode(info.encoding, errors="strict")
+    return ezdxf.read(io.StringIO(ESCAPE.sub(lambda m: chr(int(m.group(1), 16)), text)))
 
 
 def triangle_area(a, b, c):

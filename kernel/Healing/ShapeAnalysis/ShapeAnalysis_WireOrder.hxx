@@ -46,15 +46,18 @@ public:
   void Chain(const Standard_Integer theNum, Standard_Integer& theN1, Standard_Integer& theN2) const;
 
 private:
+  static constexpr Standard_Integer THE_BLOCK = 16;
   Standard_Boolean myMode3D = Standard_True;
   Standard_Real myTol = 1.0e-7;
   Standard_Boolean myKeepLoops = Standard_False;
   Standard_Integer myStatus = -10;
-  NCollection_Vector<gp_XYZ> myStarts;
-  NCollection_Vector<gp_XYZ> myEnds;
-  NCollection_Vector<Standard_Integer> myOrder;
-  NCollection_Vector<Standard_Real> myGaps;
-  NCollection_Vector<Standard_Integer> myChains;
+  // Most wires have a handful of edges, and a wire order is made for each:
+  // small blocks, which grow by doubling for long wires.
+  NCollection_Vector<gp_XYZ> myStarts{ THE_BLOCK };
+  NCollection_Vector<gp_XYZ> myEnds{ THE_BLOCK };
+  NCollection_Vector<Standard_Integer> myOrder{ THE_BLOCK };
+  NCollection_Vector<Standard_Real> myGaps{ THE_BLOCK };
+  NCollection_Vector<Standard_Integer> myChains{ THE_BLOCK };
 };
 
 #endif

@@ -219,12 +219,14 @@ Standard_Integer BRepMesh_WireChecker::Check(const IMeshData_Model& theModel, co
     aSurface = BRep_Tool::Surface(aFace.Face);
 
   Standard_Integer     aStatus = IMeshData_NoError;
-  std::vector<char>    isBad(theModel.Edges.size(), 0);
-  std::vector<Segment> aSegments;
-  std::vector<Chain>   aChains(aFace.Wires.size());
+  // The face's own bad edges: a model holds the edges of every face, so
+  // nothing here may cost the size of the model.
+  std::vector<Standard_Integer> aBad;
+  std::vector<Segment>          aSegments;
+  std::vector<Chain>            aChains(aFace.Wires.size());
   auto aMark = [&](const Standard_Integer theEdge) {
     if (theEdge >= 0 && theEdge < theModel.NbEdges())
-      isBad[theEdge] = 1;
+      aBad.push_back(theEdge);
   };
 
   for (size_t aW = 0; aW < aFace.Wires.size(); ++aW)
@@ -314,9 +316,11 @@ Standard_Integer BRepMesh_WireChecker::Check(const IMeshData_Model& theModel, co
   if (!isWalked)
     aStatus |= IMeshData_SelfIntersectingWire;
 
-  for (Standard_Integer anEdge = 0; anEdge < theModel.NbEdges(); ++anEdge)
+  std::sort(aBad.begin(), aBad.end());
+  aBad.erase(std::unique(aBad.begin(), aBad.end()), aBad.end());
+  for (const Standard_Integer anEdge : aBad)
   {
-    if (isBad[anEdge] && !theModel.Edges[anEdge].IsKept)
+    if (!theModel.Edges[anEdge].IsKept)
       theBadEdges.push_back(anEdge);
   }
   return aStatus;

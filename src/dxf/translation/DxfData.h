@@ -56,8 +56,8 @@ public:
   //! theText as a name of a drawing of theDxfVersion: the characters other
   //! readers refuse in names (/ : ; < > \ " ? * | = ` and control
   //! characters) as "_", at most 128 characters, UTF-8 from version 1021,
-  //! before it ANSI_1252 with "U+XXXX" for the characters beyond it (the
-  //! format's "\U+XXXX" without the backslash other readers refuse).
+  //! before it ANSI_1252 with the format's "\U+XXXX" escape for the
+  //! characters beyond it.
   static TCollection_AsciiString TextToName(const TCollection_ExtendedString& theText, const int theDxfVersion);
 
   static TCollection_ExtendedString NameToText(const TCollection_AsciiString& theName, const int theDxfVersion,

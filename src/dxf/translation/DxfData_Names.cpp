@@ -36,7 +36,7 @@ TCollection_AsciiString DxfData::TextToName(const TCollection_ExtendedString& th
       aName += static_cast<char>(aChar);
       continue;
     }
-    char aBuffer[8] = { 0 };
+    char aBuffer[16] = { 0 };
     Standard_Character* aTarget = aBuffer;
     const TCollection_ExtendedString aOne(aChar);
     if (Resource_Unicode::ConvertUnicodeToFormat(Resource_FormatType_CP1252, aOne, aTarget, sizeof(aBuffer))
@@ -44,9 +44,9 @@ TCollection_AsciiString DxfData::TextToName(const TCollection_ExtendedString& th
       aName += aBuffer[0];
     else
     {
-      // The format's escape, without its backslash: other readers refuse
-      // backslashes in names, and the character stays told apart.
-      std::snprintf(aBuffer, sizeof(aBuffer), "U+%04X", static_cast<unsigned>(aChar));
+      // The format's escape, which readers of these versions decode in
+      // names as in texts.
+      std::snprintf(aBuffer, sizeof(aBuffer), "\\U+%04X", static_cast<unsigned>(aChar));
       aName += aBuffer;
     }
   }

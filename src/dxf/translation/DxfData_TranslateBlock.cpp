@@ -155,13 +155,9 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslateBlock::MakeGeome
   const quorvane::handle<DxfData_TransferContext>& theContext, const quorvane::handle<DxfSection_Object>& theRecord,
   double&, gp_Dir&)
 {
-  theContext->StatusWord = 0;
-  const quorvane::handle<DxfSection_Block> aBlock = quorvane::handle<DxfSection_Block>::DownCast(theRecord);
+  const quorvane::handle<DxfSection_Block> aBlock = StartRecord<DxfSection_Block>(theContext, theRecord);
   if (aBlock.IsNull())
-  {
-    theContext->AddStatus(ShapeExtend_FAIL1);
     return nullptr;
-  }
   if (const quorvane::handle<Standard_Transient>* aKnown = theContext->GeometryMap.Seek(theRecord))
     return quorvane::handle<TColStd_HSequenceOfTransient>::DownCast(*aKnown);
   if (isSkippedAnonymous(aBlock) || !EnterBlock(theContext, aBlock, aBlock))
@@ -256,13 +252,9 @@ TopoDS_Shape DxfData_TranslateInsert::MakeShape(const quorvane::handle<DxfData_T
                                                 const quorvane::handle<DxfSection_Object>& theRecord)
 {
   TopoDS_Shape aResult;
-  theContext->StatusWord = 0;
-  const quorvane::handle<DxfEnt_Insert> anInsert = quorvane::handle<DxfEnt_Insert>::DownCast(theRecord);
+  const quorvane::handle<DxfEnt_Insert> anInsert = StartRecord<DxfEnt_Insert>(theContext, theRecord);
   if (anInsert.IsNull())
-  {
-    theContext->AddStatus(ShapeExtend_FAIL1);
     return aResult;
-  }
   if (theContext->HasTranslated(theRecord, aResult))
     return aResult;
   const quorvane::handle<DxfSection_Block> aBlock = blockOf(theContext, anInsert);
@@ -386,13 +378,9 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslateInsert::MakeGeom
   const quorvane::handle<DxfData_TransferContext>& theContext, const quorvane::handle<DxfSection_Object>& theRecord,
   double&, gp_Dir&)
 {
-  theContext->StatusWord = 0;
-  const quorvane::handle<DxfEnt_Insert> anInsert = quorvane::handle<DxfEnt_Insert>::DownCast(theRecord);
+  const quorvane::handle<DxfEnt_Insert> anInsert = StartRecord<DxfEnt_Insert>(theContext, theRecord);
   if (anInsert.IsNull())
-  {
-    theContext->AddStatus(ShapeExtend_FAIL1);
     return nullptr;
-  }
   const quorvane::handle<TColStd_HSequenceOfTransient> aList = new TColStd_HSequenceOfTransient();
   const quorvane::handle<DxfSection_Block> aBlock = blockOf(theContext, anInsert);
   const quorvane::handle<DxfData_TranslateObject> aTool = aBlock.IsNull() ? nullptr : FindTool(aBlock->DynamicType(), true);
@@ -429,13 +417,9 @@ TopoDS_Shape DxfData_TranslateDimension::MakeShape(const quorvane::handle<DxfDat
                                                    const quorvane::handle<DxfSection_Object>& theRecord)
 {
   TopoDS_Shape aResult;
-  theContext->StatusWord = 0;
-  const quorvane::handle<DxfEnt_Dimension> aDimension = quorvane::handle<DxfEnt_Dimension>::DownCast(theRecord);
+  const quorvane::handle<DxfEnt_Dimension> aDimension = StartRecord<DxfEnt_Dimension>(theContext, theRecord);
   if (aDimension.IsNull())
-  {
-    theContext->AddStatus(ShapeExtend_FAIL1);
     return aResult;
-  }
   if (theContext->HasTranslated(theRecord, aResult))
     return aResult;
   const quorvane::handle<DxfSection_Block> aBlock = namedBlock(theContext, aDimension->Name);
@@ -464,13 +448,9 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslateDimension::MakeG
   const quorvane::handle<DxfData_TransferContext>& theContext, const quorvane::handle<DxfSection_Object>& theRecord,
   double&, gp_Dir&)
 {
-  theContext->StatusWord = 0;
-  const quorvane::handle<DxfEnt_Dimension> aDimension = quorvane::handle<DxfEnt_Dimension>::DownCast(theRecord);
+  const quorvane::handle<DxfEnt_Dimension> aDimension = StartRecord<DxfEnt_Dimension>(theContext, theRecord);
   if (aDimension.IsNull())
-  {
-    theContext->AddStatus(ShapeExtend_FAIL1);
     return nullptr;
-  }
   const quorvane::handle<TColStd_HSequenceOfTransient> aList = new TColStd_HSequenceOfTransient();
   const quorvane::handle<DxfSection_Block> aBlock = namedBlock(theContext, aDimension->Name);
   const quorvane::handle<DxfData_TranslateObject> aTool = aBlock.IsNull() ? nullptr : FindTool(aBlock->DynamicType(), true);

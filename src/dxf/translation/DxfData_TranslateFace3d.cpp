@@ -25,13 +25,9 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslateFace3d::MakeGeom
   const quorvane::handle<DxfData_TransferContext>& theContext, const quorvane::handle<DxfSection_Object>& theRecord,
   double& theThickness, gp_Dir& theExtrusion)
 {
-  theContext->StatusWord = 0;
-  const quorvane::handle<DxfEnt_Face3d> aFace = quorvane::handle<DxfEnt_Face3d>::DownCast(theRecord);
+  const quorvane::handle<DxfEnt_Face3d> aFace = StartRecord<DxfEnt_Face3d>(theContext, theRecord);
   if (aFace.IsNull())
-  {
-    theContext->AddStatus(ShapeExtend_FAIL1);
     return nullptr;
-  }
   theThickness = 0.0;
   theExtrusion = gp_Dir(0.0, 0.0, 1.0);
   if (const quorvane::handle<Standard_Transient>* aKnown = theContext->GeometryMap.Seek(theRecord))

@@ -209,13 +209,9 @@ TopoDS_Shape DxfData_TranslateHatch::MakeShape(const quorvane::handle<DxfData_Tr
                                                const quorvane::handle<DxfSection_Object>& theRecord)
 {
   TopoDS_Shape aResult;
-  theContext->StatusWord = 0;
-  const quorvane::handle<DxfEnt_Hatch> aHatch = quorvane::handle<DxfEnt_Hatch>::DownCast(theRecord);
+  const quorvane::handle<DxfEnt_Hatch> aHatch = StartRecord<DxfEnt_Hatch>(theContext, theRecord);
   if (aHatch.IsNull())
-  {
-    theContext->AddStatus(ShapeExtend_FAIL1);
     return aResult;
-  }
   if (aHatch->SolidFillFlag == 0 || theContext->HasTranslated(theRecord, aResult))
     return aResult;
   const double aScale = theContext->UnitScale;

@@ -101,6 +101,16 @@ TopoDS_Shape DxfData_TranslateMText::DrawSymbol(DxfData_FontCache& theFonts, con
     theLineMinimum = -aSpacing;
   anAdvance += (16.0 * theStyle.T * theStyle.T + 8.0) * theStyle.H * theStyle.W / 480.0;
 
+  // A plain character is its glyph placed at the pen: no compound of its
+  // own, as a paragraph holds many thousands of them.
+  if (!anOutline.IsNull() && !theStyle.StrikeThrough && !theStyle.Overline && !theStyle.Underline)
+  {
+    aBox.Shift(theX, 0.0);
+    theBox.Add(aBox);
+    const TopoDS_Shape aResult = moved(anOutline, theX, 0.0);
+    theX += anAdvance;
+    return aResult;
+  }
   TopoDS_Builder aBuilder;
   TopoDS_Compound aSymbol = newCompound();
   const struct

@@ -56,6 +56,19 @@ public:
   static TopoDS_Shape TranslateRecord(const quorvane::handle<DxfData_TransferContext>& theContext,
                                       const quorvane::handle<DxfSection_Object>& theRecord);
 
+  //! The opening of a translation: clears the context's status word and
+  //! gives theRecord as a T; null, with the status FAIL1, when it is none.
+  template <class T>
+  static quorvane::handle<T> StartRecord(const quorvane::handle<DxfData_TransferContext>& theContext,
+                                         const quorvane::handle<DxfSection_Object>& theRecord)
+  {
+    theContext->StatusWord = 0;
+    quorvane::handle<T> aRecord = quorvane::handle<T>::DownCast(theRecord);
+    if (aRecord.IsNull())
+      theContext->AddStatus(ShapeExtend_FAIL1);
+    return aRecord;
+  }
+
   //! The unit direction of theVector; (0, 0, 1) when it is zero or not finite.
   static gp_Dir SafeDirection(const gp_XYZ& theVector);
   //! A unit direction of theVector; (0, 0, 1) with a warning on theRecord

@@ -230,14 +230,10 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslatePolyline::MakeGe
   const quorvane::handle<DxfData_TransferContext>& theContext, const quorvane::handle<DxfSection_Object>& theRecord,
   double& theThickness, gp_Dir& theExtrusion)
 {
-  theContext->StatusWord = 0;
   const quorvane::handle<TColStd_HSequenceOfTransient> aResult = new TColStd_HSequenceOfTransient();
-  const quorvane::handle<DxfEnt_Polyline> aPolyline = quorvane::handle<DxfEnt_Polyline>::DownCast(theRecord);
+  const quorvane::handle<DxfEnt_Polyline> aPolyline = StartRecord<DxfEnt_Polyline>(theContext, theRecord);
   if (aPolyline.IsNull())
-  {
-    theContext->AddStatus(ShapeExtend_FAIL1);
     return aResult;
-  }
   const double aScale = theContext->UnitScale;
   theThickness = aPolyline->Thickness * aScale;
   theExtrusion = ExtrusionOf(theContext, theRecord, aPolyline->ExtrusionDir);
@@ -371,13 +367,9 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslateLWPolyline::Make
   const quorvane::handle<DxfData_TransferContext>& theContext, const quorvane::handle<DxfSection_Object>& theRecord,
   double& theThickness, gp_Dir& theExtrusion)
 {
-  theContext->StatusWord = 0;
-  const quorvane::handle<DxfEnt_LWPolyline> aPolyline = quorvane::handle<DxfEnt_LWPolyline>::DownCast(theRecord);
+  const quorvane::handle<DxfEnt_LWPolyline> aPolyline = StartRecord<DxfEnt_LWPolyline>(theContext, theRecord);
   if (aPolyline.IsNull())
-  {
-    theContext->AddStatus(ShapeExtend_FAIL1);
     return nullptr;
-  }
   if (aPolyline->Vertices.IsNull())
   {
     theContext->AddFail(theRecord, "Vertices are missing");
@@ -461,13 +453,9 @@ quorvane::handle<TColStd_HSequenceOfTransient> DxfData_TranslateMLine::MakeGeome
   const quorvane::handle<DxfData_TransferContext>& theContext, const quorvane::handle<DxfSection_Object>& theRecord,
   double& theThickness, gp_Dir& theExtrusion)
 {
-  theContext->StatusWord = 0;
-  const quorvane::handle<DxfEnt_MLine> aLine = quorvane::handle<DxfEnt_MLine>::DownCast(theRecord);
+  const quorvane::handle<DxfEnt_MLine> aLine = StartRecord<DxfEnt_MLine>(theContext, theRecord);
   if (aLine.IsNull())
-  {
-    theContext->AddStatus(ShapeExtend_FAIL1);
     return nullptr;
-  }
   theThickness = 0.0;
   theExtrusion = ExtrusionOf(theContext, theRecord, aLine->ExtrusionDir);
   if (const quorvane::handle<Standard_Transient>* aKnown = theContext->GeometryMap.Seek(theRecord))

@@ -58,13 +58,9 @@ TopoDS_Shape DxfSat_TranslateBody::MakeShape(const quorvane::handle<DxfData_Tran
                                              const quorvane::handle<DxfSection_Object>& theRecord)
 {
   TopoDS_Shape aResult;
-  theContext->StatusWord = 0;
-  const quorvane::handle<DxfEnt_Body> aBody = quorvane::handle<DxfEnt_Body>::DownCast(theRecord);
+  const quorvane::handle<DxfEnt_Body> aBody = StartRecord<DxfEnt_Body>(theContext, theRecord);
   if (aBody.IsNull())
-  {
-    theContext->AddStatus(ShapeExtend_FAIL1);
     return aResult;
-  }
   if (theContext->HasTranslated(theRecord, aResult))
     return aResult;
   const quorvane::handle<AcisData_AcisModel> anAcis = AcisModelOf(theContext, aBody);
