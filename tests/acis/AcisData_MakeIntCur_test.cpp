@@ -3,6 +3,8 @@
 
 #include <BRep_Tool.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_OffsetCurve.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
@@ -96,4 +98,33 @@ TEST(AcisData_MakeIntCur, DefinitionsThatGiveNoCurve)
     for (const std::string& aFail : aCase.Fails)
       EXPECT_NE(aFails.end(), std::find(aFails.begin(), aFails.end(), aFail)) << aFail;
   }
+}
+
+// Before version 202 an offset stores its distances, not laws: with a
+// distance alone it is the kernel's offset of its base. (The other three
+// subtypes store no approximation, which files before version 500 always
+// do: they are not made there.)
+TEST(AcisData_MakeIntCur, OldOffsetIsTheKernelsOffsetCurve)
+{
+  std::string aText = Write(Read(square()), true, 106);
+  const size_t aPos = aText.find("@1 1 0 @8 null_law");
+  ASSERT_NE(std::string::npos, aPos);
+  aText.replace(aPos, std::string("@1 1 0 @8 null_law").size(), "1 0");
+  std::vector<std::string> aMessages;
+  const TopoDS_Shape aShape = ReadShapeAndChecks(aText, aMessages, true);
+  EXPECT_EQ(aMessages.end(), std::find(aMessages.begin(), aMessages.end(), "Cannot transfer subtype offsetintcur"));
+  int aNbOffsets = 0;
+  for (TopExp_Explorer anEdges(aShape, TopAbs_EDGE); anEdges.More(); anEdges.Next())
+  {
+    double aFirst = 0.0, aLast = 0.0;
+    quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(TopoDS::Edge(anEdges.Current()), aFirst, aLast);
+    if (const auto aTrimmed = quorvane::handle<Geom_TrimmedCurve>::DownCast(aCurve))
+      aCurve = aTrimmed->BasisCurve();
+    if (!aCurve.IsNull() && aCurve->IsKind(QRV_TYPE(Geom_OffsetCurve)))
+    {
+      ++aNbOffsets;
+      EXPECT_LT(offSquare(aCurve->Value(aFirst)) + offSquare(aCurve->Value(aLast)), 1e-9);
+    }
+  }
+  EXPECT_EQ(1, aNbOffsets);
 }
