@@ -128,3 +128,32 @@ TEST(AcisData_MakeIntCur, OldOffsetIsTheKernelsOffsetCurve)
   }
   EXPECT_EQ(1, aNbOffsets);
 }
+
+// Law data are read inline with their law, translated with it and written
+// back as read, in both forms.
+TEST(AcisData_MakeIntCur, LawDataReadWithTheirLaw)
+{
+  std::string aText = square();
+  const std::string aLaw = "@1 1 0 @8";
+  const size_t aPos = aText.find(aLaw);
+  ASSERT_NE(std::string::npos, aPos);
+  aText.replace(aPos, aLaw.size(), "@1 1 1 EDGE straight 0 0 0 0 1 0 I I @8");
+  for (const std::string& aBytes : { aText, Write(Read(aText), true, 21500), Write(Read(aText), false, 700) })
+  {
+    SCOPED_TRACE(aBytes.substr(0, 15));
+    std::vector<std::string> aMessages;
+    const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, false);
+    EXPECT_TRUE(aMessages.empty()) << aMessages.front();
+    EXPECT_NEAR(1.0, Measure(aShape).Area, 1e-7);
+  }
+  EXPECT_NE(std::string::npos, Write(Read(aText), true, 21500).find("1 EDGE straight 0 0 0 0 1 0 I I"));
+  // A datum of a kind not read, or one that does not read, fails the record.
+  for (const char* aBad : { "@1 1 1 WIRE straight 0 0 0 0 1 0 I I @8", "@1 1 1 EDGE plane 0 0 0 0 1 0 I I @8" })
+  {
+    std::string aWrong = square();
+    aWrong.replace(aWrong.find(aLaw), aLaw.size(), aBad);
+    std::vector<std::string> aFails;
+    ReadShapeAndChecks(aWrong, aFails, true);
+    EXPECT_NE(aFails.end(), std::find(aFails.begin(), aFails.end(), "Cannot transfer subtype offsetintcur")) << aBad;
+  }
+}

@@ -76,19 +76,6 @@ namespace
     bool myIsOk = false;
   };
 
-  //! An inline record of the kind theKeyword, its own fields read; null
-  //! for a kind without a reader here or fields that do not read.
-  template <class Record>
-  quorvane::handle<Record> readInline(SubtypeReader& theReader)
-  {
-    const quorvane::handle<Record> aRecord = new Record();
-    aRecord->SetRecord(false);
-    if (!aRecord->ReadOwnFields(theReader.Reader()))
-      return nullptr;
-    aRecord->SetValid(true);
-    return aRecord;
-  }
-
   //! Continuity of a rebuilt subtype: its discontinuity lists are not read.
   const GeomAbs_Shape THE_CONTINUITY = GeomAbs_C2;
 }
@@ -109,14 +96,7 @@ quorvane::handle<AcisGeom_Surface> AcisData_MakeCurve::InlineSurface(AcisGeom_Te
   quorvane::handle<AcisGeom_Surface> aSurface;
   if (!aReader.IsOk())
     return nullptr;
-  if (aKeyword == "plane")
-    aSurface = readInline<AcisGeom_Plane>(aReader);
-  else if (aKeyword == "cone")
-    aSurface = readInline<AcisGeom_Cone>(aReader);
-  else if (aKeyword == "sphere")
-    aSurface = readInline<AcisGeom_Sphere>(aReader);
-  else if (aKeyword == "torus")
-    aSurface = readInline<AcisGeom_Torus>(aReader);
+  aSurface = quorvane::handle<AcisGeom_Surface>::DownCast(AcisGeom_ReadInline(aKeyword, aReader.Reader()));
   if (aSurface.IsNull())
     return nullptr;
   theFields.SetIndex(theFields.Index() + aReader.Taken());
@@ -133,10 +113,7 @@ quorvane::handle<AcisGeom_Curve> AcisData_MakeCurve::InlineCurve(AcisGeom_TextFi
   quorvane::handle<AcisGeom_Curve> aCurve;
   if (!aReader.IsOk())
     return nullptr;
-  if (aKeyword == "straight")
-    aCurve = readInline<AcisGeom_Straight>(aReader);
-  else if (aKeyword == "ellipse")
-    aCurve = readInline<AcisGeom_Ellipse>(aReader);
+  aCurve = quorvane::handle<AcisGeom_Curve>::DownCast(AcisGeom_ReadInline(aKeyword, aReader.Reader()));
   if (aCurve.IsNull())
     return nullptr;
   theFields.SetIndex(theFields.Index() + aReader.Taken());
