@@ -80,44 +80,44 @@ namespace
   const GeomAbs_Shape THE_CONTINUITY = GeomAbs_C2;
 }
 
+namespace
+{
+  //! The record a subtype holds inline at the cursor, the cursor moved past
+  //! it; null (the cursor after its keyword) when it does not read.
+  quorvane::handle<AcisEnt_AcisObject> inlineRecord(AcisGeom_TextFields& theFields, const size_t theEnd,
+                                                    const int theVersion)
+  {
+    std::string aKeyword;
+    if (!theFields.Word(aKeyword) || theFields.Index() > theEnd)
+      return nullptr;
+    SubtypeReader aReader(theFields, theEnd, theVersion);
+    const quorvane::handle<AcisEnt_AcisObject> aRecord =
+      aReader.IsOk() ? AcisGeom_ReadInline(aKeyword, aReader.Reader()) : nullptr;
+    if (aRecord.IsNull() || theFields.Index() + aReader.Taken() > theEnd)
+      return nullptr;
+    theFields.SetIndex(theFields.Index() + aReader.Taken());
+    return aRecord;
+  }
+}
+
 quorvane::handle<AcisGeom_Surface> AcisData_MakeCurve::InlineSurface(AcisGeom_TextFields& theFields, const size_t theEnd,
                                                                     bool& isRead) const
 {
-  isRead = false;
-  std::string aKeyword;
-  if (!theFields.Word(aKeyword) || theFields.Index() > theEnd)
-    return nullptr;
-  if (aKeyword == "null_surface" || aKeyword == "nullsurface")
+  isRead = theFields.Peek() == "null_surface" || theFields.Peek() == "nullsurface";
+  if (isRead)
   {
-    isRead = true;
+    theFields.SetIndex(theFields.Index() + 1);
     return nullptr;
   }
-  SubtypeReader aReader(theFields, theEnd, myVersion);
-  quorvane::handle<AcisGeom_Surface> aSurface;
-  if (!aReader.IsOk())
-    return nullptr;
-  aSurface = quorvane::handle<AcisGeom_Surface>::DownCast(AcisGeom_ReadInline(aKeyword, aReader.Reader()));
-  if (aSurface.IsNull())
-    return nullptr;
-  theFields.SetIndex(theFields.Index() + aReader.Taken());
-  isRead = theFields.Index() <= theEnd;
-  return isRead ? aSurface : nullptr;
+  const quorvane::handle<AcisGeom_Surface> aSurface =
+    quorvane::handle<AcisGeom_Surface>::DownCast(inlineRecord(theFields, theEnd, myVersion));
+  isRead = !aSurface.IsNull();
+  return aSurface;
 }
 
 quorvane::handle<AcisGeom_Curve> AcisData_MakeCurve::InlineCurve(AcisGeom_TextFields& theFields, const size_t theEnd) const
 {
-  std::string aKeyword;
-  if (!theFields.Word(aKeyword) || theFields.Index() > theEnd)
-    return nullptr;
-  SubtypeReader aReader(theFields, theEnd, myVersion);
-  quorvane::handle<AcisGeom_Curve> aCurve;
-  if (!aReader.IsOk())
-    return nullptr;
-  aCurve = quorvane::handle<AcisGeom_Curve>::DownCast(AcisGeom_ReadInline(aKeyword, aReader.Reader()));
-  if (aCurve.IsNull())
-    return nullptr;
-  theFields.SetIndex(theFields.Index() + aReader.Taken());
-  return theFields.Index() <= theEnd ? aCurve : nullptr;
+  return quorvane::handle<AcisGeom_Curve>::DownCast(inlineRecord(theFields, theEnd, myVersion));
 }
 
 quorvane::handle<Geom_Curve> AcisData_MakeCurve::BuildCurve3dOnSurface(const quorvane::handle<Geom2d_Curve>& thePCurve,
