@@ -146,6 +146,21 @@ quorvane::handle<Geom_Curve> AcisData_MakeCurve::BuildCurve3dOnSurface(const quo
   return aResult;
 }
 
+namespace
+{
+  //! The fit tolerance and the two surfaces every intersection curve's
+  //! subtype begins with; false when one of them does not read.
+  bool readToleranceAndSurfaces(const AcisData_MakeCurve& theMaker, AcisGeom_TextFields& theFields, const size_t theEnd,
+                                double& theTolerance, quorvane::handle<AcisGeom_Surface> (&theSurfaces)[2])
+  {
+    bool isRead = theFields.Real(theTolerance);
+    for (quorvane::handle<AcisGeom_Surface>& aSurface : theSurfaces)
+      if (isRead)
+        aSurface = theMaker.InlineSurface(theFields, theEnd, isRead);
+    return isRead;
+  }
+}
+
 quorvane::handle<Geom_Curve> AcisData_MakeCurve::curveOnSurfaces(AcisGeom_TextFields& theFields, const size_t theEnd,
                                                                  const int theSurface)
 {
@@ -154,13 +169,7 @@ quorvane::handle<Geom_Curve> AcisData_MakeCurve::curveOnSurfaces(AcisGeom_TextFi
   const size_t aStart = theFields.Index();
   double aTolerance = 0.0;
   quorvane::handle<AcisGeom_Surface> aSurfaces[2];
-  bool isRead[2] = { false, false };
-  if (!theFields.Real(aTolerance))
-    return nullptr;
-  aSurfaces[0] = InlineSurface(theFields, theEnd, isRead[0]);
-  if (isRead[0])
-    aSurfaces[1] = InlineSurface(theFields, theEnd, isRead[1]);
-  if (!isRead[0] || !isRead[1])
+  if (!readToleranceAndSurfaces(*this, theFields, theEnd, aTolerance, aSurfaces))
     return nullptr;
   const size_t aBlocks = theFields.Index();
   double aSafe[2] = { -2e100, 2e100 };
@@ -321,15 +330,10 @@ quorvane::handle<Geom_Curve> AcisData_MakeCurve::projectionCurve(AcisGeom_TextFi
   // and the number of the surface it is projected on.
   double aTolerance = 0.0;
   quorvane::handle<AcisGeom_Surface> aSurfaces[2];
-  bool isRead[2] = { false, false };
-  if (!theFields.Real(aTolerance))
-    return nullptr;
-  aSurfaces[0] = InlineSurface(theFields, theEnd, isRead[0]);
-  if (isRead[0])
-    aSurfaces[1] = InlineSurface(theFields, theEnd, isRead[1]);
   AcisOther_Bs2CurveDef aBlock;
   double aSafe[2];
-  if (!isRead[0] || !isRead[1] || !aBlock.Read(theFields) || !aBlock.Read(theFields)
+  if (!readToleranceAndSurfaces(*this, theFields, theEnd, aTolerance, aSurfaces) || !aBlock.Read(theFields)
+      || !aBlock.Read(theFields)
       || !theFields.RangeEnd(aSafe[0], -1.0) || !theFields.RangeEnd(aSafe[1], 1.0))
     return nullptr;
   const quorvane::handle<AcisGeom_Curve> aBaseRecord = InlineCurve(theFields, theEnd);
