@@ -3,13 +3,28 @@
 
 #include <AcisAttr_UnknownAttrib.h>
 #include <AcisGeom_Analytic.h>
+#include <AcisData_InterfaceModel.h>
 #include <SanitizerTestTools.h>
+#include <SatControl_Reader.h>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <TopoDS.hxx>
+#include <TransferBRep.hxx>
+#include <Transfer_TransientProcess.hxx>
+#include <XSControl_TransferReader.hxx>
+#include <XSControl_WorkSession.hxx>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -225,3 +240,102 @@ INSTANTIATE_TEST_SUITE_P(
                   JudgedCase{ "mesh_sat", [] { return madeFile("sphere.sat"); } },
                   JudgedCase{ "mesh_sab", [] { return madeFile("sphere.sab"); } }),
   [](const testing::TestParamInfo<JudgedCase>& theInfo) { return std::string(theInfo.param.Name); });
+
+// Points sampled on every face and edge the reader makes lie on the file's
+// own surface or curve, as the judge computes them from the file's records
+// (planes, spheres, tori, circular cones, straights and ellipses; splines and
+// intcurves are skipped there): within 1e-7 of the model's size.
+TEST(AcisData_Judge, SampledPointsLieOnTheFilesGeometry)
+{
+  if (!hasJudge())
+    GTEST_SKIP() << "no python3 with ezdxf and scipy";
+  const struct
+  {
+    const char* Name;
+    std::string Path;
+    int NbChecked; // points whose distance the judge computes, at least
+  } THE_FILES[] = {
+    { "prism", SamplePath("prism.sat"), 10 * 25 + 16 * 9 },
+    { "torus", std::string(ZELVORA_ACIS_TEST_DATA) + "/torus_r2000.sat", 25 },
+    // A file unit of 10: the judge scales the records, the reader the shapes.
+    { "pcurves", std::string(ZELVORA_ACIS_TEST_DATA) + "/pcurve_square_700.sat", 25 + 3 * 9 },
+    { "intcurves", std::string(ZELVORA_ACIS_TEST_DATA) + "/intcurves_700.sat", 25 },
+  };
+  // One run of the judge for all files: its start takes a second.
+  std::string anArguments;
+  std::vector<double> aTolerances;
+  for (const auto& aFile : THE_FILES)
+  {
+    SCOPED_TRACE(aFile.Name);
+    SatControl_Reader aReader;
+    std::istringstream aStream(ReadFile(aFile.Path));
+    ASSERT_EQ(IFSelect_RetDone, aReader.ReadStream(aStream));
+    ASSERT_GT(aReader.TransferRoots(), 0);
+    const quorvane::handle<Transfer_TransientProcess> aProcess = aReader.WS()->TransferReader()->TransientProcess();
+    const quorvane::handle<AcisData_AcisModel> aModel =
+      quorvane::handle<AcisData_InterfaceModel>::DownCast(aReader.WS()->Model())->AcisModel();
+    std::ostringstream aPoints;
+    aPoints.precision(17);
+    Bnd_Box aBox;
+    BRepBndLib::Add(aReader.OneShape(), aBox);
+    for (int anIndex = 1; anIndex <= aModel->NbRecords(); ++anIndex)
+    {
+      // Coedges are bound to their edges' shapes too.
+      const std::string aKeyword = Keyword(aModel, anIndex);
+      if (aKeyword != "face" && aKeyword != "edge")
+        continue;
+      const TopoDS_Shape aShape = TransferBRep::ShapeResult(aProcess, aModel->GetRecord(anIndex));
+      const auto addPoint = [&](const gp_Pnt& thePoint) {
+        aPoints << anIndex - 1 << " " << thePoint.X() << " " << thePoint.Y() << " " << thePoint.Z() << "\n";
+      };
+      if (!aShape.IsNull() && aShape.ShapeType() == TopAbs_FACE)
+      {
+        const BRepAdaptor_Surface aSurface(TopoDS::Face(aShape));
+        double aU[2], aV[2];
+        BRepTools::UVBounds(TopoDS::Face(aShape), aU[0], aU[1], aV[0], aV[1]);
+        for (int aI = 0; aI < 5; ++aI)
+          for (int aJ = 0; aJ < 5; ++aJ)
+            addPoint(aSurface.Value(aU[0] + (aU[1] - aU[0]) * aI / 4.0, aV[0] + (aV[1] - aV[0]) * aJ / 4.0));
+      }
+      else if (!aShape.IsNull() && aShape.ShapeType() == TopAbs_EDGE && !BRep_Tool::Degenerated(TopoDS::Edge(aShape)))
+      {
+        const BRepAdaptor_Curve aCurve(TopoDS::Edge(aShape));
+        for (int aI = 0; aI < 9; ++aI)
+          addPoint(aCurve.Value(aCurve.FirstParameter() + (aCurve.LastParameter() - aCurve.FirstParameter()) * aI / 8.0));
+      }
+    }
+    const std::string aPointsFile = outFolder() + "/near_" + aFile.Name + "_" + std::to_string(::getpid()) + ".txt";
+    writeFile(aPointsFile, aPoints.str());
+    anArguments += " '" + aFile.Path + "' '" + aPointsFile + "'";
+    aTolerances.push_back(1e-7 * std::sqrt(aBox.SquareExtent()));
+  }
+  std::string anOutput;
+  ASSERT_EQ(0, judge("near" + anArguments, anOutput)) << anOutput;
+  std::istringstream aLines(anOutput);
+  std::string aKeyword, aDistance;
+  int aFile = -1;
+  std::vector<int> aChecked(aTolerances.size(), 0);
+  std::vector<double> aLargest(aTolerances.size(), 0.0);
+  while (aLines >> aKeyword >> aDistance)
+  {
+    if (aKeyword == "==")
+    {
+      ++aFile;
+      continue;
+    }
+    ASSERT_GE(aFile, 0);
+    EXPECT_TRUE(aKeyword == "face" || aKeyword == "edge") << aKeyword;
+    if (aDistance == "skip")
+      continue;
+    ++aChecked[aFile];
+    aLargest[aFile] = std::max(aLargest[aFile], std::stod(aDistance));
+  }
+  ASSERT_EQ(static_cast<int>(aTolerances.size()) - 1, aFile);
+  for (size_t anIndex = 0; anIndex < aTolerances.size(); ++anIndex)
+  {
+    SCOPED_TRACE(THE_FILES[anIndex].Name);
+    EXPECT_GE(aChecked[anIndex], THE_FILES[anIndex].NbChecked);
+    EXPECT_LT(aLargest[anIndex], aTolerances[anIndex]);
+    std::filesystem::remove(outFolder() + "/near_" + THE_FILES[anIndex].Name + "_" + std::to_string(::getpid()) + ".txt");
+  }
+}

@@ -28,6 +28,8 @@ TEST(ZelvoraAcis, SatAndSabConvertToClosedStl)
     // A sphere of radius 5 whose SAB starts "ASM BinaryFile4"; a mesh
     // lies inside the sphere, close to it.
     { "sphere", QString(ZELVORA_TEST_DATA) + "/acis/sphere_r2018.sab", 4.0 / 3.0 * M_PI * 125.0, 0.02 },
+    // The torus of radii 32 and 10 of a DXF sample's ACIS text (version 400).
+    { "torus", QString(ZELVORA_TEST_DATA) + "/acis/torus_r2000.sat", 2.0 * M_PI * M_PI * 32.0 * 100.0, 0.02 },
   };
   for (const auto& aRow : THE_ROWS)
   {

@@ -206,3 +206,37 @@ void AcisGeom_Torus::writeOwn(AcisEnt_Writer& theWriter) const
   }
   writeRange(theWriter);
 }
+
+namespace
+{
+  template <class Record>
+  quorvane::handle<AcisEnt_AcisObject> readInline(AcisEnt_Reader& theReader)
+  {
+    const quorvane::handle<Record> aRecord = new Record();
+    aRecord->SetRecord(false);
+    if (!aRecord->ReadOwnFields(theReader))
+      return nullptr;
+    aRecord->SetValid(true);
+    return aRecord;
+  }
+}
+
+quorvane::handle<AcisEnt_AcisObject> AcisGeom_ReadInline(const std::string& theKeyword, AcisEnt_Reader& theReader)
+{
+  const std::string aKind = theKeyword.substr(0, theKeyword.find('-'));
+  if (aKind == "straight")
+    return readInline<AcisGeom_Straight>(theReader);
+  if (aKind == "ellipse")
+    return readInline<AcisGeom_Ellipse>(theReader);
+  if (aKind == "plane")
+    return readInline<AcisGeom_Plane>(theReader);
+  if (aKind == "cone")
+    return readInline<AcisGeom_Cone>(theReader);
+  if (aKind == "sphere")
+    return readInline<AcisGeom_Sphere>(theReader);
+  if (aKind == "torus")
+    return readInline<AcisGeom_Torus>(theReader);
+  if (aKind == "transform")
+    return readInline<AcisGeom_Transform>(theReader);
+  return nullptr;
+}

@@ -127,4 +127,10 @@ protected:
   void writeOwn(AcisEnt_Writer& theWriter) const override;
 };
 
+//! A curve, surface or transform that a record holds inline, of the kind
+//! theKeyword ("straight", "ellipse", "plane", "cone", "sphere", "torus",
+//! "transform", short or full), its own fields read at the reader's cursor
+//! and nothing after them; null for another kind or fields that do not read.
+quorvane::handle<AcisEnt_AcisObject> AcisGeom_ReadInline(const std::string& theKeyword, AcisEnt_Reader& theReader);
+
 #endif

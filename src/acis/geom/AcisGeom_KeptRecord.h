@@ -81,6 +81,10 @@ public:
 
   //! The own fields alone, as a record that holds this one writes them.
   void WriteFields(AcisEnt_Writer& theWriter) const { writeFields(theWriter); }
+  //! Reads the own fields of a typed kind at the reader's cursor, as a
+  //! record that holds this one inline has them; false for a kind that
+  //! reads none or a field that does not read.
+  bool ReadOwnFields(AcisEnt_Reader& theReader) { return myIsTyped && readOwn(theReader); }
 
 protected:
   //! A class that reads its kind's fields calls this in its constructor,

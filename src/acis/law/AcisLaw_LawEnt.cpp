@@ -1,7 +1,9 @@
 #include "AcisLaw_LawEnt.h"
 
 #include <AcisEnt_Reader.h>
+#include <AcisEnt_KeptFields.h>
 #include <AcisEnt_Writer.h>
+#include <AcisGeom_Analytic.h>
 
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
@@ -581,14 +583,47 @@ bool AcisLaw_LawEnt::SetData(AcisEnt_Reader& theReader)
   else
     myText = aText;
   myNbData = 0;
-  return aText == "null_law" || (theReader.ToInteger(myNbData) && myNbData == 0);
+  myLawData.clear();
+  if (aText == "null_law")
+    return true;
+  if (!theReader.ToInteger(myNbData) || myNbData < 0)
+    return false;
+  // Each datum: its kind and the entity inline. A count beyond the fields
+  // of the record ends at the first datum that does not read.
+  for (int anIndex = 0; anIndex < myNbData; ++anIndex)
+  {
+    TCollection_AsciiString aKind;
+    if (!theReader.ToName(aKind))
+      return false;
+    quorvane::handle<AcisEnt_AcisObject> anEntity;
+    TCollection_AsciiString aKeyword;
+    if ((aKind == "EDGE" || aKind == "SURF" || aKind == "TRANS") && theReader.ToName(aKeyword))
+      anEntity = AcisGeom_ReadInline(aKeyword.ToCString(), theReader);
+    const bool isRead = !anEntity.IsNull() && anEntity->IsValid() && theReader.IsOk()
+                        && ((aKind == "EDGE" && anEntity->IsKind(QRV_TYPE(AcisGeom_Curve)))
+                            || (aKind == "SURF" && anEntity->IsKind(QRV_TYPE(AcisGeom_Surface)))
+                            || (aKind == "TRANS" && anEntity->IsKind(QRV_TYPE(AcisGeom_Transform))));
+    // "PCURVE", "WIRE" and "PATTERN" data are not read: the record is kept as read.
+    if (!isRead)
+      return false;
+    myLawData.push_back(new AcisLaw_LawData(aKind, anEntity));
+  }
+  return true;
 }
 
 void AcisLaw_LawEnt::GetData(AcisEnt_Writer& theWriter) const
 {
   theWriter.AddString(myText);
-  if (myText != "null_law")
-    theWriter.AddInteger(static_cast<int>(myLawData.size()));
+  if (myText == "null_law")
+    return;
+  theWriter.AddInteger(static_cast<int>(myLawData.size()));
+  for (const quorvane::handle<AcisLaw_LawData>& aData : myLawData)
+  {
+    theWriter.AddSeparator();
+    AcisEnt_KeptFields::WriteKeyword(theWriter, aData->Kind());
+    if (!aData->Entity().IsNull())
+      aData->Entity()->GetData(theWriter);
+  }
 }
 
 bool AcisLaw_LawEnt::Evaluate(double& theValue) const

@@ -64,7 +64,9 @@ public:
   ~AcisLaw_LawEnt() override;
 
   //! Reads the text (a counted string) and, unless it is "null_law", the
-  //! number of law data, which must be 0: law data inside a law field are
+  //! number of law data and each datum: its kind and its entity inline
+  //! ("EDGE" a curve, "SURF" a surface, "TRANS" a transform). False for a
+  //! datum of another kind ("PCURVE", "WIRE", "PATTERN") or one that does
   //! not read.
   bool SetData(AcisEnt_Reader& theReader) override;
   void GetData(AcisEnt_Writer& theWriter) const override;

@@ -186,21 +186,37 @@ quorvane::handle<Geom_Curve> AcisData_MakeCurve::intCurve(const quorvane::handle
   if (aLevel >= aClose && myVersion >= 500 && (aSubtype == "lawintcur" || aSubtype == "law_int_cur"))
     return lawCurve(theCurve, aFields, aClose, aSense);
   const quorvane::handle<AcisOther_Bs3CurveDef> aData = new AcisOther_Bs3CurveDef();
+  const size_t anAfterName = aFields.Index();
   if (aLevel < aClose)
     aFields.SetIndex(aLevel + 1);
+  quorvane::handle<Geom_Curve> aCurve;
   if ((aLevel < aClose || myVersion < 500) && aData->Read(aFields))
+    aCurve = BuildApproxCurve(aData);
+  else if (aLevel >= aClose)
   {
-    const quorvane::handle<Geom_BSplineCurve> aCurve = BuildApproxCurve(aData);
-    if (!aCurve.IsNull())
-    {
-      if (!isReversedSense(aSense))
-        return aCurve;
-      // The kernel parameter of the reversed curve is the negated ACIS one.
-      return ReversedNegated(aCurve);
-    }
+    // No stored approximation: the subtype's own definition.
+    aFields.SetIndex(anAfterName);
+    aCurve = subtypeCurve(aFields, aClose, aSubtype, theCurve);
+    static const char* const THE_ON_SURFACES[] = { "blndedgecur", "blndsprngcur", "surfintcur", "offintcur",
+                                                    "subsetintcur", "offsurfintcur", "exactcur", "parcur",
+                                                    "surfcur", "bldcur", "offsetintcur", "projcur" };
+    if (aCurve.IsNull()
+        && std::find_if(std::begin(THE_ON_SURFACES), std::end(THE_ON_SURFACES),
+                        [&aSubtype](const char* theName) { return aSubtype == theName; })
+             == std::end(THE_ON_SURFACES))
+      addFail(theCurve, "Unsupported curve subtype");
   }
-  addFail(theCurve, ("Cannot transfer subtype " + aSubtype).c_str());
-  return nullptr;
+  if (aCurve.IsNull())
+  {
+    addFail(theCurve, ("Cannot transfer subtype " + aSubtype).c_str());
+    return nullptr;
+  }
+  if (!isReversedSense(aSense))
+    return aCurve;
+  // The kernel parameter of the reversed curve is the negated ACIS one.
+  if (const auto aSpline = quorvane::handle<Geom_BSplineCurve>::DownCast(aCurve))
+    return ReversedNegated(aSpline);
+  return aCurve->Reversed();
 }
 
 quorvane::handle<Geom_BSplineCurve> AcisData_MakeCurve::BuildLawCurve(const quorvane::handle<AcisLaw_LawEnt>& theLaw,

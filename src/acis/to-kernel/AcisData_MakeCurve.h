@@ -7,6 +7,8 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Conic.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <GeomAbs_Shape.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <gp_XYZ.hxx>
 
@@ -84,6 +86,25 @@ public:
   //! (u, v) becomes (v, u), v negated for a reversed v.
   static void ExchangeForTorus(const quorvane::handle<AcisOther_Bs2CurveDef>& theBlock, const AcisGeom_Torus& theTorus);
 
+  //! The 3D curve of thePCurve on theSurface over [theFirst, theLast], with
+  //! the kernel's approximation (degree up to 14, 30 segments) to theTol;
+  //! null when it fails, which writes "Exception is raised in the Build
+  //! Curve 3d" to standard output.
+  static quorvane::handle<Geom_Curve> BuildCurve3dOnSurface(const quorvane::handle<Geom2d_Curve>& thePCurve,
+                                                            const quorvane::handle<Geom_Surface>& theSurface,
+                                                            GeomAbs_Shape theOrder, double theTol, double theFirst,
+                                                            double theLast);
+
+  //! The surface a subtype holds inline at the cursor ("plane", "cone",
+  //! "sphere", "torus" and their fields, or "null_surface"), the cursor
+  //! moved past it; isRead false when its fields do not read or its kind has
+  //! no reader here. Null for "null_surface".
+  quorvane::handle<AcisGeom_Surface> InlineSurface(AcisGeom_TextFields& theFields, size_t theEnd, bool& isRead) const;
+  //! The curve a subtype holds inline at the cursor ("straight" or
+  //! "ellipse" and their fields), the cursor moved past it; null when it
+  //! does not read.
+  quorvane::handle<AcisGeom_Curve> InlineCurve(AcisGeom_TextFields& theFields, size_t theEnd) const;
+
   //! Segments a law curve's approximation may take at the most.
   static constexpr int THE_MAX_LAW_SEGMENTS = 2000;
 
@@ -129,6 +150,21 @@ private:
   //! of its law over the curve's range.
   quorvane::handle<Geom_Curve> lawCurve(const quorvane::handle<AcisGeom_Curve>& theCurve, AcisGeom_TextFields& theFields,
                                         size_t theEnd, const std::string& theSense);
+  //! An intcurve subtype theSubtype that stores no approximation, its
+  //! fields from the cursor to theEnd: "parcur", "surfcur" and "bldcur"
+  //! rebuilt from a parameter curve on its surface, "offsetintcur" and
+  //! "projcur" from their definition; null for other kinds.
+  quorvane::handle<Geom_Curve> subtypeCurve(AcisGeom_TextFields& theFields, size_t theEnd, const std::string& theSubtype,
+                                            const quorvane::handle<Standard_Transient>& theEntity);
+  //! From the fit tolerance on: the 3D curve of parameter curve
+  //! theSurface (then 1, then 2) on its surface.
+  quorvane::handle<Geom_Curve> curveOnSurfaces(AcisGeom_TextFields& theFields, size_t theEnd, int theSurface);
+  //! An offset's base curve moved by its distance, exactly, or approximated
+  //! through the adaptor of offset curves where it has a draft or laws.
+  quorvane::handle<Geom_Curve> offsetCurve(AcisGeom_TextFields& theFields, size_t theEnd,
+                                           const quorvane::handle<Standard_Transient>& theEntity);
+  //! A projection's base curve projected on its surface.
+  quorvane::handle<Geom_Curve> projectionCurve(AcisGeom_TextFields& theFields, size_t theEnd);
   //! An intcurve from the B-spline its subtype stores in full.
   quorvane::handle<Geom_Curve> intCurve(const quorvane::handle<AcisGeom_Curve>& theCurve);
   quorvane::handle<Geom_Curve> build(const quorvane::handle<AcisGeom_Curve>& theCurve);
