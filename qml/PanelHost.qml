@@ -21,6 +21,10 @@ Pane {
     property var panels: ({})
     // the application item handed to the panels' tools
     property var zelvora: null
+    // a model part is selected
+    property bool isModelPartSelected: false
+    // the actions whose panel works on the selected model part
+    property var partPanels: ({})
 
     // the panel shown asked to close
     signal closeRequested()
@@ -29,6 +33,13 @@ Pane {
         var aPanels = Object.assign({}, panels);
         aPanels[theAction] = thePanel;
         panels = aPanels;
+    }
+    // a panel working on the selected model part
+    function registerPartPanel(theAction, thePanel) {
+        var aPartPanels = Object.assign({}, partPanels);
+        aPartPanels[theAction] = true;
+        partPanels = aPartPanels;
+        registerPanel(theAction, thePanel);
     }
     function hasPanel(theAction) {
         return panels[theAction] !== undefined;
@@ -75,6 +86,8 @@ Pane {
             readonly property int action: model.action
             readonly property var panel: panel_host.panels[action]
             readonly property bool isActive: action === panel_host.activeAction
+                                             && (panel_host.partPanels[action] !== true
+                                                 || panel_host.isModelPartSelected)
             readonly property bool isShown: isActive && status === Loader.Ready && panel !== undefined
             // a panel whose root is a tool
             readonly property bool isTool: item !== null && item.setZelvora !== undefined && item.resetData !== undefined
@@ -93,10 +106,7 @@ Pane {
             // once the tool's signals are connected below
             onLoaded: Qt.callLater(writeStatus)
 
-            Connections {
-                target: panel_host
-                function onActiveActionChanged() { panel_loader.writeStatus(); }
-            }
+            onIsActiveChanged: writeStatus()
             Connections {
                 target: panel_loader.isTool ? panel_loader.item : null
                 function onStatusChanged(theStatus) {

@@ -458,6 +458,7 @@ ApplicationWindow {
                 objectName: "panelHost"
                 activeAction: shape_viewer.activeAction
                 zelvora: shape_viewer
+                isModelPartSelected: shape_viewer.isModelPartSelected
                 Layout.fillHeight: true
                 background: Rectangle {
                     color: root_window.panelColor
@@ -465,7 +466,7 @@ ApplicationWindow {
                 onCloseRequested: root_window.chooseTool(Zelvora.ActiveAction_INACTIVE)
                 onVisibleChanged: root_window.updateBarShifts()
                 onWidthChanged: root_window.updateBarShifts()
-                Component.onCompleted: registerPanel(Zelvora.ActiveAction_MeshDecimation, "ActionMeshDecimation.qml")
+                Component.onCompleted: registerPartPanel(Zelvora.ActiveAction_MeshDecimation, "ActionMeshDecimation.qml")
             }
             ColumnLayout {
                 id: right_column

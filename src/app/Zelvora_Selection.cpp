@@ -139,7 +139,10 @@ void Zelvora::onTreeItemsSelected()
   {
     return;
   }
-  syncSelectionTree2Viewer(myTreeModel->selectedTreeItems());
+  const QModelIndexList aSelected = myTreeModel->selectedTreeItems();
+  syncSelectionTree2Viewer(aSelected);
+  // the tools follow a selection made in the tree as one made in the view
+  Q_EMIT objectsSelected(aSelected);
   Q_EMIT shapePropertiesChanged();
 }
 

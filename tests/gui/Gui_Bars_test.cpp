@@ -665,8 +665,9 @@ TEST_F(GuiBarsTest, PanelHostDrivesTheToolOfItsPanel)
   EXPECT_FALSE(aHost->isVisible());
 }
 
-// Tools > Mesh decimation opens its panel in the panel host, its tool driven by the host; a pick in the view gives
-// the panel the counts of the part picked (counts as the mesh commands take them); the close button ends the tool.
+// Tools > Mesh decimation opens its panel in the panel host only while a model part is selected, its tool driven by
+// the host; a pick in the view gives the panel the counts of the part picked (counts as the mesh commands take them),
+// and so does a row chosen in the tree; an empty selection hides it again; the close button ends the tool.
 TEST_F(GuiBarsTest, MeshDecimationPanelCountsThePickedPart)
 {
   GuiWindow::Window& aWin = *THE_WINDOW;
@@ -676,29 +677,54 @@ TEST_F(GuiBarsTest, MeshDecimationPanelCountsThePickedPart)
   QQuickItem* aHost = item("panelHost");
   QPointer<ActionMeshDecimation> aTool = qobject_cast<ActionMeshDecimation*>(item("meshDecimationTool"));
   ASSERT_FALSE(aTool.isNull()) << "the panel was not made";
+  // nothing selected: the tool waits, hidden
+  EXPECT_FALSE(aHost->isVisible());
+  EXPECT_EQ(ActionInfo::Closed, aTool->getStatus());
+
+  const auto expectCounts = [&](const char* theWhat) {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    CmdMeshModification::MeshStats aPicked;
+    CmdMeshModification::FetchStats(aPicked, aWin.Item);
+    aLock.unlock();
+    ASSERT_GE(aPicked.NbParts, 1) << theWhat << ": nothing selected";
+    EXPECT_EQ(aPicked.NbParts, aTool->nbParts()) << theWhat;
+    EXPECT_EQ(aPicked.NbFaces, aTool->nbFaces()) << theWhat;
+    EXPECT_EQ(aPicked.NbNodes, aTool->nbNodes()) << theWhat;
+    EXPECT_EQ(aPicked.NbElements, aTool->nbElemsOld()) << theWhat;
+    EXPECT_EQ(QString("Nb.Faces: %1").arg(aPicked.NbFaces), item("decimationFaces")->property("text").toString())
+      << theWhat;
+  };
+  aWin.click(aWin.inView(0.5, 0.5));
+  settled();
   EXPECT_TRUE(aTool->isVisible());
   EXPECT_TRUE(aHost->isVisible());
   EXPECT_EQ(ActionInfo::Activated, aTool->getStatus());
   EXPECT_EQ(aWin.Item, aTool->zelvora());
-  EXPECT_EQ(0, aTool->nbParts());
-  EXPECT_EQ("Nb.Parts: 0", item("decimationParts")->property("text").toString().toStdString());
   // merging at 45 degrees is chosen from the start
   EXPECT_TRUE(item("decimationPerform")->isEnabled());
-
-  aWin.click(aWin.inView(0.5, 0.5));
-  settled();
-  QMutexLocker aLock(&aWin.Item->ItemMutex());
-  CmdMeshModification::MeshStats aPicked;
-  CmdMeshModification::FetchStats(aPicked, aWin.Item);
-  aLock.unlock();
-  ASSERT_GE(aPicked.NbParts, 1) << "nothing picked at the view's centre";
-  EXPECT_EQ(aPicked.NbParts, aTool->nbParts());
-  EXPECT_EQ(aPicked.NbFaces, aTool->nbFaces());
-  EXPECT_EQ(aPicked.NbNodes, aTool->nbNodes());
-  EXPECT_EQ(aPicked.NbElements, aTool->nbElemsOld());
-  EXPECT_EQ(QString("Nb.Faces: %1").arg(aPicked.NbFaces), item("decimationFaces")->property("text").toString());
+  expectCounts("picked in the view");
   keepPicture(aWin.Root->grabWindow(), "mesh_decimation_panel");
 
+  // the first row of the tree, the whole model, chosen by a click
+  QQuickItem* aList = item("treeList");
+  ASSERT_NE(nullptr, aList);
+  QQuickItem* aRow = nullptr;
+  QMetaObject::invokeMethod(aList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, aRow), Q_ARG(int, 0));
+  ASSERT_NE(nullptr, aRow) << "no row in the tree";
+  const int aPickedParts = aTool->nbParts();
+  aWin.click(centreOf(aRow));
+  settled();
+  ASSERT_FALSE(aWin.Tree().selectedTreeItems().isEmpty()) << "the click chose no row";
+  expectCounts("chosen in the tree");
+  EXPECT_GE(aTool->nbParts(), aPickedParts);
+
+  aWin.Item->clearSelection();
+  settled();
+  EXPECT_FALSE(aHost->isVisible());
+  EXPECT_EQ(ActionInfo::Closed, aTool->getStatus());
+  aWin.click(aWin.inView(0.5, 0.5));
+  settled();
+  ASSERT_TRUE(aHost->isVisible());
   QQuickItem* aClose = item("decimationClose");
   ASSERT_NE(nullptr, aClose);
   aWin.click(centreOf(aClose));

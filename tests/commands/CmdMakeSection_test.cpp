@@ -1,0 +1,221 @@
+// The transverse section of a plate-and-stiffener structure: a Gmsh fixture
+// made by tests/data/section/make_plate_structure.py (its docstring says
+// what a section at X = 15000 predicts) read by the import road with its
+// sub-meshes split into parts, cut by the command on the real item.
+
+#include "CmdAppFixture.h"
+
+#include <CmdMakeSection.h>
+#include <Interface_Static.hxx>
+#include <PmiController.h>
+#include <PmiTempAnnotation.h>
+
+#include <Graphic3d_Camera.hxx>
+#include <QSignalSpy>
+
+#include <map>
+#include <set>
+
+namespace
+{
+  class CmdMakeSectionTest : public CmdAppFixture
+  {
+  protected:
+    void SetUp() override
+    {
+      CmdAppFixture::SetUp();
+      mySplit = Interface_Static::IVal("read.gmsh.splitsubmeshes");
+      Interface_Static::SetIVal("read.gmsh.splitsubmeshes", 1);
+    }
+    void TearDown() override
+    {
+      Interface_Static::SetIVal("read.gmsh.splitsubmeshes", mySplit);
+      if (!Zel().Pmi().IsNull())
+        PmiTempAnnotation::ClearTemporary(*Zel().Pmi(), Context());
+      CmdAppFixture::TearDown();
+    }
+
+    bool ImportStructure()
+    {
+      return Import(QString::fromUtf8(ZELVORA_TEST_DATA) + "/section/plate_structure.msh");
+    }
+
+    //! Runs a section at X = 15000; the command for its class sets.
+    quorvane::handle<CmdMakeSection> Cut(int& theResult)
+    {
+      quorvane::handle<CmdMakeSection> aCmd =
+        new CmdMakeSection(&AppItem(), gp_Pln(gp_Pnt(15000.0, 0.0, 0.0), gp::DX()));
+      theResult = aCmd->Perform();
+      return aCmd;
+    }
+
+    //! The texts of the temporary presentations, each with its count.
+    std::multiset<std::string> Texts() const
+    {
+      std::multiset<std::string> aTexts;
+      for (PmiController::ObjectSet::Iterator anIter(myItemPmi()->myTempPresentations); anIter.More(); anIter.Next())
+      {
+        const quorvane::handle<PmiTempAnnotation> aPrs = quorvane::handle<PmiTempAnnotation>::DownCast(anIter.Value());
+        if (!aPrs.IsNull())
+          aTexts.insert(aPrs->Text().ToCString());
+      }
+      return aTexts;
+    }
+
+    //! The first temporary annotation with theText; null when none.
+    quorvane::handle<PmiTempAnnotation> Find(const char* theText) const
+    {
+      for (PmiController::ObjectSet::Iterator anIter(myItemPmi()->myTempPresentations); anIter.More(); anIter.Next())
+      {
+        const quorvane::handle<PmiTempAnnotation> aPrs = quorvane::handle<PmiTempAnnotation>::DownCast(anIter.Value());
+        if (!aPrs.IsNull() && aPrs->Text().IsEqual(theText))
+          return aPrs;
+      }
+      return quorvane::handle<PmiTempAnnotation>();
+    }
+
+    const quorvane::handle<PmiController>& myItemPmi() const { return const_cast<CmdMakeSectionTest*>(this)->Zel().Pmi(); }
+
+    //! Names of the tree rows of the parts in theMap, in the map's order.
+    template <class MapT>
+    std::vector<std::string> Names(const MapT& theMap)
+    {
+      std::vector<std::string> aNames;
+      for (typename MapT::Iterator anIter(theMap); anIter.More(); anIter.Next())
+        aNames.push_back(myNames[anIter.Key().ToCString()]);
+      return aNames;
+    }
+
+    //! Maps each part's path id to its name in the fixture (by element tag order).
+    void NameParts()
+    {
+      static const char* THE_NAMES[] = {"bottom", "left side", "right side", "left bulkhead", "right bulkhead",
+                                        "centre girder", "bottom bar left", "bottom bar right", "angle bar", "T bar",
+                                        "upper left stringer", "lower left stringer", "right stringer",
+                                        "transverse bulkhead", "short bar"};
+      const std::vector<quorvane::handle<CafShapeOwner>> anOwners = Owners();
+      ASSERT_EQ(anOwners.size(), 15u);
+      // every part is one quadrangle or two: its box tells which it is
+      for (const quorvane::handle<CafShapeOwner>& anOwner : anOwners)
+      {
+        const Bnd_Box& aBox = anOwner->BndBox();
+        const gp_Pnt aMin = aBox.CornerMin(), aMax = aBox.CornerMax();
+        int aFound = -1;
+        for (int anIndex = 0; anIndex < 15 && aFound < 0; ++anIndex)
+        {
+          if (myBoxes[anIndex].first.IsEqual(aMin, 1.0) && myBoxes[anIndex].second.IsEqual(aMax, 1.0))
+            aFound = anIndex;
+        }
+        ASSERT_GE(aFound, 0) << "a part of unknown box";
+        myNames[anOwner->Label()->Id->String().ToCString()] = THE_NAMES[aFound];
+      }
+    }
+
+    std::map<std::string, std::string> myNames;
+    const std::vector<std::pair<gp_Pnt, gp_Pnt>> myBoxes = {
+      {gp_Pnt(0, -10000, 0), gp_Pnt(30000, 10000, 0)},       {gp_Pnt(0, -10000, 0), gp_Pnt(30000, -10000, 15000)},
+      {gp_Pnt(0, 10000, 0), gp_Pnt(30000, 10000, 15000)},    {gp_Pnt(0, -8500, 0), gp_Pnt(30000, -8500, 15000)},
+      {gp_Pnt(0, 8500, 0), gp_Pnt(30000, 8500, 15000)},      {gp_Pnt(0, 0, 0), gp_Pnt(30000, 0, 2000)},
+      {gp_Pnt(0, -3000, 0), gp_Pnt(30000, -3000, 200)},      {gp_Pnt(0, 3000, 0), gp_Pnt(30000, 3000, 200)},
+      {gp_Pnt(0, -10000, 4900), gp_Pnt(30000, -9800, 5000)}, {gp_Pnt(0, 9800, 4950), gp_Pnt(30000, 10000, 5050)},
+      {gp_Pnt(0, -10000, 10000), gp_Pnt(30000, -7000, 10000)}, {gp_Pnt(0, -10000, 6000), gp_Pnt(30000, -7000, 6000)},
+      {gp_Pnt(0, 7000, 8000), gp_Pnt(30000, 10000, 8000)},   {gp_Pnt(15050, -10000, 0), gp_Pnt(15050, 10000, 15000)},
+      {gp_Pnt(0, -5000, 0), gp_Pnt(3000, -5000, 200)}};
+    int mySplit = 0;
+  };
+} // namespace
+
+TEST_F(CmdMakeSectionTest, PlateStructureIsClassifiedAndLabelledAsBuilt)
+{
+  ASSERT_TRUE(ImportStructure());
+  NameParts();
+  const quorvane::handle<Graphic3d_Camera> aCamera = View()->Camera();
+  const gp_Pnt anEye = aCamera->Eye();
+  QSignalSpy aSelected(&Zel(), SIGNAL(objectsSelected(QModelIndexList)));
+
+  int aResult = -1;
+  const quorvane::handle<CmdMakeSection> aCmd = Cut(aResult);
+  ASSERT_EQ(aResult, 0);
+  const CmdMakeSection::Classes& aSets = aCmd->LastClasses();
+  typedef std::vector<std::string> Names_t;
+  EXPECT_EQ(Names(aSets.BottomPlates), Names_t({"bottom"}));
+  const std::set<std::string> aPlates = {"left side", "right side", "left bulkhead", "right bulkhead", "centre girder"};
+  const Names_t aPlateNames = Names(aSets.Plates);
+  EXPECT_EQ(std::set<std::string>(aPlateNames.begin(), aPlateNames.end()), aPlates);
+  const Names_t anInnerNames = Names(aSets.InnerPlates);
+  EXPECT_EQ(std::set<std::string>(anInnerNames.begin(), anInnerNames.end()),
+            std::set<std::string>({"left side", "right side", "left bulkhead", "right bulkhead"}));
+  const Names_t aStiffenerNames = Names(aSets.Stiffeners);
+  EXPECT_EQ(std::set<std::string>(aStiffenerNames.begin(), aStiffenerNames.end()),
+            std::set<std::string>({"bottom bar left", "bottom bar right", "angle bar", "T bar"}));
+  const Names_t aBottomNames = Names(aSets.BottomStiffeners);
+  EXPECT_EQ(std::set<std::string>(aBottomNames.begin(), aBottomNames.end()),
+            std::set<std::string>({"bottom bar left", "bottom bar right"}));
+  const Names_t aLeftNames = Names(aSets.LeftStringers);
+  EXPECT_EQ(std::set<std::string>(aLeftNames.begin(), aLeftNames.end()),
+            std::set<std::string>({"upper left stringer", "lower left stringer"}));
+  EXPECT_EQ(Names(aSets.RightStringers), Names_t({"right stringer"}));
+
+  // every label the construction predicts
+  const std::multiset<std::string> aTexts = Texts();
+  const std::multiset<std::string> anExpected = {
+    "1500", "1500",                                  // plate spacings
+    "20000 x12",                                     // the bottom plate's breadth and thickness
+    "#1", "#1", "#2", "#3",                          // stiffener numbers
+    "#1: 200 x 10 FB\n#2: 200 x 10 + 100 x 12 ABS\n#3: 200 x 10 + 100 x 12 T\n", // legend
+    "6000",                                          // bottom stiffener spacing
+    "#1 STR.\n10000 A/B", "#2 STR.\n6000 A/B",     // left stringers, highest first
+    "#1 STR.\n8000 A/B",                             // the right one numbers from 1 again
+    "BASE LINE", "BASE LINE", "UPP. DECK", "UPP. DECK", "CL",
+    "10000\nOFF CL", "10000\nOFF CL", "8500\nOFF CL", "8500\nOFF CL"};
+  EXPECT_EQ(aTexts, anExpected);
+
+  // placements of the Part's table, at the plane's X
+  const quorvane::handle<PmiTempAnnotation> aLegend = Find(anExpected.find("#1: 200 x 10 FB\n#2: 200 x 10 + 100 x 12 ABS\n#3: 200 x 10 + 100 x 12 T\n")->c_str());
+  ASSERT_FALSE(aLegend.IsNull());
+  EXPECT_TRUE(aLegend->Anchor().IsEqual(gp_Pnt(15000, -16000, 15000), 1.0));
+  EXPECT_EQ(aLegend->HorizontalAlignment(), Graphic3d_HTA_RIGHT);
+  EXPECT_EQ(aLegend->VerticalAlignment(), Graphic3d_VTA_TOP);
+  const quorvane::handle<PmiTempAnnotation> aCentre = Find("CL");
+  ASSERT_FALSE(aCentre.IsNull());
+  EXPECT_TRUE(aCentre->TextPosition().IsEqual(gp_Pnt(15000, 1000, 16000), 1.0));
+  const quorvane::handle<PmiTempAnnotation> aBreadth = Find("20000 x12");
+  ASSERT_FALSE(aBreadth.IsNull());
+  EXPECT_NEAR(aBreadth->Anchor().Distance(aBreadth->Point2()), 20000.0, 1.0);
+  EXPECT_TRUE(aBreadth->TextPosition().IsEqual(gp_Pnt(15000, 0, -2000), 1.0));
+
+  // the section drawing, the inner plates selected and told, the camera back
+  ASSERT_EQ(myItemPmi()->myTempObjects.Extent(), 1);
+  EXPECT_TRUE(Context()->IsDisplayed(myItemPmi()->myTempObjects(1)));
+  EXPECT_EQ(Context()->NbSelected(), 4);
+  ASSERT_EQ(aSelected.count(), 1);
+  const QModelIndexList aTold = aSelected.first().first().value<QModelIndexList>();
+  EXPECT_EQ(aTold.size(), 4);
+  for (const QModelIndex& anIndex : aTold)
+    EXPECT_TRUE(anIndex.isValid());
+  EXPECT_EQ(View()->Camera(), aCamera);
+  EXPECT_TRUE(View()->Camera()->Eye().IsEqual(anEye, 1.0e-9));
+
+  // a second run makes the same labels again beside the first ones
+  const quorvane::handle<CmdMakeSection> aSecond = Cut(aResult);
+  ASSERT_EQ(aResult, 0);
+  std::multiset<std::string> aTwice = anExpected;
+  aTwice.insert(anExpected.begin(), anExpected.end());
+  EXPECT_EQ(Texts(), aTwice);
+  EXPECT_EQ(View()->Camera(), aCamera);
+
+  // clearing removes every temporary presentation from the view
+  const quorvane::handle<AIS_InteractiveObject> aDrawing = myItemPmi()->myTempObjects(1);
+  EXPECT_TRUE(PmiTempAnnotation::ClearTemporary(*Zel().Pmi(), Context()));
+  EXPECT_FALSE(Context()->IsDisplayed(aDrawing));
+  EXPECT_TRUE(myItemPmi()->myTempPresentations.IsEmpty());
+}
+
+TEST_F(CmdMakeSectionTest, EmptyViewDoesNothing)
+{
+  int aResult = -1;
+  Cut(aResult);
+  EXPECT_EQ(aResult, 1);
+  EXPECT_TRUE(myItemPmi()->myTempPresentations.IsEmpty());
+  EXPECT_TRUE(myItemPmi()->myTempObjects.IsEmpty());
+}
