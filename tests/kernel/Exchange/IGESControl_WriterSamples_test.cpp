@@ -167,12 +167,11 @@ namespace
                            rowName);
 
   // Without parameter curves the reader projects the edges on their faces:
-  // of two files, a few faces so read cross their own boundaries and are not
+  // of one file, a few faces so read cross their own boundaries and are not
   // meshed yet.
   bool isProjectedBadly(const char* theFile)
   {
-    const std::string aFile = theFile;
-    return aFile.find("nist_ctc_05") != std::string::npos || aFile.find("nist_ftc_10") != std::string::npos;
+    return std::string(theFile).find("nist_ftc_10") != std::string::npos;
   }
 
   std::vector<Row> projectedRows(const bool theIsBad)
@@ -191,12 +190,12 @@ namespace
   // Trimmed surfaces (144) share no edges: the reader sews the faces of a
   // solid back into a shell. A few files do not read back whole yet: faces
   // on closed spline surfaces whose seam edges have no parameter curves,
-  // faces on cones and spheres projected badly, and shells that stay open
+  // faces on cones projected badly, and shells that stay open
   // and so are not turned outwards.
   bool isTrimmedBadly(const char* theFile, const int theWith2d)
   {
     const std::string aFile = theFile;
-    for (const char* aBad3d : { "dm1-id-214", "nist_ctc_05", "nist_ftc_07", "nist_ftc_10" })
+    for (const char* aBad3d : { "dm1-id-214", "nist_ftc_07", "nist_ftc_10" })
       if (theWith2d == 0 && aFile.find(aBad3d) != std::string::npos)
         return true;
     return theWith2d == 1
