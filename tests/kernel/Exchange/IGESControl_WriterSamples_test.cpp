@@ -94,12 +94,19 @@ namespace
     ASSERT_FALSE(aSource.IsNull());
     const StepWrite_TestTools::Measures aBefore = StepWrite_TestTools::Measure(aSource);
     ASSERT_GT(aBefore.NbFaces, 0);
-    // Faces of triangles alone have no IGES form: the writer skips them
-    // and says so.
-    int aNbMeshFaces = 0;
+    // Faces of triangles alone have no IGES form: the writer writes their
+    // facets instead.
+    int aNbMeshFaces = 0, aNbFacets = 0;
     for (TopExp_Explorer anExp(aSource, TopAbs_FACE); anExp.More(); anExp.Next())
-      if (BRep_Tool::Surface(TopoDS::Face(anExp.Current())).IsNull())
-        ++aNbMeshFaces;
+    {
+      TopLoc_Location aLocation;
+      const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+      if (!BRep_Tool::Surface(aFace, aLocation).IsNull())
+        continue;
+      ++aNbMeshFaces;
+      if (const quorvane::handle<Poly_Triangulation> aMesh = BRep_Tool::Triangulation(aFace, aLocation))
+        aNbFacets += aMesh->NbTriangles();
+    }
 
     TempFile aWritten("sample.igs");
     {
@@ -125,7 +132,8 @@ namespace
     const TopoDS_Shape aRead = aReader.OneShape();
     ASSERT_FALSE(aRead.IsNull());
     const StepWrite_TestTools::Measures anAfter = StepWrite_TestTools::Measure(aRead);
-    EXPECT_EQ(aBefore.NbFaces - aNbMeshFaces, anAfter.NbFaces) << IGESRead_TestTools::TransferMessages(aReader);
+    EXPECT_EQ(aBefore.NbFaces - aNbMeshFaces + aNbFacets, anAfter.NbFaces)
+      << IGESRead_TestTools::TransferMessages(aReader);
     if (aNbMeshFaces > 0)
       return;
     EXPECT_NEAR(aBefore.Area, anAfter.Area, 1e-5 * aBefore.Area);
