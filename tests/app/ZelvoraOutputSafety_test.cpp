@@ -36,9 +36,9 @@ namespace
     bool IsWritten; //!< this build has a writer that produces the format
   };
 
-  // The IGES writer writes B-Rep faces only, and the sample is a mesh.
+  // Every writer takes the mesh sample (IGES as the mesh's facets).
   const OutputFormat THE_OUTPUTS[] = {
-    {"brep", true}, {"step", true}, {"igs", false}, {"xbf", true},  {"xml", true},  {"ply", true}, {"stl", true},
+    {"brep", true}, {"step", true}, {"igs", true}, {"xbf", true},  {"xml", true},  {"ply", true}, {"stl", true},
     {"obj", true},  {"off", true},   {"gltf", true}, {"glb", true},  {"msh", true},  {"wrl", true},
   };
 

@@ -3,7 +3,12 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
+#include <Precision.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Ax3.hxx>
 #include <Geom2dConvert.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
@@ -40,6 +45,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace
 {
@@ -136,6 +143,117 @@ namespace
     return anOuter;
   }
 
+  //! True when theFace holds triangles and no surface.
+  bool isMeshOnly(const TopoDS_Face& theFace)
+  {
+    TopLoc_Location aLocation;
+    return BRep_Tool::Surface(theFace, aLocation).IsNull() && !BRep_Tool::Triangulation(theFace, aLocation).IsNull();
+  }
+
+  //! Vertices and edges of facets, shared by the facets of the faces of
+  //! one shell: a vertex per point, an edge per pair of vertices.
+  struct FacetCache
+  {
+    std::map<std::tuple<Standard_Real, Standard_Real, Standard_Real>, Standard_Integer> Ids;
+    std::vector<TopoDS_Vertex> Vertices;
+    std::map<std::pair<Standard_Integer, Standard_Integer>, TopoDS_Edge> Edges;
+  };
+
+  //! The triangles of a face that holds only a mesh, as plane faces that
+  //! share their edges and vertices through theCache, oriented as the face:
+  //! IGES has no entity for a mesh, so its facets stand for it. Triangles
+  //! without area are left out.
+  std::vector<TopoDS_Face> facetFaces(const TopoDS_Face& theFace, FacetCache& theCache)
+  {
+    std::vector<TopoDS_Face> aFacets;
+    TopLoc_Location aLocation;
+    const quorvane::handle<Poly_Triangulation> aMesh = BRep_Tool::Triangulation(theFace, aLocation);
+    if (aMesh.IsNull())
+      return aFacets;
+    const Standard_Real aTol = Precision::Confusion();
+    BRep_Builder aBuilder;
+    // The id of each node's vertex, made at its first use.
+    std::vector<Standard_Integer> aNodeIds(size_t(aMesh->NbNodes()), 0);
+    auto vertexId = [&](const Standard_Integer theNode) {
+      Standard_Integer& anId = aNodeIds[size_t(theNode - 1)];
+      if (anId == 0)
+      {
+        const gp_Pnt aP = aMesh->Node(theNode).Transformed(aLocation.Transformation());
+        const auto aFound = theCache.Ids.emplace(std::make_tuple(aP.X(), aP.Y(), aP.Z()),
+                                                 Standard_Integer(theCache.Vertices.size()));
+        if (aFound.second)
+        {
+          theCache.Vertices.emplace_back();
+          aBuilder.MakeVertex(theCache.Vertices.back(), aP, aTol);
+        }
+        anId = aFound.first->second + 1;
+      }
+      return anId - 1;
+    };
+    auto point = [&](const Standard_Integer theId) { return BRep_Tool::Pnt(theCache.Vertices[size_t(theId)]); };
+    // One edge per pair of vertices, from the lower id to the higher.
+    auto edge = [&](const Standard_Integer theFrom, const Standard_Integer theTo) {
+      const std::pair<Standard_Integer, Standard_Integer> aKey(std::min(theFrom, theTo), std::max(theFrom, theTo));
+      TopoDS_Edge& anEdge = theCache.Edges[aKey];
+      if (anEdge.IsNull())
+      {
+        const gp_Pnt aP1 = point(aKey.first), aP2 = point(aKey.second);
+        aBuilder.MakeEdge(anEdge, new Geom_Line(aP1, gp_Dir(gp_Vec(aP1, aP2))), aTol);
+        aBuilder.Add(anEdge, theCache.Vertices[size_t(aKey.first)].Oriented(TopAbs_FORWARD));
+        aBuilder.Add(anEdge, theCache.Vertices[size_t(aKey.second)].Oriented(TopAbs_REVERSED));
+        aBuilder.Range(anEdge, 0.0, aP1.Distance(aP2));
+      }
+      return theFrom < theTo ? anEdge : TopoDS::Edge(anEdge.Reversed());
+    };
+    aFacets.reserve(size_t(aMesh->NbTriangles()));
+    for (Standard_Integer i = 1; i <= aMesh->NbTriangles(); ++i)
+    {
+      Standard_Integer aNodes[3];
+      aMesh->Triangle(i).Get(aNodes[0], aNodes[1], aNodes[2]);
+      if (std::min({ aNodes[0], aNodes[1], aNodes[2] }) < 1
+          || std::max({ aNodes[0], aNodes[1], aNodes[2] }) > aMesh->NbNodes())
+        continue;
+      for (Standard_Integer& aNode : aNodes)
+        aNode = vertexId(aNode);
+      if (aNodes[0] == aNodes[1] || aNodes[1] == aNodes[2] || aNodes[2] == aNodes[0])
+        continue;
+      gp_Pnt aP[3];
+      for (int k = 0; k < 3; ++k)
+        aP[k] = point(aNodes[k]);
+      const gp_Vec aNormal = gp_Vec(aP[0], aP[1]).Crossed(gp_Vec(aP[0], aP[2]));
+      const Standard_Real aLongest =
+        std::max({ aP[0].SquareDistance(aP[1]), aP[1].SquareDistance(aP[2]), aP[2].SquareDistance(aP[0]) });
+      // A sliver whose height is below the tolerance has no plane of its own.
+      if (!(aNormal.Magnitude() > aTol * std::sqrt(aLongest)))
+        continue;
+      const quorvane::handle<Geom_Plane> aPlane = new Geom_Plane(aP[0], gp_Dir(aNormal));
+      TopoDS_Face aFacet;
+      aBuilder.MakeFace(aFacet, aPlane, aTol);
+      TopoDS_Wire aWire;
+      aBuilder.MakeWire(aWire);
+      for (int k = 0; k < 3; ++k)
+      {
+        const TopoDS_Edge anEdge = edge(aNodes[k], aNodes[(k + 1) % 3]);
+        // On a plane the parameters measure length: the parameter curve is
+        // the projected segment, run at the pace of the edge's line.
+        Standard_Real aFirst = 0.0, aLast = 0.0;
+        const quorvane::handle<Geom_Curve> aLine = BRep_Tool::Curve(anEdge, aFirst, aLast);
+        const gp_Ax3& aFrame = aPlane->Position();
+        auto onPlane = [&aFrame](const gp_Pnt& theP) {
+          const gp_Vec aV(aFrame.Location(), theP);
+          return gp_Pnt2d(aV.Dot(gp_Vec(aFrame.XDirection())), aV.Dot(gp_Vec(aFrame.YDirection())));
+        };
+        const gp_Pnt2d aStart = onPlane(aLine->Value(aFirst)), anEnd = onPlane(aLine->Value(aLast));
+        aBuilder.UpdateEdge(anEdge, new Geom2d_Line(aStart, gp_Dir2d(gp_Vec2d(aStart, anEnd))), aFacet, aTol);
+        aBuilder.Range(anEdge, aFacet, aFirst, aLast);
+        aBuilder.Add(aWire, anEdge);
+      }
+      aBuilder.Add(aFacet, aWire);
+      aFacets.push_back(theFace.Orientation() == TopAbs_REVERSED ? TopoDS::Face(aFacet.Reversed()) : aFacet);
+    }
+    return aFacets;
+  }
+
   //! The edges of theWire in the order of its traversal on theFace, each
   //! with its orientation there; reversed as a whole when theToReverse.
   std::vector<TopoDS_Edge> orderedEdges(const TopoDS_Wire& theWire, const TopoDS_Face& theFace,
@@ -187,7 +305,7 @@ BRepToIGES_Translator::BRepToIGES_Translator(const quorvane::handle<IGESData_IGE
 
 TCollection_AsciiString BRepToIGES_Translator::SkippedMessage(const Standard_Integer theCount)
 {
-  return TCollection_AsciiString("IGES export: ") + theCount + " face(s) without surface (triangulation only) skipped";
+  return TCollection_AsciiString("IGES export: ") + theCount + " face(s) without surface and without a triangle of area skipped";
 }
 
 TCollection_AsciiString BRepToIGES_Translator::UnwrittenMessage(const Standard_Integer theCount)
@@ -395,7 +513,15 @@ Standard_Integer BRepToIGES_Translator::transferShape(const TopoDS_Shape& theSha
       break;
     }
     case TopAbs_FACE:
-      aDir = trimmedFace(TopoDS::Face(theShape));
+      if (isMeshOnly(TopoDS::Face(theShape)))
+      {
+        // One group of trimmed planes, which a reader sews into a shell.
+        std::vector<Standard_Integer> aFacets;
+        addFacets(TopoDS::Face(theShape), aFacets);
+        aDir = aFacets.size() > 1 ? group(aFacets, theShape) : (aFacets.empty() ? 0 : aFacets.front());
+      }
+      else
+        aDir = trimmedFace(TopoDS::Face(theShape));
       break;
     case TopAbs_SHELL:
     case TopAbs_SOLID:
@@ -414,8 +540,14 @@ Standard_Integer BRepToIGES_Translator::transferShape(const TopoDS_Shape& theSha
       if (isFaceSet)
       {
         for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More() && !toStop(); anExp.Next())
-          if (const Standard_Integer aFace = transferShape(anExp.Current(), theDepth + 1))
+        {
+          // The facets of a mesh join the other faces of the set, so that
+          // a reader sews them all into one shell.
+          if (isMeshOnly(TopoDS::Face(anExp.Current())) && !DirNumberOf(anExp.Current()))
+            addFacets(TopoDS::Face(anExp.Current()), aMembers);
+          else if (const Standard_Integer aFace = transferShape(anExp.Current(), theDepth + 1))
             aMembers.push_back(aFace);
+        }
       }
       else
       {
@@ -894,6 +1026,21 @@ Standard_Integer BRepToIGES_Translator::boundary(const TopoDS_Face& theFace, con
   return aDir;
 }
 
+void BRepToIGES_Translator::addFacets(const TopoDS_Face& theFace, std::vector<Standard_Integer>& theMembers)
+{
+  FacetCache aCache;
+  const size_t aBefore = theMembers.size();
+  for (const TopoDS_Face& aFacet : facetFaces(theFace, aCache))
+  {
+    if (toStop())
+      return;
+    if (const Standard_Integer aDir = trimmedFace(aFacet))
+      theMembers.push_back(aDir);
+  }
+  if (theMembers.size() == aBefore)
+    ++mySkipped;
+}
+
 Standard_Integer BRepToIGES_Translator::trimmedFace(const TopoDS_Face& theFace)
 {
   TopLoc_Location aLocation;
@@ -1026,9 +1173,24 @@ Standard_Integer BRepToIGES_Translator::solidOrShell(const TopoDS_Shape& theShap
 Standard_Integer BRepToIGES_Translator::shell(const TopoDS_Shape& theShell)
 {
   std::vector<std::pair<Standard_Integer, Standard_Boolean>> aFaces;
+  FacetCache aCache;
   for (TopExp_Explorer anExp(theShell, TopAbs_FACE); anExp.More() && !toStop(); anExp.Next())
-    if (const Standard_Integer aFace = brepFace(TopoDS::Face(anExp.Current())))
-      aFaces.emplace_back(aFace, anExp.Current().Orientation() != TopAbs_REVERSED);
+  {
+    const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+    if (!isMeshOnly(aFace))
+    {
+      if (const Standard_Integer aDir = brepFace(aFace))
+        aFaces.emplace_back(aDir, aFace.Orientation() != TopAbs_REVERSED);
+      continue;
+    }
+    // A mesh is its facets in the shell, sharing their edges.
+    const std::vector<TopoDS_Face> aFacets = facetFaces(aFace, aCache);
+    if (aFacets.empty())
+      ++mySkipped;
+    for (const TopoDS_Face& aFacet : aFacets)
+      if (const Standard_Integer aDir = brepFace(aFacet))
+        aFaces.emplace_back(aDir, aFacet.Orientation() != TopAbs_REVERSED);
+  }
   if (aFaces.empty())
     return 0;
   const Standard_Integer aDir = AddEntity(514, BRep_Tool::IsClosed(theShell) ? 1 : 2, Sub_Physical, Use_Geometry);

@@ -24,7 +24,9 @@ class TopoDS_Wire;
 //! Translates kernel shapes into entities of an IGES model: with B-Rep mode
 //! 0 each face a 144 on its surface with 142 boundaries, with mode 1 solids
 //! and shells as 186 with 502-514; free curves as 100, 110 or 126, vertices
-//! as 116. Faces holding only a triangulation are skipped and counted.
+//! as 116. A face holding only a triangulation is written as its facets:
+//! in mode 0 a group of trimmed planes, in mode 1 faces of its shell
+//! sharing their edges. Faces with neither are skipped and counted.
 class BRepToIGES_Translator
 {
 public:
@@ -35,7 +37,8 @@ public:
   //! Adds the entities of theShape to the model; the directory number of the
   //! entity that stands for it, 0 when nothing was written.
   Standard_Integer TransferShape(const TopoDS_Shape& theShape);
-  //! The faces skipped so far because they had no surface.
+  //! The faces skipped so far because they had no surface and no triangle
+  //! that makes a facet.
   Standard_Integer NbSkippedTriangulations() const { return mySkipped; }
   //! The faces round a period without a seam (their parameter curves do
   //! not close) to which no seam could be added: written as they are, they
@@ -90,6 +93,9 @@ private:
   Standard_Integer transferShape(const TopoDS_Shape& theShape, const Standard_Integer theDepth);
   Standard_Integer group(const std::vector<Standard_Integer>& theMembers, const TopoDS_Shape& theShape);
   Standard_Integer trimmedFace(const TopoDS_Face& theFace);
+  //! Appends to theMembers the trimmed planes of the facets of a face
+  //! holding only a triangulation; counts the face skipped when none is.
+  void addFacets(const TopoDS_Face& theFace, std::vector<Standard_Integer>& theMembers);
   Standard_Integer boundary(const TopoDS_Face& theFace, const TopoDS_Wire& theWire, const FaceSurface& theSurface,
                             const Standard_Boolean theToReverse);
   Standard_Integer solidOrShell(const TopoDS_Shape& theShape);

@@ -7,6 +7,7 @@
 #include <OSD_Process.hxx>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <cstdio>
@@ -327,10 +328,16 @@ Standard_Boolean IGESData_IGESWriter::WriteFile(const quorvane::handle<IGESData_
     theError = TCollection_AsciiString("cannot open '") + theFile + "' for writing";
     return Standard_False;
   }
+  errno = 0;
   if (!Print(theModel, aStream))
   {
-    theError = TCollection_AsciiString("writing '") + theFile + "' failed"
-             + (theModel.IsNull() || theModel->NbEntities() == 0 ? ": the model has no entities" : "");
+    // A full disk or a size limit shows as the system's reason.
+    const int aReason = errno;
+    theError = TCollection_AsciiString("writing '") + theFile + "' failed";
+    if (theModel.IsNull() || theModel->NbEntities() == 0)
+      theError += ": the model has no entities";
+    else if (aReason != 0)
+      theError += TCollection_AsciiString(": ") + std::strerror(aReason);
     return Standard_False;
   }
   aStream.close();

@@ -493,15 +493,30 @@ Standard_Boolean ShapeFix_Wire::FixShifted()
     const gp_Vec2d aGap(aStartOf, anEndOf);
     gp_Vec2d aShift(0.0, 0.0);
     bool isWhole = true;
+    Standard_Real aWorstRest = 0.0;
     for (int k = 0; k < 2; ++k)
     {
       const Standard_Real aDelta = aGap.Coord(k + 1);
       const Standard_Real aTurns = aPeriod[k] > 0.0 ? std::round(aDelta / aPeriod[k]) : 0.0;
-      isWhole = isWhole && std::abs(aDelta - aTurns * aPeriod[k]) <= 1.0e-6 * std::max(aPeriod[k], 1.0);
+      const Standard_Real aRest = std::abs(aDelta - aTurns * aPeriod[k]);
+      isWhole = isWhole && aRest <= 1.0e-6 * std::max(aPeriod[k], 1.0);
+      if (aPeriod[k] > 0.0)
+        aWorstRest = std::max(aWorstRest, aRest / aPeriod[k]);
       aShift.SetCoord(k + 1, aTurns * aPeriod[k]);
     }
-    if (!isWhole || aShift.SquareMagnitude() == 0.0)
+    if (aShift.SquareMagnitude() == 0.0)
       continue;
+    // Ends a period apart and a little: a pcurve projected from an edge
+    // that reaches its vertex only within the vertex's tolerance. The shift
+    // is still right while the ends meet within that tolerance in space.
+    if (!isWhole)
+    {
+      const TopoDS_Vertex aJoint = ShapeAnalysis_Edge::LastVertex(WireData()->Edge(i));
+      const Standard_Real aTol = aJoint.IsNull() ? 0.0 : BRep_Tool::Tolerance(aJoint);
+      const gp_Pnt aP1 = aSurface->Value(anEndOf.X(), anEndOf.Y()), aP2 = aSurface->Value(aStartOf.X(), aStartOf.Y());
+      if (aWorstRest > 1.0e-2 || !(aP1.Distance(aP2) <= aTol))
+        continue;
+    }
     ShapeFix_Edge::ShiftPCurve(aNext, aFace, aShift);
     isDone = true;
   }

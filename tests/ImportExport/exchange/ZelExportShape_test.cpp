@@ -313,7 +313,7 @@ TEST(ZelExportShape, FailedWritesAreFailures)
     { FileFormat_XBF, "" },
     { FileFormat_XT, "XT export is not yet available!" },
     { FileFormat_STEP, "Writing STEP file has failed!" },
-    { FileFormat_IGES, "Transfer to IGES has failed!" },
+    { FileFormat_IGES, "Writing IGES file '" },
     { FileFormat_DXF, "Writing DXF file has failed!" },
     { FileFormat_JT, "Writing JT file has failed!" },
   };

@@ -237,6 +237,12 @@ namespace
                                              ModeCase { "no_layers", true, true, false }),
                            [](const ::testing::TestParamInfo<ModeCase>& theInfo) { return std::string(theInfo.param.Name); });
 
+  //! A face whose mesh has no triangle of area: no facet can stand for it.
+  TopoDS_Face flatMesh()
+  {
+    return Exchange_TestTools::MakeQuad({ gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(3, 0, 0) }, gp::DZ());
+  }
+
   TEST_F(WriteParams, TheWriteActorTranslatesShapesOfASession)
   {
     IGESControl_Controller::Init();
@@ -245,8 +251,12 @@ namespace
     ASSERT_FALSE(aModel.IsNull());
     EXPECT_EQ(IFSelect_RetDone, aWriter.TransferShape(BRepPrimAPI_MakeBox(1, 2, 3).Shape()));
     EXPECT_EQ(6u, entitiesOfType(aModel, 144).size());
+    // A meshed box goes as its twelve facets; a mesh without a triangle of
+    // area has nothing to write and leaves the model as it was.
+    EXPECT_EQ(IFSelect_RetDone, aWriter.TransferShape(Exchange_TestTools::MakeBox(3.0)));
+    EXPECT_EQ(18u, entitiesOfType(aModel, 144).size());
     const int aNbEntities = aModel->NbEntities();
-    EXPECT_NE(IFSelect_RetDone, aWriter.TransferShape(Exchange_TestTools::MakeBox(3.0)));
+    EXPECT_NE(IFSelect_RetDone, aWriter.TransferShape(flatMesh()));
     EXPECT_EQ(aNbEntities, aModel->NbEntities());
   }
 
@@ -281,14 +291,24 @@ namespace
       EXPECT_EQ(1u, entitiesOfType(aModel, 308).size());
     }
 
-    // A document of meshes only has nothing to write.
-    const quorvane::handle<TDocStd_Document> aMeshes = Exchange_TestTools::NewDocument();
-    XCAFDoc_DocumentTool::ShapeTool(aMeshes->Main())->AddShape(Exchange_TestTools::MakeBox(3.0), Standard_False);
+    // A document of meshes is written as their facets; one whose mesh has
+    // no triangle of area has nothing to write.
+    {
+      const quorvane::handle<TDocStd_Document> aMeshes = Exchange_TestTools::NewDocument();
+      XCAFDoc_DocumentTool::ShapeTool(aMeshes->Main())->AddShape(Exchange_TestTools::MakeBox(3.0), Standard_False);
+      IGESCAFControl_Writer aWriter;
+      EXPECT_TRUE(aWriter.Transfer(aMeshes));
+      TempFile aFile("meshes.igs");
+      EXPECT_FALSE(aWriter.Write(aFile.Path().c_str(), Standard_True));
+      ASSERT_TRUE(aWriter.Write(aFile.Path().c_str()));
+      EXPECT_EQ(12u, entitiesOfType(judgeAndRead(aFile.Path()), 144).size());
+    }
+    const quorvane::handle<TDocStd_Document> aFlat = Exchange_TestTools::NewDocument();
+    XCAFDoc_DocumentTool::ShapeTool(aFlat->Main())->AddShape(flatMesh(), Standard_False);
     IGESCAFControl_Writer aWriter;
-    EXPECT_FALSE(aWriter.Transfer(aMeshes));
+    EXPECT_FALSE(aWriter.Transfer(aFlat));
     TempFile aFile("meshes.igs");
     EXPECT_FALSE(aWriter.Write(aFile.Path().c_str()));
-    EXPECT_FALSE(aWriter.Write(aFile.Path().c_str(), Standard_True));
     EXPECT_TRUE(IGESData_TestTools::ReadBytes(aFile.Path()).empty());
   }
 

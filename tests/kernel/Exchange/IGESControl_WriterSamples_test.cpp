@@ -94,12 +94,19 @@ namespace
     ASSERT_FALSE(aSource.IsNull());
     const StepWrite_TestTools::Measures aBefore = StepWrite_TestTools::Measure(aSource);
     ASSERT_GT(aBefore.NbFaces, 0);
-    // Faces of triangles alone have no IGES form: the writer skips them
-    // and says so.
-    int aNbMeshFaces = 0;
+    // Faces of triangles alone have no IGES form: the writer writes their
+    // facets instead.
+    int aNbMeshFaces = 0, aNbFacets = 0;
     for (TopExp_Explorer anExp(aSource, TopAbs_FACE); anExp.More(); anExp.Next())
-      if (BRep_Tool::Surface(TopoDS::Face(anExp.Current())).IsNull())
-        ++aNbMeshFaces;
+    {
+      TopLoc_Location aLocation;
+      const TopoDS_Face& aFace = TopoDS::Face(anExp.Current());
+      if (!BRep_Tool::Surface(aFace, aLocation).IsNull())
+        continue;
+      ++aNbMeshFaces;
+      if (const quorvane::handle<Poly_Triangulation> aMesh = BRep_Tool::Triangulation(aFace, aLocation))
+        aNbFacets += aMesh->NbTriangles();
+    }
 
     TempFile aWritten("sample.igs");
     {
@@ -125,7 +132,8 @@ namespace
     const TopoDS_Shape aRead = aReader.OneShape();
     ASSERT_FALSE(aRead.IsNull());
     const StepWrite_TestTools::Measures anAfter = StepWrite_TestTools::Measure(aRead);
-    EXPECT_EQ(aBefore.NbFaces - aNbMeshFaces, anAfter.NbFaces) << IGESRead_TestTools::TransferMessages(aReader);
+    EXPECT_EQ(aBefore.NbFaces - aNbMeshFaces + aNbFacets, anAfter.NbFaces)
+      << IGESRead_TestTools::TransferMessages(aReader);
     if (aNbMeshFaces > 0)
       return;
     EXPECT_NEAR(aBefore.Area, anAfter.Area, 1e-5 * aBefore.Area);
@@ -167,12 +175,11 @@ namespace
                            rowName);
 
   // Without parameter curves the reader projects the edges on their faces:
-  // of two files, a few faces so read cross their own boundaries and are not
+  // of one file, a few faces so read cross their own boundaries and are not
   // meshed yet.
   bool isProjectedBadly(const char* theFile)
   {
-    const std::string aFile = theFile;
-    return aFile.find("nist_ctc_05") != std::string::npos || aFile.find("nist_ftc_10") != std::string::npos;
+    return std::string(theFile).find("nist_ftc_10") != std::string::npos;
   }
 
   std::vector<Row> projectedRows(const bool theIsBad)
@@ -191,12 +198,12 @@ namespace
   // Trimmed surfaces (144) share no edges: the reader sews the faces of a
   // solid back into a shell. A few files do not read back whole yet: faces
   // on closed spline surfaces whose seam edges have no parameter curves,
-  // faces on cones and spheres projected badly, and shells that stay open
+  // faces on cones projected badly, and shells that stay open
   // and so are not turned outwards.
   bool isTrimmedBadly(const char* theFile, const int theWith2d)
   {
     const std::string aFile = theFile;
-    for (const char* aBad3d : { "dm1-id-214", "nist_ctc_05", "nist_ftc_07", "nist_ftc_10" })
+    for (const char* aBad3d : { "dm1-id-214", "nist_ftc_07", "nist_ftc_10" })
       if (theWith2d == 0 && aFile.find(aBad3d) != std::string::npos)
         return true;
     return theWith2d == 1

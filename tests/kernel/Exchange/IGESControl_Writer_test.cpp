@@ -1,5 +1,6 @@
 #include "Exchange_TestTools.hxx"
 #include "IGESWrite_TestTools.hxx"
+#include "StepWrite_TestTools.hxx"
 #include "../Algorithms/FaceAreas.hxx"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -28,6 +29,7 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Elips.hxx>
@@ -569,17 +571,20 @@ namespace
     EXPECT_EQ(9.0, real(aPoints.front(), 3));
   }
 
-  TEST_F(WriteParams, TriangulationOnlyFacesAreSkippedAndCounted)
+  // IGES has no entity for a mesh: a face of triangles alone is written as
+  // its facets, which read back as one closed shell of plane faces. Only a
+  // face without a triangle of area is skipped, counted and named.
+  TEST_F(WriteParams, TriangulationOnlyFacesAreWrittenAsTheirFacets)
   {
     const TopoDS_Shape aMeshed = Exchange_TestTools::MakeBox(10.0);
     TopoDS_Compound aMixed;
     BRep_Builder().MakeCompound(aMixed);
     BRep_Builder().Add(aMixed, aMeshed);
-    BRep_Builder().Add(aMixed, BRepPrimAPI_MakeBox(5, 5, 5).Shape());
-    struct Case { const char* Name; TopoDS_Shape Shape; bool IsWritten; int NbSurfaceFaces; };
+    BRep_Builder().Add(aMixed, BRepPrimAPI_MakeBox(gp_Pnt(20, 0, 0), 5, 5, 5).Shape());
+    struct Case { const char* Name; TopoDS_Shape Shape; int NbFaces; double Volume; };
     const Case aCases[] = {
-      { "meshed box only", aMeshed, false, 0 },
-      { "meshed and exact boxes", aMixed, true, 6 },
+      { "meshed box only", aMeshed, 12, 1000.0 },
+      { "meshed and exact boxes", aMixed, 18, 1125.0 },
     };
     for (const int aMode : { 0, 1 })
       for (const Case& aCase : aCases)
@@ -588,18 +593,49 @@ namespace
         Interface_Static::SetIVal("write.iges.brep.mode", aMode);
         const Model aModel = new IGESData_IGESModel();
         BRepToIGES_Translator aTranslator(aModel);
-        EXPECT_EQ(aCase.IsWritten, aTranslator.TransferShape(aCase.Shape) != 0);
-        EXPECT_EQ(6, aTranslator.NbSkippedTriangulations());
-        EXPECT_EQ(size_t(aCase.NbSurfaceFaces), entitiesOfType(aModel, aMode == 0 ? 144 : 510).size());
-        if (!aCase.IsWritten)
-          EXPECT_EQ(0, aModel->NbEntities()) << "nothing is left behind";
+        EXPECT_NE(0, aTranslator.TransferShape(aCase.Shape));
+        EXPECT_EQ(0, aTranslator.NbSkippedTriangulations());
+        EXPECT_EQ(size_t(aCase.NbFaces), entitiesOfType(aModel, aMode == 0 ? 144 : 510).size());
+
+        TempFile aFile("facets.igs");
+        {
+          IGESControl_Writer aWriter;
+          ASSERT_TRUE(aWriter.AddShape(aCase.Shape));
+          ASSERT_TRUE(aWriter.Write(aFile.Path().c_str()));
+        }
+        IGESControl_Reader aReader;
+        ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(aFile.Path().c_str()));
+        aReader.TransferRoots();
+        const TopoDS_Shape aRead = aReader.OneShape();
+        TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+        TopExp::MapShapesAndAncestors(aRead, TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+        int aNbFaces = 0, aNbFree = 0;
+        for (TopExp_Explorer anExp(aRead, TopAbs_FACE); anExp.More(); anExp.Next())
+          ++aNbFaces;
+        for (int i = 1; i <= anEdgeFaces.Extent(); ++i)
+          aNbFree += anEdgeFaces(i).Extent() == 1 ? 1 : 0;
+        EXPECT_EQ(aCase.NbFaces, aNbFaces);
+        EXPECT_EQ(0, aNbFree) << "the facets close up";
+        EXPECT_NEAR(aCase.Volume, StepWrite_TestTools::Measure(aRead).Volume, 1e-6 * aCase.Volume);
       }
 
-    // Nothing to write: the writer fails and an earlier file stays.
+    // A mesh whose triangles have no area makes no facet: nothing to
+    // write, the writer fails, says why, and an earlier file stays.
+    TopoDS_Face aFlat = Exchange_TestTools::MakeQuad({ gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(3, 0, 0) },
+                                                     gp::DZ());
+    for (const int aMode : { 0, 1 })
+    {
+      Interface_Static::SetIVal("write.iges.brep.mode", aMode);
+      const Model aModel = new IGESData_IGESModel();
+      BRepToIGES_Translator aTranslator(aModel);
+      EXPECT_EQ(0, aTranslator.TransferShape(aFlat));
+      EXPECT_EQ(1, aTranslator.NbSkippedTriangulations());
+      EXPECT_EQ(0, aModel->NbEntities()) << "nothing is left behind";
+    }
     TempFile aFile("skipped.igs");
     { std::ofstream(aFile.Path()) << "earlier"; }
     IGESControl_Writer aWriter;
-    EXPECT_FALSE(aWriter.AddShape(aMeshed));
+    EXPECT_FALSE(aWriter.AddShape(aFlat));
     EXPECT_FALSE(aWriter.Write(aFile.Path().c_str()));
     EXPECT_EQ("earlier", IGESData_TestTools::ReadBytes(aFile.Path()));
   }

@@ -386,17 +386,23 @@ TEST(ShapeFix_Wire, Gaps2dClosedByMovingPcurveEnds)
 // Half a unit cylinder, x >= 0, between z = 0 and 1: its arcs run over
 // u in [3 pi / 2, 5 pi / 2], across the seam. The pcurve of the straight
 // edge at y = 1 is given at u = pi / 2, a period before where the arcs meet
-// it: it moves to 5 pi / 2. A pcurve that is no whole period off stays.
+// it: it moves to 5 pi / 2. A pcurve that is no whole period off stays,
+// unless the rest of its gap lies within the vertices' tolerance (a pcurve
+// projected from an edge that reaches its vertices only within it).
 TEST(ShapeFix_Wire, PCurvesAPeriodOffMoveToMeetTheirNeighbours)
 {
   const struct
   {
     const char* Name;
     double Given;
+    double VertexTol;
     bool IsMoved;
   } aCases[] = {
-    {"a period off", M_PI / 2, true},
-    {"off by less", M_PI / 2 + 1.0, false},
+    {"a period off", M_PI / 2, 1.0e-7, true},
+    {"off by less", M_PI / 2 + 1.0, 1.0e-7, false},
+    {"a period and a little off, within the tolerance", M_PI / 2 + 1.0e-4, 1.0e-3, true},
+    {"a period and a little off, beyond the tolerance", M_PI / 2 + 1.0e-4, 1.0e-7, false},
+    {"off by less, within a large tolerance", M_PI / 2 + 1.0, 2.0, false},
   };
   for (const auto& aCase : aCases)
   {
@@ -407,7 +413,7 @@ TEST(ShapeFix_Wire, PCurvesAPeriodOffMoveToMeetTheirNeighbours)
     aBuilder.MakeFace(aFace, aCylinder, 1.0e-7);
     const auto aVertex = [&](const double theU, const double theZ) {
       TopoDS_Vertex aV;
-      aBuilder.MakeVertex(aV, aCylinder->Value(theU, theZ), 1.0e-7);
+      aBuilder.MakeVertex(aV, aCylinder->Value(theU, theZ), aCase.VertexTol);
       return aV;
     };
     const TopoDS_Vertex aA = aVertex(1.5 * M_PI, 0), aB = aVertex(0.5 * M_PI, 0), aC = aVertex(0.5 * M_PI, 1),
@@ -439,7 +445,7 @@ TEST(ShapeFix_Wire, PCurvesAPeriodOffMoveToMeetTheirNeighbours)
     EXPECT_EQ(aCase.IsMoved, aFix.FixShifted());
     double aFirst = 0.0, aLast = 0.0;
     const quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(aSide1, aFace, aFirst, aLast);
-    EXPECT_NEAR(aCase.IsMoved ? 2.5 * M_PI : aCase.Given, aPCurve->Value(aFirst).X(), 1.0e-12);
+    EXPECT_NEAR(aCase.IsMoved ? aCase.Given + 2.0 * M_PI : aCase.Given, aPCurve->Value(aFirst).X(), 1.0e-12);
     EXPECT_NEAR(1.0, aPCurve->Value(aLast).Y(), 1.0e-12);
   }
 }
