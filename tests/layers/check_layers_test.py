@@ -40,13 +40,19 @@ class CheckLayers(unittest.TestCase):
     def path(self, *parts):
         return os.path.join(self.tmp, *parts)
 
-    def edit_doc(self, old, new):
+    def edit_row(self, library, uses, new_uses):
+        # Changes what a library of the table may use, whatever its row says it owns.
         doc = self.path('docs', 'architecture.md')
         with open(doc, encoding='utf-8') as f:
-            text = f.read()
-        self.assertIn(old, text)
+            lines = f.read().split('\n')
+        start = '| `%s` |' % library
+        rows = [i for i, line in enumerate(lines) if line.startswith(start)]
+        self.assertEqual(len(rows), 1)
+        tail = '| %s |' % uses
+        self.assertTrue(lines[rows[0]].endswith(tail))
+        lines[rows[0]] = lines[rows[0]][:-len(tail)] + '| %s |' % new_uses
         with open(doc, 'w', encoding='utf-8') as f:
-            f.write(text.replace(old, new))
+            f.write('\n'.join(lines))
 
     def test_tree_as_it_is_passes(self):
         code, out = self.run_check()
@@ -90,8 +96,7 @@ class CheckLayers(unittest.TestCase):
              lambda: append(self.path('kernel', 'High', 'High', 'High_Thing.cxx'), '#include <ZelDocument.h>\n'),
              'kernel toolkit High includes ZelDocument.h of src/'),
             ('the table goes round',
-             lambda: self.edit_doc('| `src/pmi` | the PMI component (`Tavrix_Exchange`) | kernel only |',
-                                   '| `src/pmi` | the PMI component (`Tavrix_Exchange`) | `src/document` |'),
+             lambda: self.edit_row('src/pmi', 'kernel only', '`src/document`'),
              'the layers go round'),
         ]
         for name, breach, expected in cases:
