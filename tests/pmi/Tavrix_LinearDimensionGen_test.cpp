@@ -6,6 +6,10 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRep_Tool.hxx>
+#include <Prs3d_ArrowAspect.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <Tavrix_DimensionLabel.h>
 #include <Tavrix_LinearDimension.h>
@@ -16,6 +20,8 @@
 #include <TopoDS_Iterator.hxx>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -36,6 +42,14 @@ namespace
   quorvane::handle<Tavrix_LinearSegments> linesOf(const Tavrix_PrsBase& theObject)
   {
     return quorvane::handle<Tavrix_LinearSegments>::DownCast(theObject.Segments());
+  }
+
+  std::vector<TopoDS_Shape> childrenOf(const TopoDS_Shape& theShape)
+  {
+    std::vector<TopoDS_Shape> aChildren;
+    for (TopoDS_Iterator anIter(theShape); anIter.More(); anIter.Next())
+      aChildren.push_back(anIter.Value());
+    return aChildren;
   }
 
   std::string thrownBy(const std::function<void()>& theCall)
@@ -152,4 +166,79 @@ TEST(Tavrix_LinearDimensionGen, LazyLayoutAndTextPositions)
     new Tavrix_LinearDimensionGen("p", gp_Pnt(1, 1, 5), squareFace(0.0), Tavrix_TOD_Linear);
   EXPECT_LT(linesOf(*aFromPoint)->FirstPoint().Distance(gp_Pnt(1, 1, 5)), 1e-9);
   EXPECT_LT(linesOf(*aFromPoint)->SecondPoint().Distance(gp_Pnt(1, 1, 0)), 1e-9);
+}
+
+TEST(Tavrix_LinearDimensionGen, ShapeLinesLieOnTheDrawnLines)
+{
+  // The view's dimension with the twin's look: glyph text of the same font
+  // and height, arrows as long, zoomable.
+  quorvane::handle<Tavrix_Parameters> aShared = new Tavrix_Parameters(72);
+  aShared->SetTypeOfText(Tavrix_TOTX_BRep);
+  aShared->SetFont("DejaVu Sans");
+  aShared->SetFontHeight(10.0);
+  aShared->Drawer()->ArrowAspect()->SetLength(2.0);
+  aShared->Drawer()->ArrowAspect()->SetAngle(0.17453292519943295);
+  struct Row
+  {
+    const char* Name;
+    gp_Pnt First, Second;
+    double Flyout;
+  };
+  const Row aRows[] = {{"along X", gp::Origin(), gp_Pnt(40, 0, 0), 10.0},
+                       {"slanted", gp_Pnt(1, 2, 0), gp_Pnt(31, 22, 0), -6.0},
+                       {"short: arrows outside", gp::Origin(), gp_Pnt(3, 0, 0), 8.0}};
+  for (const Row& aRow : aRows)
+  {
+    SCOPED_TRACE(aRow.Name);
+    quorvane::handle<Tavrix_LinearDimension> aView =
+      new Tavrix_LinearDimension("v", aRow.First, aRow.Second, Tavrix_TOD_Linear);
+    aView->SetParameters(aShared);
+    aView->SetZoomable(true);
+    quorvane::handle<Tavrix_LinearDimensionGen> aGen =
+      withFont(quorvane::handle<Tavrix_LinearDimensionGen>(
+        new Tavrix_LinearDimensionGen("g", aRow.First, aRow.Second, Tavrix_TOD_Linear)));
+    quorvane::handle<Tavrix_DimensionLabel>::DownCast(aView->Label())->myValue = 5.0;
+    for (const Tavrix_PrsBase* anObject : {static_cast<Tavrix_PrsBase*>(aView.get()), static_cast<Tavrix_PrsBase*>(aGen.get())})
+    {
+      anObject->Settings()->myFlyout = aRow.Flyout;
+      anObject->Settings()->myIsChanged = true;
+    }
+    ASSERT_TRUE(aView->IsValid());
+    ASSERT_TRUE(aGen->IsValid());
+    // Both lay out the same lines from the same points.
+    gp_Pnt aViewFirst, aViewSecond, aGenFirst, aGenSecond;
+    aView->ArrowPoints(aViewFirst, aViewSecond);
+    aGen->ArrowPoints(aGenFirst, aGenSecond);
+    EXPECT_LT(aViewFirst.Distance(aGenFirst), 1e-6);
+    EXPECT_LT(aViewSecond.Distance(aGenSecond), 1e-6);
+    const TopoDS_Shape aShape = aGen->BuildShape();
+    ASSERT_FALSE(aShape.IsNull());
+    // Every edge of the twin's lines longer than an arrowhead's side lies,
+    // both ends, on the line through the view's arrow points or on one of
+    // its extension lines.
+    const gp_Pnt& anOrigin1 = linesOf(*aView)->FirstPoint();
+    const gp_Pnt& anOrigin2 = linesOf(*aView)->SecondPoint();
+    const gp_Vec anAlong(aViewFirst, aViewSecond);
+    const gp_Vec anExtension(anOrigin1, aViewFirst);
+    const auto anOffset = [](const gp_Pnt& theOn, const gp_Vec& theDir, const gp_Pnt& thePoint) {
+      return gp_Vec(theOn, thePoint).Crossed(theDir).Magnitude() / theDir.Magnitude();
+    };
+    int aNbChecked = 0;
+    for (TopExp_Explorer anExp(childrenOf(aShape).back(), TopAbs_EDGE); anExp.More(); anExp.Next())
+    {
+      TopoDS_Vertex aStart, anEnd;
+      TopExp::Vertices(TopoDS::Edge(anExp.Current()), aStart, anEnd);
+      const gp_Pnt aP1 = BRep_Tool::Pnt(aStart), aP2 = BRep_Tool::Pnt(anEnd);
+      if (aP1.Distance(aP2) <= 2.5)
+        continue;
+      const gp_Vec anEdge(aP1, aP2);
+      const bool isAlong = anEdge.IsParallel(anAlong, 1e-9);
+      const gp_Pnt& anOn = isAlong ? aViewFirst : (anOffset(anOrigin1, anExtension, aP1) < 1e-3 ? anOrigin1 : anOrigin2);
+      const gp_Vec& aDir = isAlong ? anAlong : anExtension;
+      EXPECT_LT(anOffset(anOn, aDir, aP1), 1e-6);
+      EXPECT_LT(anOffset(anOn, aDir, aP2), 1e-6);
+      ++aNbChecked;
+    }
+    EXPECT_GE(aNbChecked, 3);
+  }
 }
