@@ -186,14 +186,13 @@ TEST(Tavrix_Datum, DrawnWithTriangleAndCross)
   Image_PixMap anImage;
   ASSERT_TRUE(aViewer.Dump(anImage));
   KeepPicture(anImage, "datum.png");
-  const auto isLit = [](const Rgba& thePixel) { return thePixel.R > 100 && thePixel.G > 100 && thePixel.B > 100; };
   // The filled triangle just below its base on the face, the frame around A.
-  EXPECT_TRUE(Near(anImage, Column(-120), Row(-63), 1, isLit));
-  EXPECT_TRUE(Near(anImage, Column(-120), Row(-160), 30, isLit));
+  EXPECT_TRUE(Near(anImage, Column(-120), Row(-63), 1, IsLit));
+  EXPECT_TRUE(Near(anImage, Column(-120), Row(-160), 30, IsLit));
   // The cross at the target point, the circle above.
-  EXPECT_TRUE(Near(anImage, Column(150), Row(-100), 2, isLit));
-  EXPECT_TRUE(Near(anImage, Column(150), Row(60), 40, isLit));
-  EXPECT_FALSE(Near(anImage, Column(0), Row(150), 20, isLit));
+  EXPECT_TRUE(Near(anImage, Column(150), Row(-100), 2, IsLit));
+  EXPECT_TRUE(Near(anImage, Column(150), Row(60), 40, IsLit));
+  EXPECT_FALSE(Near(anImage, Column(0), Row(150), 20, IsLit));
 }
 
 TEST(Tavrix_Datum, HostileTextsAndShapes)

@@ -220,19 +220,15 @@ TEST(Tavrix_Info, DrawnWithItsLeader)
   quorvane::handle<Graphic3d_Structure> aPrs = new Graphic3d_Structure(aViewer.V3dViewer->StructureManager());
   aNote->Compute(nullptr, aPrs, 0);
   ASSERT_FALSE(aPrs->IsEmpty());
-  aPrs->Display();
-  aViewer.Structures.push_back(aPrs);
   Image_PixMap anImage;
-  ASSERT_TRUE(aViewer.Dump(anImage));
-  KeepPicture(anImage, "note.png");
-  const auto isLit = [](const Rgba& thePixel) { return thePixel.R > 100 && thePixel.G > 100 && thePixel.B > 100; };
+  ASSERT_TRUE(ShowAndDump(aViewer, aPrs, anImage, "note.png"));
   // The leader between anchor and frame, the frame's top left corner; nothing far from both.
   const quorvane::handle<Tavrix_Bound>& aBound = aNote->Label()->BoundingRect();
   ASSERT_FALSE(aBound.IsNull());
   const gp_Pnt aCorner = aBound->myTopLeft;
-  EXPECT_TRUE(Near(anImage, Column(aCorner.X()), Row(aCorner.Y()), 2, isLit)) << aCorner.X() << " " << aCorner.Y();
-  EXPECT_TRUE(Near(anImage, Column(-200), Row(-150), 3, isLit));
-  EXPECT_FALSE(Near(anImage, Column(250), Row(-200), 10, isLit));
+  EXPECT_TRUE(Near(anImage, Column(aCorner.X()), Row(aCorner.Y()), 2, IsLit)) << aCorner.X() << " " << aCorner.Y();
+  EXPECT_TRUE(Near(anImage, Column(-200), Row(-150), 3, IsLit));
+  EXPECT_FALSE(Near(anImage, Column(250), Row(-200), 10, IsLit));
 }
 
 TEST(Tavrix_Info, HostileAnchorsMakeAnInvalidNote)

@@ -116,17 +116,13 @@ TEST(Tavrix_Tolerance, DrawnWithDotAndMarker)
   quorvane::handle<Graphic3d_Structure> aPrs = new Graphic3d_Structure(aViewer.V3dViewer->StructureManager());
   aTolerance->Compute(nullptr, aPrs, 0);
   ASSERT_FALSE(aPrs->IsEmpty());
-  aPrs->Display();
-  aViewer.Structures.push_back(aPrs);
   Image_PixMap anImage;
-  ASSERT_TRUE(aViewer.Dump(anImage));
-  KeepPicture(anImage, "tolerance.png");
-  const auto isLit = [](const Rgba& thePixel) { return thePixel.R > 100 && thePixel.G > 100 && thePixel.B > 100; };
+  ASSERT_TRUE(ShowAndDump(aViewer, aPrs, anImage, "tolerance.png"));
   const quorvane::handle<Tavrix_Bound>& aBound = aTolerance->Label()->BoundingRect();
   ASSERT_FALSE(aBound.IsNull());
-  EXPECT_TRUE(Near(anImage, Column(aBound->myTopRight.X()), Row(aBound->myTopRight.Y()), 2, isLit));
-  EXPECT_TRUE(Near(anImage, Column(-150), Row(-120), 2, isLit));
-  EXPECT_FALSE(Near(anImage, Column(250), Row(-200), 10, isLit));
+  EXPECT_TRUE(Near(anImage, Column(aBound->myTopRight.X()), Row(aBound->myTopRight.Y()), 2, IsLit));
+  EXPECT_TRUE(Near(anImage, Column(-150), Row(-120), 2, IsLit));
+  EXPECT_FALSE(Near(anImage, Column(250), Row(-200), 10, IsLit));
 }
 
 TEST(Tavrix_Tolerance, FrameOfManyRows)
