@@ -22,7 +22,12 @@ Tavrix_Dimension::Tavrix_Dimension(const TCollection_AsciiString& theName, Tavri
 
 Tavrix_TypeOfDimension Tavrix_Dimension::TypeOfDimension() const
 {
-  const quorvane::handle<Tavrix_DimensionLabel> aLabel = quorvane::handle<Tavrix_DimensionLabel>::DownCast(myLabel);
+  return TypeOf(myLabel);
+}
+
+Tavrix_TypeOfDimension Tavrix_Dimension::TypeOf(const quorvane::handle<Tavrix_Label>& theLabel)
+{
+  const quorvane::handle<Tavrix_DimensionLabel> aLabel = quorvane::handle<Tavrix_DimensionLabel>::DownCast(theLabel);
   return aLabel.IsNull() ? Tavrix_TOD_None : aLabel->myTypeOfDimension;
 }
 
@@ -50,22 +55,23 @@ void Tavrix_Dimension::SetTextPosition(const gp_Pnt& thePosition, bool)
   myTextPosition = thePosition;
 }
 
-void Tavrix_Dimension::placeLabel() const
-{
-  gp_Ax2 anAxes;
-  mySegments->PlaceText(anAxes);
-  myLabel->SetPosition(anAxes);
-  myPlacedPosition = mySettings->myPlane.Location();
-}
-
 const gp_Pnt& Tavrix_Dimension::TextPosition() const
 {
+  return PlacedTextPosition(*this, myTextPosition, myPlacedPosition);
+}
+
+const gp_Pnt& Tavrix_Dimension::PlacedTextPosition(const Tavrix_PrsBase& theObject, const gp_Pnt& theGiven,
+                                                   gp_Pnt& thePlaced)
+{
   // Leaders (radial dimensions) keep the position they were given or computed.
-  if (mySettings->myIsTextPositionSet || quorvane::handle<Tavrix_LinearSegments>::DownCast(mySegments).IsNull()
-      || myLabel.IsNull())
-    return myTextPosition;
-  placeLabel();
-  return myPlacedPosition;
+  if (theObject.Settings()->myIsTextPositionSet
+      || quorvane::handle<Tavrix_LinearSegments>::DownCast(theObject.Segments()).IsNull() || theObject.Label().IsNull())
+    return theGiven;
+  gp_Ax2 anAxes;
+  theObject.Segments()->PlaceText(anAxes);
+  theObject.Label()->SetPosition(anAxes);
+  thePlaced = theObject.Settings()->myPlane.Location();
+  return thePlaced;
 }
 
 void Tavrix_Dimension::Compute(const quorvane::handle<PrsMgr_PresentationManager>& theManager,
@@ -107,13 +113,19 @@ bool Tavrix_Dimension::toRecalculate()
 
 void Tavrix_Dimension::finishRecalculation(int thePlacementResult)
 {
-  mySettings->myHorizontalTextPlacement = thePlacementResult;
-  mySettings->myIsChanged = false;
+  FinishRecalculation(*this, thePlacementResult);
+}
+
+void Tavrix_Dimension::FinishRecalculation(const Tavrix_PrsBase& theObject, int thePlacementResult)
+{
+  const quorvane::handle<Tavrix_PrsBaseParameters>& aSettings = theObject.Settings();
+  aSettings->myHorizontalTextPlacement = thePlacementResult;
+  aSettings->myIsChanged = false;
   int anAnchor = 0;
-  if (LabelAnchor(mySettings->myVerticalTextPlacement, anAnchor))
+  if (LabelAnchor(aSettings->myVerticalTextPlacement, anAnchor))
   {
-    mySettings->myVerticalTextAlignment = anAnchor;
-    myLabel->SetToUpdate();
+    aSettings->myVerticalTextAlignment = anAnchor;
+    theObject.Label()->SetToUpdate();
   }
 }
 
@@ -133,18 +145,5 @@ bool Tavrix_Dimension::LabelAnchor(int thePlacement, int& theAnchor)
       return true;
     default:
       return false;
-  }
-}
-
-bool Tavrix_Dimension::guarded(const char* theContext, const std::function<bool()>& theCall) const
-{
-  try
-  {
-    return theCall();
-  }
-  catch (const Standard_Failure& theFailure)
-  {
-    Tavrix_MessageTool::Send(theContext, theFailure.GetMessageString(), myName, Message_Fail);
-    return false;
   }
 }

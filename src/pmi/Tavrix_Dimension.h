@@ -6,7 +6,6 @@
 #include <TopoDS_Edge.hxx>
 #include <gp_Circ.hxx>
 
-#include <functional>
 
 //! The base of the dimensions shown in the view (linear, thickness, angular,
 //! radial): a PMI presentation whose label is a dimension label holding the
@@ -47,9 +46,6 @@ protected:
   //! Arrows and point markers of their own take the colour of the lines.
   void updateAspects() override;
 
-  //! theCall's answer; false, and one fail message under theContext naming
-  //! the object, when the kernel raises in it.
-  bool guarded(const char* theContext, const std::function<bool()>& theCall) const;
 
   //! The first steps of the subclasses' recalculation: false when nothing
   //! changed (flag clear, same resolution) or the label has no viewer text
@@ -60,12 +56,15 @@ protected:
   void finishRecalculation(int thePlacementResult);
 
 public:
+  //! The type of a dimension label; -1 for another label or none.
+  static Tavrix_TypeOfDimension TypeOf(const quorvane::handle<Tavrix_Label>& theLabel);
+  //! theGiven while a position was given or the lines are no linear ones;
+  //! else the label origin the lines place, stored in thePlaced.
+  static const gp_Pnt& PlacedTextPosition(const Tavrix_PrsBase& theObject, const gp_Pnt& theGiven, gp_Pnt& thePlaced);
+  //! The placement result stored, the changed flag cleared, the label anchor from the text placement.
+  static void FinishRecalculation(const Tavrix_PrsBase& theObject, int thePlacementResult);
   //! The label anchor of a text placement: 0 gives 2, 1 gives 1, 2 and 3 give 0; false for others.
   static bool LabelAnchor(int thePlacement, int& theAnchor);
-
-private:
-  //! The label placed by the lines, as TextPosition and Compute place it.
-  void placeLabel() const;
 
 protected:
   gp_Pnt myTextPosition;

@@ -44,13 +44,13 @@ void Tavrix_Dot::Render(const quorvane::handle<OpenGl_Workspace>& theWorkspace, 
   if (!myArray->InitBuffers(theWorkspace->GetGlContext(), aPoint->Type(), aPoint->Indices(), aPoint->Attributes(),
                             aPoint->Bounds()))
     return;
-  const quorvane::handle<Prs3d_Drawer>& aDrawer = mySettings->myDrawer;
-  if (aDrawer.IsNull() || aDrawer->PointAspect().IsNull())
+  const quorvane::handle<Prs3d_PointAspect> aPointAspect = mySettings->PointAspect();
+  if (aPointAspect.IsNull())
   {
     myArray->Render(theWorkspace);
     return;
   }
-  const quorvane::handle<Graphic3d_AspectMarker3d>& aMarker = aDrawer->PointAspect()->Aspect();
+  const quorvane::handle<Graphic3d_AspectMarker3d>& aMarker = aPointAspect->Aspect();
   if (myAspects == nullptr)
     myAspects = new OpenGl_Aspects(aMarker);
   else if (myAspects->Aspect() != aMarker)

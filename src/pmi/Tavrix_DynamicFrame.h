@@ -14,6 +14,7 @@
 #include <OpenGl_Workspace.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Tavrix_Arrow.h>
+#include <Tavrix_PositionTool.h>
 
 class Tavrix_Segments;
 
@@ -22,10 +23,7 @@ namespace Tavrix_DynamicFrame
   typedef NCollection_Mat4<float> Mat4;
   typedef NCollection_Vec4<float> Vec4;
 
-  inline bool IsFinite(const gp_Pnt& thePoint)
-  {
-    return std::isfinite(thePoint.X()) && std::isfinite(thePoint.Y()) && std::isfinite(thePoint.Z());
-  }
+  inline bool IsFinite(const gp_Pnt& thePoint) { return Tavrix_PositionTool::IsFinite(thePoint); }
 
   //! Window positions and their way back into model space for one frame.
   struct Projector

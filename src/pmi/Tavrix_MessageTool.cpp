@@ -1,5 +1,7 @@
 #include <Tavrix_MessageTool.h>
 
+#include <Standard_Failure.hxx>
+
 #include <Message.hxx>
 
 void Tavrix_MessageTool::Send(const TCollection_AsciiString& theContext, const TCollection_AsciiString& theText,
@@ -12,4 +14,18 @@ void Tavrix_MessageTool::Send(const TCollection_AsciiString& theContext, const T
   const quorvane::handle<Message_Messenger>& aMessenger = Message::DefaultMessenger();
   if (!aMessenger.IsNull())
     aMessenger->Send(aLine, theGravity, true);
+}
+
+bool Tavrix_MessageTool::Guarded(const char* theContext, const TCollection_AsciiString& theObjectName,
+                                 const std::function<bool()>& theCall)
+{
+  try
+  {
+    return theCall();
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    Send(theContext, theFailure.GetMessageString(), theObjectName, Message_Fail);
+    return false;
+  }
 }

@@ -4,6 +4,8 @@
 #include <Message_Gravity.hxx>
 #include <TCollection_AsciiString.hxx>
 
+#include <functional>
+
 //! The one road of the PMI component's reports to the kernel's default
 //! messenger: a single line naming where the problem was met and, when
 //! known, the object concerned.
@@ -14,6 +16,10 @@ public:
   //! empty name, with the gravity; never raises.
   static void Send(const TCollection_AsciiString& theContext, const TCollection_AsciiString& theText,
                    const TCollection_AsciiString& theObjectName, Message_Gravity theGravity);
+  //! theCall's answer; false, and one fail message under theContext naming
+  //! the object, when the kernel raises in it.
+  static bool Guarded(const char* theContext, const TCollection_AsciiString& theObjectName,
+                      const std::function<bool()>& theCall);
 };
 
 #endif

@@ -234,3 +234,51 @@ bool Tavrix_PositionTool::IsResolved(const gp_Pnt& theP)
   return std::abs(theP.X()) < THE_RESOLVED_LIMIT && std::abs(theP.Y()) < THE_RESOLVED_LIMIT
       && std::abs(theP.Z()) < THE_RESOLVED_LIMIT;
 }
+
+bool Tavrix_PositionTool::IsFinite(const gp_Pnt& theP)
+{
+  return std::isfinite(theP.X()) && std::isfinite(theP.Y()) && std::isfinite(theP.Z());
+}
+
+bool Tavrix_PositionTool::TurnToViewer(const gp_Dir& theToViewer, const gp_Dir& theUp, bool theIsQuarterTurn,
+                                       gp_Ax2& thePlane)
+{
+  const double aFacingAngle = 1.1;
+  const gp_XYZ aRight = theUp.XYZ().Crossed(theToViewer.XYZ());
+  if (aRight.SquareModulus() < THE_POINT_TOL2)
+    return false;
+  const gp_Dir aScreenX(aRight);
+  gp_Dir aNormal = thePlane.Direction(), anX = thePlane.XDirection(), anY = thePlane.YDirection();
+  bool isChanged = false;
+  if (aNormal.Angle(theToViewer) > aFacingAngle)
+  {
+    const gp_Dir anAxes[] = {gp::DX(), gp::DY(), gp::DZ(), -gp::DX(), -gp::DY(), -gp::DZ()};
+    gp_Dir aNearest = anAxes[0];
+    for (const gp_Dir& anAxis : anAxes)
+      if (anAxis.Angle(theToViewer) < aNearest.Angle(theToViewer))
+        aNearest = anAxis;
+    const double aDot = aNearest.Dot(anX);
+    if (std::abs(std::abs(aDot) - 1.0) <= THE_ANGLE_TOL)
+    {
+      // The new normal along the old X: the old Y, or the old normal, becomes X.
+      anX = aDot > 0.0 ? anY : aNormal;
+    }
+    else
+    {
+      anX = gp_Dir(aNearest.XYZ().Crossed(anX.XYZ().Crossed(aNearest.XYZ())));
+    }
+    aNormal = aNearest;
+    anY = aNormal.Crossed(anX);
+    isChanged = true;
+  }
+  const double anAngle = anX.Angle(aScreenX);
+  if (anAngle > aFacingAngle && anAngle < M_PI - aFacingAngle)
+  {
+    const gp_XYZ& aTowards = theIsQuarterTurn ? anY.XYZ() : aScreenX.XYZ();
+    anX = gp_Dir(aNormal.XYZ().Crossed(aTowards.Crossed(aNormal.XYZ())));
+    isChanged = true;
+  }
+  if (isChanged)
+    thePlane = gp_Ax2(thePlane.Location(), aNormal, anX);
+  return isChanged;
+}

@@ -42,11 +42,20 @@ public:
   static bool IsValidPoints(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Pnt& theP3);
   //! Distinct points whose line lies in thePlane's direction (within 1e-6 rad).
   static bool IsValid(const gp_Pnt& theP1, const gp_Pnt& theP2, const gp_Ax2& thePlane);
+  //! Every coordinate is finite.
+  static bool IsFinite(const gp_Pnt& theP);
   //! Every coordinate is finite and small enough that neighbouring doubles
   //! there lie closer than a tenth of the kernel's confusion tolerance: a
   //! vertex or an edge end built farther out no longer lies on its curve
   //! within that tolerance (beyond 2^26, about 6.7e7).
   static bool IsResolved(const gp_Pnt& theP);
+  //! Turns thePlane for a viewer looking along -theToViewer with theUp up.
+  //! A plane more than 1.1 rad off facing takes the world axis nearest the
+  //! viewer as its normal; an X direction more than 1.1 rad off the
+  //! screen's horizontal either way then becomes the horizontal projected
+  //! into the plane, or with theIsQuarterTurn the plane's Y direction.
+  //! False, plane untouched, when it needs no turn or the view has no horizontal.
+  static bool TurnToViewer(const gp_Dir& theToViewer, const gp_Dir& theUp, bool theIsQuarterTurn, gp_Ax2& thePlane);
 };
 
 #endif

@@ -13,12 +13,6 @@
 #include <Tavrix_MessageTool.h>
 #include <Tavrix_TextManager.h>
 
-namespace
-{
-  //! Directions closer than this are parallel.
-  const double THE_PARALLEL_TOL = 1e-12;
-}
-
 Tavrix_Presentation::Tavrix_Presentation(const TCollection_AsciiString& theName, bool theIsTwoAttachment)
 : Tavrix_Selectable(theName),
   Tavrix_PrsBase(theIsTwoAttachment)
@@ -152,6 +146,11 @@ void Tavrix_Presentation::SetParentPMI(const quorvane::handle<Tavrix_Selectable>
   mySettings->myHasParent = !theParent.IsNull();
 }
 
+bool Tavrix_Presentation::guarded(const char* theContext, const std::function<bool()>& theCall) const
+{
+  return Tavrix_MessageTool::Guarded(theContext, myName, theCall);
+}
+
 void Tavrix_Presentation::setColor(const Quantity_Color& theColor)
 {
   if (!myDrawer->HasOwnPointAspect())
@@ -238,20 +237,27 @@ void Tavrix_Presentation::recalculateSegments()
 void Tavrix_Presentation::updatePersistence()
 {
   if (mySettings->IsZoomable())
+    setPersistence(Graphic3d_TMF_None, gp::Origin());
+  else
+    setPersistence(Graphic3d_TMF_ZoomPers, myLabel->Settings()->myPlane.Location());
+}
+
+void Tavrix_Presentation::setPersistence(Graphic3d_TransformModeFlags theMode, const gp_Pnt& theAnchor)
+{
+  if (theMode == Graphic3d_TMF_None)
   {
     mySettings->myTransformPers.Nullify();
     SelectMgr_SelectableObject::SetTransformPersistence(quorvane::handle<Graphic3d_TransformPers>());
     return;
   }
-  const gp_Pnt& anAnchor = myLabel->Settings()->myPlane.Location();
   const quorvane::handle<Graphic3d_TransformPers>& aCurrent = TransformPersistence();
-  if (!aCurrent.IsNull() && (aCurrent->Mode() & Graphic3d_TMF_ZoomPers) != 0)
+  if (!aCurrent.IsNull() && aCurrent->IsZoomOrRotate())
   {
-    aCurrent->SetAnchorPoint(anAnchor);
+    aCurrent->SetPersistence(theMode, theAnchor);
     mySettings->myTransformPers = aCurrent;
     return;
   }
-  mySettings->myTransformPers = new Graphic3d_TransformPers(Graphic3d_TMF_ZoomPers, anAnchor);
+  mySettings->myTransformPers = new Graphic3d_TransformPers(theMode, theAnchor);
   SelectMgr_SelectableObject::SetTransformPersistence(mySettings->myTransformPers);
 }
 
@@ -263,14 +269,7 @@ void Tavrix_Presentation::computeRoad(const quorvane::handle<PrsMgr_Presentation
     if (!IsValid() || myLabel.IsNull() || mySegments.IsNull())
       return;
     recalculateParams();
-    gp_Ax2 anAxes;
-    mySegments->PlaceText(anAxes);
-    myLabel->SetPosition(anAxes);
-    // Text beyond an end follows a text direction of its own; a direction
-    // along the plane's normal gives none, and the label keeps its axes.
-    if (mySettings->myIsTextAligned && mySettings->myHorizontalTextPlacement != 1
-        && !mySettings->myTextAlignment.IsParallel(anAxes.Direction(), THE_PARALLEL_TOL))
-      myLabel->SetOrientation(gp_Ax2(anAxes.Location(), anAxes.Direction(), mySettings->myTextAlignment));
+    alignBeyondEnd(placeLabel());
     updatePersistence();
     myLabel->Compute(theStructure, theMode);
     theStructure->NewGroup();
@@ -278,13 +277,18 @@ void Tavrix_Presentation::computeRoad(const quorvane::handle<PrsMgr_Presentation
   }
   catch (const Standard_Failure& theFailure)
   {
-    theStructure->Clear();
-    if (!myIsFailureReported)
-    {
-      myIsFailureReported = true;
-      Tavrix_MessageTool::Send("PMI compute", theFailure.GetMessageString(), myName, Message_Fail);
-    }
+    computeFailed(theStructure, theFailure);
   }
+}
+
+void Tavrix_Presentation::computeFailed(const quorvane::handle<Graphic3d_Structure>& theStructure,
+                                        const Standard_Failure& theFailure)
+{
+  theStructure->Clear();
+  if (myIsFailureReported)
+    return;
+  myIsFailureReported = true;
+  Tavrix_MessageTool::Send("PMI compute", theFailure.GetMessageString(), myName, Message_Fail);
 }
 
 void Tavrix_Presentation::ComputeSelection(const quorvane::handle<SelectMgr_Selection>& theSelection,

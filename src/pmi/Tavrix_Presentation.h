@@ -3,10 +3,13 @@
 
 #include <NCollection_DoubleMap.hxx>
 #include <NCollection_Vec2.hxx>
+#include <Standard_Failure.hxx>
 #include <Tavrix_Parameters.h>
 #include <Tavrix_PrsBase.h>
 #include <Tavrix_Selectable.h>
 #include <Tavrix_TypeOfPosition.h>
+
+#include <functional>
 
 class V3d_View;
 
@@ -78,13 +81,21 @@ protected:
   void recalculateSegments();
   //! Zoom persistence anchored at the text position, or none when zoomable.
   void updatePersistence();
+  //! The object drawn about theAnchor in theMode (changed in place when it
+  //! already has a zoom or rotate persistence); none for Graphic3d_TMF_None.
+  void setPersistence(Graphic3d_TransformModeFlags theMode, const gp_Pnt& theAnchor);
   void setColor(const Quantity_Color& theColor);
+  //! theCall's answer; false, and one fail message under theContext naming
+  //! the object, when the kernel raises in it.
+  bool guarded(const char* theContext, const std::function<bool()>& theCall) const;
   //! The compute road of the concrete objects: validity, layout, text
   //! placement, persistence, the label, then the lines in a new group. A
   //! kernel failure on the way clears the structure and is reported once,
   //! naming the object.
   void computeRoad(const quorvane::handle<PrsMgr_PresentationManager>& theManager,
                    const quorvane::handle<Graphic3d_Structure>& theStructure, int theMode);
+  //! A kernel failure while computing: the structure cleared, the first one reported.
+  void computeFailed(const quorvane::handle<Graphic3d_Structure>& theStructure, const Standard_Failure& theFailure);
 
 private:
   void createAspects();

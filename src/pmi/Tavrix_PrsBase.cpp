@@ -27,3 +27,18 @@ void Tavrix_PrsBase::SetTextPosition(const gp_Pnt& thePosition, bool theToProjec
     theToProject ? Tavrix_PositionTool::ProjectPointOnPlane(myLabel->Settings()->myPlane, thePosition) : thePosition;
   myLabel->setLocation(aLocation);
 }
+
+gp_Ax2 Tavrix_PrsBase::placeLabel()
+{
+  gp_Ax2 anAxes;
+  mySegments->PlaceText(anAxes);
+  myLabel->SetPosition(anAxes);
+  return anAxes;
+}
+
+void Tavrix_PrsBase::alignBeyondEnd(const gp_Ax2& theAxes)
+{
+  if (mySettings->myIsTextAligned && mySettings->myHorizontalTextPlacement != 1
+      && !mySettings->myTextAlignment.IsParallel(theAxes.Direction(), 1e-12))
+    myLabel->SetOrientation(gp_Ax2(theAxes.Location(), theAxes.Direction(), mySettings->myTextAlignment));
+}

@@ -36,6 +36,13 @@ public:
   const quorvane::handle<Tavrix_Segments>& Segments() const { return mySegments; }
 
 protected:
+  //! The label placed by the lines: their axes become its plane, returned.
+  gp_Ax2 placeLabel();
+  //! Text beyond an end of the lines follows a text direction of its own;
+  //! a direction along theAxes' normal gives none, and the label keeps them.
+  void alignBeyondEnd(const gp_Ax2& theAxes);
+
+protected:
   quorvane::handle<Tavrix_PrsBaseParameters> mySettings;
   quorvane::handle<Tavrix_Label> myLabel;
   quorvane::handle<Tavrix_Segments> mySegments;

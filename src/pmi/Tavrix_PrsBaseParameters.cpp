@@ -98,12 +98,28 @@ void Tavrix_PrsBaseParameters::initTextBuilder()
     aBuilder->Init(myFontName.ToCString(), myFontAspect, myFontHeight, myComputedResolution);
 }
 
+quorvane::handle<Prs3d_ArrowAspect> Tavrix_PrsBaseParameters::ArrowAspect() const
+{
+  if (!myArrowAspect.IsNull() || myDrawer.IsNull())
+    return myArrowAspect;
+  return myDrawer->ArrowAspect();
+}
+
+quorvane::handle<Prs3d_PointAspect> Tavrix_PrsBaseParameters::PointAspect() const
+{
+  if (!myPointAspect.IsNull() || myDrawer.IsNull())
+    return myPointAspect;
+  return myDrawer->PointAspect();
+}
+
 double Tavrix_PrsBaseParameters::ArrowLength() const
 {
-  return !myDrawer.IsNull() && !myDrawer->ArrowAspect().IsNull() ? myDrawer->ArrowAspect()->Length() : myArrowLength;
+  const quorvane::handle<Prs3d_ArrowAspect> anAspect = ArrowAspect();
+  return anAspect.IsNull() ? myArrowLength : anAspect->Length();
 }
 
 double Tavrix_PrsBaseParameters::ArrowAngle() const
 {
-  return !myDrawer.IsNull() && !myDrawer->ArrowAspect().IsNull() ? myDrawer->ArrowAspect()->Angle() : myArrowAngle;
+  const quorvane::handle<Prs3d_ArrowAspect> anAspect = ArrowAspect();
+  return anAspect.IsNull() ? myArrowAngle : anAspect->Angle();
 }

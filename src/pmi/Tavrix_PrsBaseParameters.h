@@ -3,7 +3,9 @@
 
 #include <Font_FontAspect.hxx>
 #include <Graphic3d_TransformPers.hxx>
+#include <Prs3d_ArrowAspect.hxx>
 #include <Prs3d_Drawer.hxx>
+#include <Prs3d_PointAspect.hxx>
 #include <Tavrix_Parameters.h>
 #include <Tavrix_TextManagerBase.h>
 #include <gp_Ax2.hxx>
@@ -49,7 +51,11 @@ public:
   void SetToDrawTextUnderline(bool theToDraw) { myToDrawTextUnderline = theToDraw; }
   //! Font of the glyph builder; nothing for the current name.
   void SetFont(const TCollection_AsciiString& theName);
-  //! Length of the terminators: the drawer's arrow aspect, or the fallback length without one; read at each use.
+  //! The object's own arrow aspect, else the drawer's (null without either).
+  quorvane::handle<Prs3d_ArrowAspect> ArrowAspect() const;
+  //! The object's own point aspect, else the drawer's (null without either).
+  quorvane::handle<Prs3d_PointAspect> PointAspect() const;
+  //! Length of the terminators: the arrow aspect, or the fallback length without one; read at each use.
   double ArrowLength() const;
   //! Half opening angle of the arrowheads, in radians, from the same place.
   double ArrowAngle() const;
@@ -65,6 +71,10 @@ public:
   quorvane::handle<Graphic3d_TransformPers> myTransformPers;
   quorvane::handle<Tavrix_TextManagerBase> myTextBuilder;
   quorvane::handle<Tavrix_Parameters> myParameters;
+  //! Aspects of this object alone, so that sizing its terminators leaves
+  //! those of other objects on the same shared drawer as they are.
+  quorvane::handle<Prs3d_ArrowAspect> myArrowAspect;
+  quorvane::handle<Prs3d_PointAspect> myPointAspect;
   gp_Ax2 myPlane;
   float myPadding = 5.0f;
   bool myIsTwoAttachment;

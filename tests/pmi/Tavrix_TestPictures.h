@@ -46,6 +46,24 @@ namespace Tavrix_TestPictures
     EXPECT_TRUE(aCopy.Save(TCollection_AsciiString(aFolder) + "/" + theName));
   }
 
+  //! A pixel of the light PMI drawn on black.
+  inline bool IsLit(const OpenGl_TestViewer::Rgba& thePixel)
+  {
+    return thePixel.R > 100 && thePixel.G > 100 && thePixel.B > 100;
+  }
+
+  //! Shows theStructure in theViewer and dumps the view into theImage, kept as theName.
+  inline bool ShowAndDump(OpenGl_TestViewer::Viewer& theViewer, const quorvane::handle<Graphic3d_Structure>& theStructure,
+                          Image_PixMap& theImage, const char* theName)
+  {
+    theStructure->Display();
+    theViewer.Structures.push_back(theStructure);
+    if (!theViewer.Dump(theImage))
+      return false;
+    KeepPicture(theImage, theName);
+    return true;
+  }
+
   //! Whether a pixel within theRadius of (theColumn, theRow) satisfies thePredicate.
   template <typename Predicate>
   bool Near(const Image_PixMap& theImage, int theColumn, int theRow, int theRadius, Predicate thePredicate)
