@@ -466,7 +466,10 @@ ApplicationWindow {
                 onCloseRequested: root_window.chooseTool(Zelvora.ActiveAction_INACTIVE)
                 onVisibleChanged: root_window.updateBarShifts()
                 onWidthChanged: root_window.updateBarShifts()
-                Component.onCompleted: registerPartPanel(Zelvora.ActiveAction_MeshDecimation, "ActionMeshDecimation.qml")
+                Component.onCompleted: {
+                    registerPartPanel(Zelvora.ActiveAction_MeshDecimation, "ActionMeshDecimation.qml");
+                    registerPartPanel(Zelvora.ActiveAction_ObjectTags, "ActionObjectTags.qml");
+                }
             }
             ColumnLayout {
                 id: right_column

@@ -9,12 +9,6 @@
 // naming them loads; each class gives way to the real tool when it comes.
 // Their base and status enumeration are in src/tools/items.
 
-//! One tag row (registered without a QML name).
-class TagItem : public QObject
-{
-  Q_OBJECT
-};
-
 //! Empty tool items registered as "<class>Private".
 class ActionMaterialEditor : public QQuickItem
 {
@@ -22,11 +16,6 @@ class ActionMaterialEditor : public QQuickItem
 };
 
 class ActionObjectDynamics : public QQuickItem
-{
-  Q_OBJECT
-};
-
-class ActionObjectTags : public QQuickItem
 {
   Q_OBJECT
 };

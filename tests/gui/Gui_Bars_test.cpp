@@ -10,6 +10,7 @@
 #include "GuiWindow.h"
 
 #include <ActionMeshDecimation.h>
+#include <ActionObjectTags.h>
 #include <ClippingConfig.h>
 #include <CmdMeshModification.h>
 #include <VelkAnimation.h>
@@ -100,6 +101,14 @@ namespace
     static QQuickItem* item(const QString& theName)
     {
       return GuiWindow::Window::findItem(THE_WINDOW->Root->contentItem(), theName);
+    }
+
+    //! theText typed key by key into the focused item.
+    static void typeText(const char* theText)
+    {
+      for (const char* aChar = theText; *aChar != '\0'; ++aChar)
+        QTest::keyClick(THE_WINDOW->Root, *aChar);
+      THE_WINDOW->waitFrames(2, 2000);
     }
 
     //! A click at the middle of the item named theName; false when there is none to click.
@@ -732,6 +741,63 @@ TEST_F(GuiBarsTest, MeshDecimationPanelCountsThePickedPart)
   EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
   EXPECT_EQ(ActionInfo::Closed, aTool->getStatus());
   EXPECT_FALSE(aHost->isVisible());
+  aWin.Item->clearSelection();
+}
+
+// Tools > Tags on a part picked in the view: a tag typed and added shows as a row of the panel, the part carries it
+// in the document, and another pick of the same part lists it again; the error line stays hidden.
+TEST_F(GuiBarsTest, TagsPanelTagsThePickedPart)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  aWin.Item->clearSelection();
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_ObjectTags))}));
+  settled();
+  aWin.click(aWin.inView(0.5, 0.5));
+  settled();
+  QPointer<ActionObjectTags> aTool = qobject_cast<ActionObjectTags*>(item("objectTagsTool"));
+  ASSERT_FALSE(aTool.isNull()) << "the panel was not made";
+  ASSERT_TRUE(aTool->isVisible());
+  EXPECT_EQ(ActionInfo::Activated, aTool->getStatus());
+  const int aNbRows = aTool->Items().size();
+
+  QQuickItem* aField = item("tagNew");
+  ASSERT_NE(nullptr, aField);
+  aWin.waitPastDoubleClick();
+  aWin.click(centreOf(aField));
+  typeText("front");
+  EXPECT_EQ(QString("front"), aField->property("text").toString());
+  ASSERT_TRUE(clickItem("tagAdd"));
+  settled();
+  ASSERT_EQ(aNbRows + 1, aTool->Items().size());
+  EXPECT_EQ(QString("front"), aTool->Items().last()->name());
+  EXPECT_TRUE(aField->property("text").toString().isEmpty());
+  QQuickItem* aRowName = item(QString("tagName%1").arg(aNbRows));
+  ASSERT_NE(nullptr, aRowName);
+  EXPECT_EQ(QString("front"), aRowName->property("text").toString());
+  EXPECT_FALSE(item("tagsError")->isVisible());
+  keepPicture(aWin.Root->grabWindow(), "tags_panel");
+
+  // the same text again: refused in place
+  aWin.click(centreOf(aField));
+  typeText("front");
+  ASSERT_TRUE(clickItem("tagAdd"));
+  settled();
+  EXPECT_TRUE(item("tagsError")->isVisible());
+  EXPECT_EQ(QString("Tag already exists"), item("tagsError")->property("text").toString());
+  EXPECT_EQ(aNbRows + 1, aTool->Items().size());
+
+  // picked again: the row comes from the document
+  aWin.Item->clearSelection();
+  settled();
+  aWin.waitPastDoubleClick();
+  aWin.click(aWin.inView(0.5, 0.5));
+  settled();
+  ASSERT_FALSE(aTool.isNull());
+  ASSERT_GE(aTool->Items().size(), 1);
+  EXPECT_EQ(QString("front"), aTool->Items().last()->name());
+  ASSERT_TRUE(clickItem("tagsClose"));
+  settled();
+  EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
   aWin.Item->clearSelection();
 }
 
