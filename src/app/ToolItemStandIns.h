@@ -15,11 +15,6 @@ class ActionMaterialEditor : public QQuickItem
   Q_OBJECT
 };
 
-class ActionObjectDynamics : public QQuickItem
-{
-  Q_OBJECT
-};
-
 class ActionDimensionDistance : public QQuickItem
 {
   Q_OBJECT

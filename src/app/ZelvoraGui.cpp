@@ -17,6 +17,7 @@
 #include "ScaleController.h"
 #include "StorageData.h"
 #include "ActionMeshDecimation.h"
+#include "ActionObjectDynamics.h"
 #include "ActionObjectTags.h"
 #include "ToolItemStandIns.h"
 #include "TreeFlatProxy.h"

@@ -10,6 +10,7 @@
 #include "GuiWindow.h"
 
 #include <ActionMeshDecimation.h>
+#include <ActionObjectDynamics.h>
 #include <ActionObjectTags.h>
 #include <ClippingConfig.h>
 #include <CmdMeshModification.h>
@@ -796,6 +797,43 @@ TEST_F(GuiBarsTest, TagsPanelTagsThePickedPart)
   ASSERT_GE(aTool->Items().size(), 1);
   EXPECT_EQ(QString("front"), aTool->Items().last()->name());
   ASSERT_TRUE(clickItem("tagsClose"));
+  settled();
+  EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
+  aWin.Item->clearSelection();
+}
+
+// Tools > Object dynamics on a picked part: "Activate" makes it a falling body, the button then reads "Deactivate"
+// and the switches for a moving part come on; "Deactivate" with the reset on puts it back.
+TEST_F(GuiBarsTest, DynamicsPanelDropsThePickedPart)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  aWin.Item->clearSelection();
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_ObjectDynamics))}));
+  settled();
+  aWin.click(aWin.inView(0.5, 0.5));
+  settled();
+  QPointer<ActionObjectDynamics> aTool = qobject_cast<ActionObjectDynamics*>(item("objectDynamicsTool"));
+  ASSERT_FALSE(aTool.isNull()) << "the panel was not made";
+  ASSERT_TRUE(aTool->isVisible());
+  ASSERT_GE(aTool->Owners().Length(), 1);
+  EXPECT_EQ(QString("Activate"), item("dynamicsActivate")->property("text").toString());
+  EXPECT_FALSE(item("dynamicsFollow")->isEnabled());
+  EXPECT_EQ(QString("Mass, kg 10"), item("dynamicsMassLabel")->property("text").toString());
+
+  ASSERT_TRUE(clickItem("dynamicsActivate"));
+  settled();
+  EXPECT_TRUE(aTool->isEnabledObjectGravity());
+  EXPECT_TRUE(aTool->Owners().First()->Label()->Style.IsDynamic);
+  EXPECT_EQ(QString("Deactivate"), item("dynamicsActivate")->property("text").toString());
+  EXPECT_TRUE(item("dynamicsFollow")->isEnabled());
+  EXPECT_TRUE(item("dynamicsReset")->isEnabled());
+  keepPicture(aWin.Root->grabWindow(), "dynamics_panel");
+
+  ASSERT_TRUE(clickItem("dynamicsActivate"));
+  settled();
+  EXPECT_FALSE(aTool->isEnabledObjectGravity());
+  EXPECT_FALSE(aTool->Owners().First()->Label()->Style.IsDynamic);
+  ASSERT_TRUE(clickItem("dynamicsClose"));
   settled();
   EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
   aWin.Item->clearSelection();

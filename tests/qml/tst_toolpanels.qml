@@ -68,6 +68,29 @@ TestCase {
         expectClose(aPanel, "tagsClose");
     }
 
+    function test_dynamicsControls() {
+        var aPanel = makePanel("ActionObjectDynamics.qml");
+        compare(findChild(aPanel, "dynamicsShape").count, 3);
+        compare(findChild(aPanel, "dynamicsYaw").count, 5);
+        compare(findChild(aPanel, "dynamicsDirection").count, 4);
+        compare(findChild(aPanel, "dynamicsActivate").text, "Activate");
+        // the switches that drive a moving part wait for one
+        compare(findChild(aPanel, "dynamicsFollow").enabled, false);
+        compare(findChild(aPanel, "dynamicsReset").enabled, false);
+        // a refused mass snaps the slider back to the tool's
+        var aSlider = findChild(aPanel, "dynamicsMass");
+        aSlider.value = 120;
+        aPanel.objectMass = 0;
+        compare(aSlider.value, aPanel.objectMass);
+        option_spy.target = aPanel;
+        option_spy.clear();
+        var aYaw = findChild(aPanel, "dynamicsYaw");
+        aYaw.activated(3);
+        compare(option_spy.count, 1);
+        compare(option_spy.signalArguments[0][0], "dynObjectYawConstraint");
+        compare(option_spy.signalArguments[0][1], 30);
+        expectClose(aPanel, "dynamicsClose");
+    }
 
 
 }
