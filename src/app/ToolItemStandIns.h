@@ -10,11 +10,6 @@
 // Their base and status enumeration are in src/tools/items.
 
 //! Empty tool items registered as "<class>Private".
-class ActionMaterialEditor : public QQuickItem
-{
-  Q_OBJECT
-};
-
 class ActionDimensionDistance : public QQuickItem
 {
   Q_OBJECT

@@ -9,6 +9,7 @@
 #include "GuiTestTool.h"
 #include "GuiWindow.h"
 
+#include <ActionMaterialEditor.h>
 #include <ActionMeshDecimation.h>
 #include <ActionObjectDynamics.h>
 #include <ActionObjectTags.h>
@@ -836,6 +837,48 @@ TEST_F(GuiBarsTest, DynamicsPanelDropsThePickedPart)
   ASSERT_TRUE(clickItem("dynamicsClose"));
   settled();
   EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
+  aWin.Item->clearSelection();
+}
+
+// Tools > Material editor: the rows of the assembly's colours, a row chosen in the tree gives the swatches of what
+// it uses, the first one outlined and active; closing lets the editor's item go.
+TEST_F(GuiBarsTest, MaterialManagerShowsTheColoursOfTheChosenRow)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  aWin.Item->clearSelection();
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MaterialEditor))}));
+  settled();
+  QPointer<ActionMaterialEditor> anEditor = qobject_cast<ActionMaterialEditor*>(item("materialEditorTool"));
+  ASSERT_FALSE(anEditor.isNull()) << "the panel was not made";
+  ASSERT_TRUE(anEditor->isVisible());
+  ASSERT_GE(anEditor->Materials().size(), 2) << "the assembly has colours";
+  EXPECT_EQ(QString("<no material>"), anEditor->Materials().first());
+  EXPECT_FALSE(item("materialSelected")->isVisible()) << "nothing selected";
+
+  QQuickItem* aList = item("treeList");
+  ASSERT_NE(nullptr, aList);
+  QQuickItem* aRow = nullptr;
+  QMetaObject::invokeMethod(aList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, aRow), Q_ARG(int, 0));
+  ASSERT_NE(nullptr, aRow);
+  aWin.waitPastDoubleClick();
+  aWin.click(centreOf(aRow));
+  settled();
+  ASSERT_TRUE(item("materialSelected")->isVisible());
+  ASSERT_GE(anEditor->getNbUsedMaterials(), 1);
+  EXPECT_EQ(QString("%1 used material(s)").arg(anEditor->getNbUsedMaterials()),
+            item("materialUsedCount")->property("text").toString());
+  EXPECT_EQ(0, anEditor->property("activeMaterialInUsed").toInt());
+  EXPECT_TRUE(item("materialGeneral")->isVisible());
+  QQuickItem* aSwatch = item("materialSwatch0");
+  ASSERT_NE(nullptr, aSwatch);
+  EXPECT_EQ(QColor(anEditor->property("usedMaterials").toStringList().first()), aSwatch->property("color").value<QColor>());
+  EXPECT_EQ(anEditor->getColor(), item("materialColor")->property("color").value<QColor>());
+  keepPicture(aWin.Root->grabWindow(), "material_manager_panel");
+
+  ASSERT_TRUE(clickItem("materialClose"));
+  settled();
+  EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
+  EXPECT_EQ(nullptr, anEditor->zelvora());
   aWin.Item->clearSelection();
 }
 

@@ -92,5 +92,14 @@ TestCase {
         expectClose(aPanel, "dynamicsClose");
     }
 
+    function test_materialManagerAtRest() {
+        var aPanel = makePanel("ActionMaterialEditor.qml");
+        compare(findChild(aPanel, "materialPreset").count, 26);
+        compare(findChild(aPanel, "materialSelected").visible, false);
+        compare(findChild(aPanel, "materialGeneral").visible, false);
+        compare(findChild(aPanel, "materialPbrSwitch").enabled, false);
+        compare(findChild(aPanel, "materialDelete").enabled, false);
+        expectClose(aPanel, "materialClose");
+    }
 
 }
