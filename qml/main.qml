@@ -472,6 +472,7 @@ ApplicationWindow {
                     registerPartPanel(Zelvora.ActiveAction_ObjectTags, "ActionObjectTags.qml");
                     registerPartPanel(Zelvora.ActiveAction_ObjectDynamics, "ActionObjectDynamics.qml");
                     registerPanel(Zelvora.ActiveAction_MaterialEditor, "ActionMaterialEditor.qml");
+                    registerPanel(Zelvora.ActiveAction_AdvancedSection, "ActionAdvancedSection.qml");
                 }
             }
             ColumnLayout {

@@ -4,10 +4,10 @@
 #include <QObject>
 #include <QQuickItem>
 
-// The interactive tools, measurement tools and tags are not part of this
-// build. Their QML types are registered all the same, empty, so that QML
-// naming them loads; each class gives way to the real tool when it comes.
-// Their base and status enumeration are in src/tools/items.
+// The measurement tools are not part of this build. Their QML types are
+// registered all the same, empty, so that QML naming them loads; each class
+// gives way to the real tool when it comes. The other tools, their base and
+// status enumeration are in src/tools/items.
 
 //! Empty tool items registered as "<class>Private".
 class ActionDimensionDistance : public QQuickItem
@@ -21,11 +21,6 @@ class ActionDimensionAngle : public QQuickItem
 };
 
 class ActionDimensionRadius : public QQuickItem
-{
-  Q_OBJECT
-};
-
-class ActionAdvancedSection : public QQuickItem
 {
   Q_OBJECT
 };

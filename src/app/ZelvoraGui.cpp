@@ -16,6 +16,7 @@
 #include "PersistentSettings.h"
 #include "ScaleController.h"
 #include "StorageData.h"
+#include "ActionAdvancedSection.h"
 #include "ActionMaterialEditor.h"
 #include "ActionMeshDecimation.h"
 #include "ActionObjectDynamics.h"

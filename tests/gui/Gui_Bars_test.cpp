@@ -9,6 +9,7 @@
 #include "GuiTestTool.h"
 #include "GuiWindow.h"
 
+#include <ActionAdvancedSection.h>
 #include <ActionMaterialEditor.h>
 #include <ActionMeshDecimation.h>
 #include <ActionObjectDynamics.h>
@@ -880,6 +881,45 @@ TEST_F(GuiBarsTest, MaterialManagerShowsTheColoursOfTheChosenRow)
   EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
   EXPECT_EQ(nullptr, anEditor->zelvora());
   aWin.Item->clearSelection();
+}
+
+// Tools > Advanced section on a model without thickness: the slab of two planes across X is drawn and the slider
+// spans the scene; "Show hull" leaves one plane; closing takes the planes away.
+TEST_F(GuiBarsTest, AdvancedSectionPlacesItsPlanes)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  const QImage aBefore = settled();
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_AdvancedSection))}));
+  settled();
+  QPointer<ActionAdvancedSection> aTool = qobject_cast<ActionAdvancedSection*>(item("advancedSectionTool"));
+  ASSERT_FALSE(aTool.isNull()) << "the panel was not made";
+  ASSERT_TRUE(aTool->isVisible());
+  EXPECT_FALSE(aTool->isReadyToCreate()) << "a STEP assembly has no thickness";
+  const quorvane::handle<ClippingConfig>& aClip = aWin.Item->ClippingConfiguration();
+  EXPECT_EQ(1, aClip->NbPlanes());
+  QQuickItem* aSlider = item("sectionX");
+  ASSERT_NE(nullptr, aSlider);
+  EXPECT_DOUBLE_EQ(aWin.Item->LengthToGUI(aTool->parameterXLower()), aSlider->property("from").toDouble());
+  EXPECT_DOUBLE_EQ(aWin.Item->LengthToGUI(aTool->parameterXUpper()), aSlider->property("to").toDouble());
+  EXPECT_TRUE(item("sectionXLabel")->property("text").toString().startsWith("X parameter, "));
+
+  // the slider moved by a click: the slab's two planes around the new position
+  aWin.click(aSlider->mapToScene(QPointF(aSlider->width() * 0.75, aSlider->height() / 2)));
+  const QImage aSlab = settled();
+  ASSERT_EQ(2, aClip->NbPlanes());
+  EXPECT_NEAR(2.0 * ActionAdvancedSection::planeShift(),
+              aClip->Plane(1)->ToPlane().Location().X() - aClip->Plane(0)->ToPlane().Location().X(), 1e-9);
+  EXPECT_GT(GuiWindow::countDiffering(aBefore, aSlab), 500) << "the slab cuts the model";
+  keepPicture(aWin.Root->grabWindow(), "advanced_section_panel");
+
+  ASSERT_TRUE(clickItem("sectionHull"));
+  settled();
+  EXPECT_EQ(1, aClip->NbPlanes());
+  ASSERT_TRUE(clickItem("sectionClose"));
+  settled();
+  EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
+  EXPECT_EQ(0, aClip->NbPlanes());
+  EXPECT_LT(GuiWindow::countDiffering(aBefore, settled()), 200) << "the model whole again";
 }
 
 // The PMI bar shows a switch per kind, each holding its option row's value and enabled only for the kinds the

@@ -102,4 +102,14 @@ TestCase {
         expectClose(aPanel, "materialClose");
     }
 
+    function test_sectionSwitches() {
+        var aPanel = makePanel("ActionAdvancedSection.qml");
+        compare(aPanel.toShowHull, 0);
+        mouseClick(findChild(aPanel, "sectionHull"));
+        compare(aPanel.toShowHull, 1);
+        mouseClick(findChild(aPanel, "sectionPlane"));
+        compare(aPanel.isVisiblePlane, 0);
+        compare(findChild(aPanel, "sectionError").visible, false);
+        expectClose(aPanel, "sectionClose");
+    }
 }

@@ -242,6 +242,7 @@ void ActionObjectTags::addTag(QString theTagString)
   }
   for (const quorvane::handle<CafShapeOwner>& aPart : aParts)
     aTool->AddNote(aNoteLabel, aPart->Label()->Label);
+  anApp->UpdatePmiStats();
   anApp->invalidateView();
   myItems.append(new TagItem(QString::fromUtf8(TDF_Tool::Entry(aNoteLabel).ToCString()), theTagString));
   Q_EMIT itemsChanged();
@@ -278,6 +279,7 @@ void ActionObjectTags::removeTag(QString theId)
       for (const quorvane::handle<CafShapeOwner>& aPart : selectedParts())
         aTool->RemoveNote(aNoteLabel, aPart->Label()->Label, Standard_False);
     }
+    anApp->UpdatePmiStats();
     anApp->invalidateView();
   }
   Q_EMIT itemsChanged();
