@@ -12,7 +12,7 @@ ActionObjectTagsPrivate {
 
     signal closeRequested()
 
-    implicitWidth: 240
+    implicitWidth: 300
     implicitHeight: tags_column.implicitHeight
 
     // the rows of the selection once the host has given the tool its item
@@ -49,10 +49,11 @@ ActionObjectTagsPrivate {
                     id: tag_name
                     objectName: "tagName" + index
                     Layout.fillWidth: true
+                    Layout.minimumWidth: 120
                     text: modelData.name
                     enabled: tag_row.isEditing
                 }
-                Button {
+                ToolButton {
                     objectName: "tagEdit" + index
                     text: tag_row.isEditing ? qsTr("Apply") : qsTr("Edit")
                     onClicked: {
@@ -66,7 +67,7 @@ ActionObjectTagsPrivate {
                             tag_name.text = modelData.name;
                     }
                 }
-                Button {
+                ToolButton {
                     objectName: "tagRemove" + index
                     text: qsTr("Remove")
                     onClicked: tags_tool.removeTag(modelData.id)

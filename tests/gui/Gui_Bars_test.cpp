@@ -574,7 +574,7 @@ TEST_F(GuiBarsTest, PanelHostShowsThePanelOfTheActiveTool)
   }
   QQuickItem* aHost = item("panelHost");
   ASSERT_NE(nullptr, aHost);
-  QMetaObject::invokeMethod(aHost, "registerPanel", Q_ARG(QVariant, int(Zelvora::ActiveAction_MaterialEditor)),
+  QMetaObject::invokeMethod(aHost, "registerPanel", Q_ARG(QVariant, int(Zelvora::ActiveAction_MeasureAngle)),
                             Q_ARG(QVariant, QUrl::fromLocalFile(aPanelFile).toString()));
   const auto aMagenta = [](const QImage& theImage) {
     int aNb = 0;
@@ -588,8 +588,8 @@ TEST_F(GuiBarsTest, PanelHostShowsThePanelOfTheActiveTool)
   };
   EXPECT_EQ(0, aMagenta(aWin.Root->grabWindow()));
 
-  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MaterialEditor))}));
-  EXPECT_EQ(Zelvora::ActiveAction_MaterialEditor, aWin.Item->activeAction());
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeasureAngle))}));
+  EXPECT_EQ(Zelvora::ActiveAction_MeasureAngle, aWin.Item->activeAction());
   settled();
   const QImage aShown = aWin.Root->grabWindow();
   keepPicture(aShown, "panel_host_test_panel");
@@ -597,15 +597,15 @@ TEST_F(GuiBarsTest, PanelHostShowsThePanelOfTheActiveTool)
   EXPECT_TRUE(aHost->isVisible());
   EXPECT_GE(aWin.Item->RightToolbarShift(), 150);
 
-  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_AdvancedSection))}));
-  EXPECT_EQ(Zelvora::ActiveAction_AdvancedSection, aWin.Item->activeAction());
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_ShapeProperties))}));
+  EXPECT_EQ(Zelvora::ActiveAction_ShapeProperties, aWin.Item->activeAction());
   settled();
   EXPECT_EQ(0, aMagenta(aWin.Root->grabWindow())) << "a tool without a panel shows one";
   EXPECT_FALSE(aHost->isVisible());
   EXPECT_EQ(0, aWin.Item->RightToolbarShift());
 
-  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MaterialEditor))}));
-  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MaterialEditor))}));
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeasureAngle))}));
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeasureAngle))}));
   EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
   settled();
   EXPECT_EQ(0, aMagenta(aWin.Root->grabWindow()));
@@ -632,7 +632,7 @@ TEST_F(GuiBarsTest, PanelHostDrivesTheToolOfItsPanel)
   }
   QQuickItem* aHost = item("panelHost");
   ASSERT_NE(nullptr, aHost);
-  const int anAction = int(Zelvora::ActiveAction_ObjectDynamics);
+  const int anAction = int(Zelvora::ActiveAction_MeasureRadius);
   QMetaObject::invokeMethod(aHost, "registerPanel", Q_ARG(QVariant, anAction),
                             Q_ARG(QVariant, QUrl::fromLocalFile(aPanelFile).toString()));
   const QString aMenuItem = QString("tool_action%1").arg(anAction);
@@ -649,7 +649,7 @@ TEST_F(GuiBarsTest, PanelHostDrivesTheToolOfItsPanel)
   keepPicture(aWin.Root->grabWindow(), "panel_host_tool_panel");
 
   // another tool: the panel is kept, hidden, and its tool reset
-  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_AdvancedSection))}));
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_ShapeProperties))}));
   settled();
   ASSERT_FALSE(aTool.isNull()) << "the panel went with its tool";
   EXPECT_FALSE(aTool->isVisible());
