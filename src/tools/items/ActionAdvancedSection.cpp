@@ -220,7 +220,6 @@ void ActionAdvancedSection::resetData()
 
 void ActionAdvancedSection::cancel()
 {
-  if (zelvora() != nullptr)
-    zelvora()->setProperty("activeAction", -1); // no tool active
+  endTool();
   resetData();
 }

@@ -425,8 +425,7 @@ void ActionMaterialEditor::resetData()
 void ActionMaterialEditor::cancel()
 {
   resetData();
-  if (zelvora() != nullptr)
-    zelvora()->setProperty("activeAction", -1); // no tool active
+  endTool();
 }
 
 void ActionMaterialEditor::initConnections()

@@ -81,20 +81,17 @@ void ActionObjectDynamics::initData()
 void ActionObjectDynamics::cancel()
 {
   ActionBase::resetData();
-  if (zelvora() != nullptr)
-    zelvora()->setProperty("activeAction", -1); // no tool active
+  endTool();
 }
 
 void ActionObjectDynamics::initConnections()
 {
-  if (zelvora() != nullptr)
-    connect(zelvora(), SIGNAL(objectsSelected(QModelIndexList)), this, SLOT(onSelectionChanged()));
+  followSelection(true);
 }
 
 void ActionObjectDynamics::closeConnections()
 {
-  if (zelvora() != nullptr)
-    disconnect(zelvora(), SIGNAL(objectsSelected(QModelIndexList)), this, SLOT(onSelectionChanged()));
+  followSelection(false);
 }
 
 void ActionObjectDynamics::onSelectionChanged()

@@ -130,20 +130,17 @@ void ActionObjectTags::dropItems(const QList<TagItem*>& theItems)
 void ActionObjectTags::cancel()
 {
   ActionBase::resetData();
-  if (zelvora() != nullptr)
-    zelvora()->setProperty("activeAction", -1); // no tool active
+  endTool();
 }
 
 void ActionObjectTags::initConnections()
 {
-  if (zelvora() != nullptr)
-    connect(zelvora(), SIGNAL(objectsSelected(QModelIndexList)), this, SLOT(onSelectionChanged()));
+  followSelection(true);
 }
 
 void ActionObjectTags::closeConnections()
 {
-  if (zelvora() != nullptr)
-    disconnect(zelvora(), SIGNAL(objectsSelected(QModelIndexList)), this, SLOT(onSelectionChanged()));
+  followSelection(false);
 }
 
 void ActionObjectTags::clearSelection()
