@@ -28,6 +28,8 @@ Pane {
 
     // the panel shown asked to close
     signal closeRequested()
+    // the panel shown asked to keep a choice as a visualization option
+    signal optionRequested(string theOptionId, var theValue)
 
     function registerPanel(theAction, thePanel) {
         var aPanels = Object.assign({}, panels);
@@ -127,6 +129,9 @@ Pane {
                     if (panel_loader.isTool)
                         panel_loader.item.cancel();
                     panel_host.closeRequested();
+                }
+                function onOptionRequested(theOptionId, theValue) {
+                    panel_host.optionRequested(theOptionId, theValue);
                 }
             }
         }

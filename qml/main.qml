@@ -464,9 +464,16 @@ ApplicationWindow {
                     color: root_window.panelColor
                 }
                 onCloseRequested: root_window.chooseTool(Zelvora.ActiveAction_INACTIVE)
+                onOptionRequested: root_window.setVisOption(theOptionId, theValue)
                 onVisibleChanged: root_window.updateBarShifts()
                 onWidthChanged: root_window.updateBarShifts()
-                Component.onCompleted: registerPartPanel(Zelvora.ActiveAction_MeshDecimation, "ActionMeshDecimation.qml")
+                Component.onCompleted: {
+                    registerPartPanel(Zelvora.ActiveAction_MeshDecimation, "ActionMeshDecimation.qml");
+                    registerPartPanel(Zelvora.ActiveAction_ObjectTags, "ActionObjectTags.qml");
+                    registerPartPanel(Zelvora.ActiveAction_ObjectDynamics, "ActionObjectDynamics.qml");
+                    registerPanel(Zelvora.ActiveAction_MaterialEditor, "ActionMaterialEditor.qml");
+                    registerPanel(Zelvora.ActiveAction_AdvancedSection, "ActionAdvancedSection.qml");
+                }
             }
             ColumnLayout {
                 id: right_column

@@ -4,33 +4,12 @@
 #include <QObject>
 #include <QQuickItem>
 
-// The interactive tools, measurement tools and tags are not part of this
-// build. Their QML types are registered all the same, empty, so that QML
-// naming them loads; each class gives way to the real tool when it comes.
-// Their base and status enumeration are in src/tools/items.
-
-//! One tag row (registered without a QML name).
-class TagItem : public QObject
-{
-  Q_OBJECT
-};
+// The measurement tools are not part of this build. Their QML types are
+// registered all the same, empty, so that QML naming them loads; each class
+// gives way to the real tool when it comes. The other tools, their base and
+// status enumeration are in src/tools/items.
 
 //! Empty tool items registered as "<class>Private".
-class ActionMaterialEditor : public QQuickItem
-{
-  Q_OBJECT
-};
-
-class ActionObjectDynamics : public QQuickItem
-{
-  Q_OBJECT
-};
-
-class ActionObjectTags : public QQuickItem
-{
-  Q_OBJECT
-};
-
 class ActionDimensionDistance : public QQuickItem
 {
   Q_OBJECT
@@ -42,11 +21,6 @@ class ActionDimensionAngle : public QQuickItem
 };
 
 class ActionDimensionRadius : public QQuickItem
-{
-  Q_OBJECT
-};
-
-class ActionAdvancedSection : public QQuickItem
 {
   Q_OBJECT
 };

@@ -426,7 +426,7 @@ public:
   const NCollection_Vector<ImportFileInfo>& ImportedFiles() const { return myImportedFiles; }
 
   //! Pushes the PMI statistics to the visualization options (nothing until they exist).
-  void UpdatePmiStats();
+  void UpdatePmiStats() override;
 
   //! An import task has read its content and presents it next: under
   //! myMutex (on the worker, the render thread drawing nothing) the shown

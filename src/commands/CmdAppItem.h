@@ -95,6 +95,9 @@ public:
   //! Recomputes the presentation capability flags of the document.
   virtual void updatePrsCaps() = 0;
 
+  //! Pushes the PMI statistics to the visualization options; nothing for an item without them.
+  virtual void UpdatePmiStats() {}
+
   //! Emit the item's signals of the same names.
   virtual void emitDisplayModesChanged(const QModelIndexList& theDisplayModes) = 0;
   virtual void emitPropertyTypeChanged(const QString& theType, double theMin, double theMax, bool theIsInversed,

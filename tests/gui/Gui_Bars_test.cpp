@@ -9,7 +9,11 @@
 #include "GuiTestTool.h"
 #include "GuiWindow.h"
 
+#include <ActionAdvancedSection.h>
+#include <ActionMaterialEditor.h>
 #include <ActionMeshDecimation.h>
+#include <ActionObjectDynamics.h>
+#include <ActionObjectTags.h>
 #include <ClippingConfig.h>
 #include <CmdMeshModification.h>
 #include <VelkAnimation.h>
@@ -100,6 +104,14 @@ namespace
     static QQuickItem* item(const QString& theName)
     {
       return GuiWindow::Window::findItem(THE_WINDOW->Root->contentItem(), theName);
+    }
+
+    //! theText typed key by key into the focused item.
+    static void typeText(const char* theText)
+    {
+      for (const char* aChar = theText; *aChar != '\0'; ++aChar)
+        QTest::keyClick(THE_WINDOW->Root, *aChar);
+      THE_WINDOW->waitFrames(2, 2000);
     }
 
     //! A click at the middle of the item named theName; false when there is none to click.
@@ -562,7 +574,7 @@ TEST_F(GuiBarsTest, PanelHostShowsThePanelOfTheActiveTool)
   }
   QQuickItem* aHost = item("panelHost");
   ASSERT_NE(nullptr, aHost);
-  QMetaObject::invokeMethod(aHost, "registerPanel", Q_ARG(QVariant, int(Zelvora::ActiveAction_MaterialEditor)),
+  QMetaObject::invokeMethod(aHost, "registerPanel", Q_ARG(QVariant, int(Zelvora::ActiveAction_MeasureAngle)),
                             Q_ARG(QVariant, QUrl::fromLocalFile(aPanelFile).toString()));
   const auto aMagenta = [](const QImage& theImage) {
     int aNb = 0;
@@ -576,8 +588,8 @@ TEST_F(GuiBarsTest, PanelHostShowsThePanelOfTheActiveTool)
   };
   EXPECT_EQ(0, aMagenta(aWin.Root->grabWindow()));
 
-  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MaterialEditor))}));
-  EXPECT_EQ(Zelvora::ActiveAction_MaterialEditor, aWin.Item->activeAction());
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeasureAngle))}));
+  EXPECT_EQ(Zelvora::ActiveAction_MeasureAngle, aWin.Item->activeAction());
   settled();
   const QImage aShown = aWin.Root->grabWindow();
   keepPicture(aShown, "panel_host_test_panel");
@@ -585,15 +597,15 @@ TEST_F(GuiBarsTest, PanelHostShowsThePanelOfTheActiveTool)
   EXPECT_TRUE(aHost->isVisible());
   EXPECT_GE(aWin.Item->RightToolbarShift(), 150);
 
-  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_AdvancedSection))}));
-  EXPECT_EQ(Zelvora::ActiveAction_AdvancedSection, aWin.Item->activeAction());
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_ShapeProperties))}));
+  EXPECT_EQ(Zelvora::ActiveAction_ShapeProperties, aWin.Item->activeAction());
   settled();
   EXPECT_EQ(0, aMagenta(aWin.Root->grabWindow())) << "a tool without a panel shows one";
   EXPECT_FALSE(aHost->isVisible());
   EXPECT_EQ(0, aWin.Item->RightToolbarShift());
 
-  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MaterialEditor))}));
-  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MaterialEditor))}));
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeasureAngle))}));
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeasureAngle))}));
   EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
   settled();
   EXPECT_EQ(0, aMagenta(aWin.Root->grabWindow()));
@@ -620,7 +632,7 @@ TEST_F(GuiBarsTest, PanelHostDrivesTheToolOfItsPanel)
   }
   QQuickItem* aHost = item("panelHost");
   ASSERT_NE(nullptr, aHost);
-  const int anAction = int(Zelvora::ActiveAction_ObjectDynamics);
+  const int anAction = int(Zelvora::ActiveAction_MeasureRadius);
   QMetaObject::invokeMethod(aHost, "registerPanel", Q_ARG(QVariant, anAction),
                             Q_ARG(QVariant, QUrl::fromLocalFile(aPanelFile).toString()));
   const QString aMenuItem = QString("tool_action%1").arg(anAction);
@@ -637,7 +649,7 @@ TEST_F(GuiBarsTest, PanelHostDrivesTheToolOfItsPanel)
   keepPicture(aWin.Root->grabWindow(), "panel_host_tool_panel");
 
   // another tool: the panel is kept, hidden, and its tool reset
-  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_AdvancedSection))}));
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_ShapeProperties))}));
   settled();
   ASSERT_FALSE(aTool.isNull()) << "the panel went with its tool";
   EXPECT_FALSE(aTool->isVisible());
@@ -733,6 +745,181 @@ TEST_F(GuiBarsTest, MeshDecimationPanelCountsThePickedPart)
   EXPECT_EQ(ActionInfo::Closed, aTool->getStatus());
   EXPECT_FALSE(aHost->isVisible());
   aWin.Item->clearSelection();
+}
+
+// Tools > Tags on a part picked in the view: a tag typed and added shows as a row of the panel, the part carries it
+// in the document, and another pick of the same part lists it again; the error line stays hidden.
+TEST_F(GuiBarsTest, TagsPanelTagsThePickedPart)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  aWin.Item->clearSelection();
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_ObjectTags))}));
+  settled();
+  aWin.click(aWin.inView(0.5, 0.5));
+  settled();
+  QPointer<ActionObjectTags> aTool = qobject_cast<ActionObjectTags*>(item("objectTagsTool"));
+  ASSERT_FALSE(aTool.isNull()) << "the panel was not made";
+  ASSERT_TRUE(aTool->isVisible());
+  EXPECT_EQ(ActionInfo::Activated, aTool->getStatus());
+  const int aNbRows = aTool->Items().size();
+
+  QQuickItem* aField = item("tagNew");
+  ASSERT_NE(nullptr, aField);
+  aWin.waitPastDoubleClick();
+  aWin.click(centreOf(aField));
+  typeText("front");
+  EXPECT_EQ(QString("front"), aField->property("text").toString());
+  ASSERT_TRUE(clickItem("tagAdd"));
+  settled();
+  ASSERT_EQ(aNbRows + 1, aTool->Items().size());
+  EXPECT_EQ(QString("front"), aTool->Items().last()->name());
+  EXPECT_TRUE(aField->property("text").toString().isEmpty());
+  QQuickItem* aRowName = item(QString("tagName%1").arg(aNbRows));
+  ASSERT_NE(nullptr, aRowName);
+  EXPECT_EQ(QString("front"), aRowName->property("text").toString());
+  EXPECT_FALSE(item("tagsError")->isVisible());
+  keepPicture(aWin.Root->grabWindow(), "tags_panel");
+
+  // the same text again: refused in place
+  aWin.click(centreOf(aField));
+  typeText("front");
+  ASSERT_TRUE(clickItem("tagAdd"));
+  settled();
+  EXPECT_TRUE(item("tagsError")->isVisible());
+  EXPECT_EQ(QString("Tag already exists"), item("tagsError")->property("text").toString());
+  EXPECT_EQ(aNbRows + 1, aTool->Items().size());
+
+  // picked again: the row comes from the document
+  aWin.Item->clearSelection();
+  settled();
+  aWin.waitPastDoubleClick();
+  aWin.click(aWin.inView(0.5, 0.5));
+  settled();
+  ASSERT_FALSE(aTool.isNull());
+  ASSERT_GE(aTool->Items().size(), 1);
+  EXPECT_EQ(QString("front"), aTool->Items().last()->name());
+  ASSERT_TRUE(clickItem("tagsClose"));
+  settled();
+  EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
+  aWin.Item->clearSelection();
+}
+
+// Tools > Object dynamics on a picked part: "Activate" makes it a falling body, the button then reads "Deactivate"
+// and the switches for a moving part come on; "Deactivate" with the reset on puts it back.
+TEST_F(GuiBarsTest, DynamicsPanelDropsThePickedPart)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  aWin.Item->clearSelection();
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_ObjectDynamics))}));
+  settled();
+  aWin.click(aWin.inView(0.5, 0.5));
+  settled();
+  QPointer<ActionObjectDynamics> aTool = qobject_cast<ActionObjectDynamics*>(item("objectDynamicsTool"));
+  ASSERT_FALSE(aTool.isNull()) << "the panel was not made";
+  ASSERT_TRUE(aTool->isVisible());
+  ASSERT_GE(aTool->Owners().Length(), 1);
+  EXPECT_EQ(QString("Activate"), item("dynamicsActivate")->property("text").toString());
+  EXPECT_FALSE(item("dynamicsFollow")->isEnabled());
+  EXPECT_EQ(QString("Mass, kg 10"), item("dynamicsMassLabel")->property("text").toString());
+
+  ASSERT_TRUE(clickItem("dynamicsActivate"));
+  settled();
+  EXPECT_TRUE(aTool->isEnabledObjectGravity());
+  EXPECT_TRUE(aTool->Owners().First()->Label()->Style.IsDynamic);
+  EXPECT_EQ(QString("Deactivate"), item("dynamicsActivate")->property("text").toString());
+  EXPECT_TRUE(item("dynamicsFollow")->isEnabled());
+  EXPECT_TRUE(item("dynamicsReset")->isEnabled());
+  keepPicture(aWin.Root->grabWindow(), "dynamics_panel");
+
+  ASSERT_TRUE(clickItem("dynamicsActivate"));
+  settled();
+  EXPECT_FALSE(aTool->isEnabledObjectGravity());
+  EXPECT_FALSE(aTool->Owners().First()->Label()->Style.IsDynamic);
+  ASSERT_TRUE(clickItem("dynamicsClose"));
+  settled();
+  EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
+  aWin.Item->clearSelection();
+}
+
+// Tools > Material editor: the rows of the assembly's colours, a row chosen in the tree gives the swatches of what
+// it uses, the first one outlined and active; closing lets the editor's item go.
+TEST_F(GuiBarsTest, MaterialManagerShowsTheColoursOfTheChosenRow)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  aWin.Item->clearSelection();
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MaterialEditor))}));
+  settled();
+  QPointer<ActionMaterialEditor> anEditor = qobject_cast<ActionMaterialEditor*>(item("materialEditorTool"));
+  ASSERT_FALSE(anEditor.isNull()) << "the panel was not made";
+  ASSERT_TRUE(anEditor->isVisible());
+  ASSERT_GE(anEditor->Materials().size(), 2) << "the assembly has colours";
+  EXPECT_EQ(QString("<no material>"), anEditor->Materials().first());
+  EXPECT_FALSE(item("materialSelected")->isVisible()) << "nothing selected";
+
+  QQuickItem* aList = item("treeList");
+  ASSERT_NE(nullptr, aList);
+  QQuickItem* aRow = nullptr;
+  QMetaObject::invokeMethod(aList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, aRow), Q_ARG(int, 0));
+  ASSERT_NE(nullptr, aRow);
+  aWin.waitPastDoubleClick();
+  aWin.click(centreOf(aRow));
+  settled();
+  ASSERT_TRUE(item("materialSelected")->isVisible());
+  ASSERT_GE(anEditor->getNbUsedMaterials(), 1);
+  EXPECT_EQ(QString("%1 used material(s)").arg(anEditor->getNbUsedMaterials()),
+            item("materialUsedCount")->property("text").toString());
+  EXPECT_EQ(0, anEditor->property("activeMaterialInUsed").toInt());
+  EXPECT_TRUE(item("materialGeneral")->isVisible());
+  QQuickItem* aSwatch = item("materialSwatch0");
+  ASSERT_NE(nullptr, aSwatch);
+  EXPECT_EQ(QColor(anEditor->property("usedMaterials").toStringList().first()), aSwatch->property("color").value<QColor>());
+  EXPECT_EQ(anEditor->getColor(), item("materialColor")->property("color").value<QColor>());
+  keepPicture(aWin.Root->grabWindow(), "material_manager_panel");
+
+  ASSERT_TRUE(clickItem("materialClose"));
+  settled();
+  EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
+  EXPECT_EQ(nullptr, anEditor->zelvora());
+  aWin.Item->clearSelection();
+}
+
+// Tools > Advanced section on a model without thickness: the slab of two planes across X is drawn and the slider
+// spans the scene; "Show hull" leaves one plane; closing takes the planes away.
+TEST_F(GuiBarsTest, AdvancedSectionPlacesItsPlanes)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  const QImage aBefore = settled();
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_AdvancedSection))}));
+  settled();
+  QPointer<ActionAdvancedSection> aTool = qobject_cast<ActionAdvancedSection*>(item("advancedSectionTool"));
+  ASSERT_FALSE(aTool.isNull()) << "the panel was not made";
+  ASSERT_TRUE(aTool->isVisible());
+  EXPECT_FALSE(aTool->isReadyToCreate()) << "a STEP assembly has no thickness";
+  const quorvane::handle<ClippingConfig>& aClip = aWin.Item->ClippingConfiguration();
+  EXPECT_EQ(1, aClip->NbPlanes());
+  QQuickItem* aSlider = item("sectionX");
+  ASSERT_NE(nullptr, aSlider);
+  EXPECT_DOUBLE_EQ(aWin.Item->LengthToGUI(aTool->parameterXLower()), aSlider->property("from").toDouble());
+  EXPECT_DOUBLE_EQ(aWin.Item->LengthToGUI(aTool->parameterXUpper()), aSlider->property("to").toDouble());
+  EXPECT_TRUE(item("sectionXLabel")->property("text").toString().startsWith("X parameter, "));
+
+  // the slider moved by a click: the slab's two planes around the new position
+  aWin.click(aSlider->mapToScene(QPointF(aSlider->width() * 0.75, aSlider->height() / 2)));
+  const QImage aSlab = settled();
+  ASSERT_EQ(2, aClip->NbPlanes());
+  EXPECT_NEAR(2.0 * ActionAdvancedSection::planeShift(),
+              aClip->Plane(1)->ToPlane().Location().X() - aClip->Plane(0)->ToPlane().Location().X(), 1e-9);
+  EXPECT_GT(GuiWindow::countDiffering(aBefore, aSlab), 500) << "the slab cuts the model";
+  keepPicture(aWin.Root->grabWindow(), "advanced_section_panel");
+
+  ASSERT_TRUE(clickItem("sectionHull"));
+  settled();
+  EXPECT_EQ(1, aClip->NbPlanes());
+  ASSERT_TRUE(clickItem("sectionClose"));
+  settled();
+  EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
+  EXPECT_EQ(0, aClip->NbPlanes());
+  EXPECT_LT(GuiWindow::countDiffering(aBefore, settled()), 200) << "the model whole again";
 }
 
 // The PMI bar shows a switch per kind, each holding its option row's value and enabled only for the kinds the

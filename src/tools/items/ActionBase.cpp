@@ -38,3 +38,19 @@ void ActionBase::setLastError(const QString& theText)
   myLastError = theText;
   Q_EMIT lastErrorChanged();
 }
+
+void ActionBase::endTool()
+{
+  if (myZelvora != nullptr)
+    myZelvora->setProperty("activeAction", -1); // no tool active
+}
+
+void ActionBase::followSelection(bool theToFollow)
+{
+  if (myZelvora == nullptr)
+    return;
+  if (theToFollow)
+    connect(myZelvora, SIGNAL(objectsSelected(QModelIndexList)), this, SLOT(onSelectionChanged()));
+  else
+    disconnect(myZelvora, SIGNAL(objectsSelected(QModelIndexList)), this, SLOT(onSelectionChanged()));
+}

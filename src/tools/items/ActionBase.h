@@ -64,6 +64,11 @@ signals:
 protected:
   //! Sets the last error shown in place by the panel and tells it.
   void setLastError(const QString& theText);
+  //! Ends the tool in the application item: no tool active.
+  void endTool();
+  //! Connects (or disconnects) the application item's selection signal to
+  //! the tool's slot onSelectionChanged().
+  void followSelection(bool theToFollow);
 
 private:
   QPointer<QQuickItem> myZelvora; // null again when the item goes

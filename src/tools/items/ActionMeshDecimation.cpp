@@ -84,20 +84,17 @@ void ActionMeshDecimation::initData()
 void ActionMeshDecimation::cancel()
 {
   ActionBase::resetData();
-  if (zelvora() != nullptr)
-    zelvora()->setProperty("activeAction", -1); // no tool active
+  endTool();
 }
 
 void ActionMeshDecimation::initConnections()
 {
-  if (zelvora() != nullptr)
-    connect(zelvora(), SIGNAL(objectsSelected(QModelIndexList)), this, SLOT(onSelectionChanged()));
+  followSelection(true);
 }
 
 void ActionMeshDecimation::closeConnections()
 {
-  if (zelvora() != nullptr)
-    disconnect(zelvora(), SIGNAL(objectsSelected(QModelIndexList)), this, SLOT(onSelectionChanged()));
+  followSelection(false);
 }
 
 void ActionMeshDecimation::fetchStats(bool theToSetOld)

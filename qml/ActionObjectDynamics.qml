@@ -1,0 +1,174 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Velk 1.0
+
+// The object dynamics panel: the selected parts made rigid bodies falling
+// under gravity or static again, their mass, collision shape and rotation
+// limits, and the camera settings for driving a moved part. Choices kept as
+// options go to the window through optionRequested. The panel host drives
+// the tool; the close button asks to end it.
+ActionObjectDynamicsPrivate {
+    id: dynamics_tool
+    objectName: "objectDynamicsTool"
+
+    signal closeRequested()
+    signal optionRequested(string theOptionId, var theValue)
+
+    implicitWidth: 240
+    implicitHeight: dynamics_column.implicitHeight
+
+    // the tool's values once the host has given it its item
+    function readTool() {
+        shape_box.currentIndex = dynamics_tool.getRigidBodyShape();
+        yaw_box.currentIndex = dynamics_tool.getRigidBodyYawConstraint();
+        pitch_box.currentIndex = dynamics_tool.getRigidBodyPitchConstraint();
+        roll_box.currentIndex = dynamics_tool.getRigidBodyRollConstraint();
+        direction_box.currentIndex = dynamics_tool.getRigidBodyForwardDirection();
+        mass_slider.value = dynamics_tool.objectMass;
+    }
+    onStatusChanged: {
+        if (theStatus === ActionInfo.Activated)
+            Qt.callLater(dynamics_tool.readTool);
+    }
+    // a refused mass is told too: the slider snaps back
+    onObjectMassChanged: mass_slider.value = dynamics_tool.objectMass
+
+    ColumnLayout {
+        id: dynamics_column
+        anchors.fill: parent
+        spacing: 4
+        RowLayout {
+            Layout.fillWidth: true
+            BarTitle {
+                text: qsTr("Object dynamics")
+                Layout.fillWidth: true
+            }
+            ToolButton {
+                objectName: "dynamicsClose"
+                text: "\u2715"
+                onClicked: dynamics_tool.closeRequested()
+            }
+        }
+        Label {
+            text: qsTr("Shape")
+        }
+        ComboBox {
+            id: shape_box
+            objectName: "dynamicsShape"
+            Layout.fillWidth: true
+            model: dynamics_tool.rigidBodyShapes()
+            onActivated: dynamics_tool.setRigidBodyShape(index)
+        }
+        Label {
+            text: qsTr("Yaw rotation constraint")
+        }
+        ComboBox {
+            id: yaw_box
+            objectName: "dynamicsYaw"
+            Layout.fillWidth: true
+            model: dynamics_tool.rigidBodyAngleConstraints()
+            onActivated: {
+                dynamics_tool.setRigidBodyYawConstraint(index);
+                dynamics_tool.optionRequested("dynObjectYawConstraint", dynamics_tool.indexToAngle(index));
+            }
+        }
+        Label {
+            text: qsTr("Pitch rotation constraint")
+        }
+        ComboBox {
+            id: pitch_box
+            objectName: "dynamicsPitch"
+            Layout.fillWidth: true
+            model: dynamics_tool.rigidBodyAngleConstraints()
+            onActivated: {
+                dynamics_tool.setRigidBodyPitchConstraint(index);
+                dynamics_tool.optionRequested("dynObjectPitchConstraint", dynamics_tool.indexToAngle(index));
+            }
+        }
+        Label {
+            text: qsTr("Roll rotation constraint")
+        }
+        ComboBox {
+            id: roll_box
+            objectName: "dynamicsRoll"
+            Layout.fillWidth: true
+            model: dynamics_tool.rigidBodyAngleConstraints()
+            onActivated: {
+                dynamics_tool.setRigidBodyRollConstraint(index);
+                dynamics_tool.optionRequested("dynObjectRollConstraint", dynamics_tool.indexToAngle(index));
+            }
+        }
+        Label {
+            objectName: "dynamicsMassLabel"
+            text: qsTr("Mass, kg") + " " + Math.round(mass_slider.value)
+        }
+        Slider {
+            id: mass_slider
+            objectName: "dynamicsMass"
+            Layout.fillWidth: true
+            from: 1
+            to: 300
+            stepSize: 1
+            snapMode: Slider.SnapAlways
+            value: 10
+            onMoved: dynamics_tool.objectMass = value
+        }
+        Switch {
+            objectName: "dynamicsFollow"
+            text: qsTr("Follow object")
+            enabled: dynamics_tool.isEnabledObjectGravity
+            checked: dynamics_tool.toFollowObject
+            onToggled: {
+                dynamics_tool.toFollowObject = checked;
+                dynamics_tool.optionRequested("toFollowMovedObject", checked);
+            }
+        }
+        Switch {
+            objectName: "dynamicsFreeYaw"
+            text: qsTr("Free yaw")
+            enabled: dynamics_tool.isEnabledObjectGravity
+            checked: !dynamics_tool.toLockCameraYaw
+            onToggled: {
+                dynamics_tool.toLockCameraYaw = !checked;
+                dynamics_tool.optionRequested("toLockCameraYaw", !checked);
+            }
+        }
+        Label {
+            text: qsTr("Forward direction")
+        }
+        ComboBox {
+            id: direction_box
+            objectName: "dynamicsDirection"
+            Layout.fillWidth: true
+            model: dynamics_tool.rigidBodyDirections()
+            onActivated: dynamics_tool.setRigidBodyForwardDirection(index)
+        }
+        Switch {
+            objectName: "dynamicsResetOnDeactivation"
+            text: qsTr("Reset on deactivation")
+            enabled: dynamics_tool.isEnabledObjectGravity
+            checked: dynamics_tool.toResetOnDeactivation
+            onToggled: dynamics_tool.toResetOnDeactivation = checked
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Button {
+                objectName: "dynamicsReset"
+                Layout.fillWidth: true
+                text: qsTr("Reset")
+                enabled: dynamics_tool.isEnabledObjectGravity
+                onClicked: dynamics_tool.resetObjectGravity()
+            }
+            Button {
+                objectName: "dynamicsActivate"
+                Layout.fillWidth: true
+                text: dynamics_tool.isEnabledObjectGravity ? qsTr("Deactivate") : qsTr("Activate")
+                onClicked: dynamics_tool.isEnabledObjectGravity = !dynamics_tool.isEnabledObjectGravity
+            }
+        }
+        Item {
+            Layout.fillHeight: true
+        }
+    }
+}
