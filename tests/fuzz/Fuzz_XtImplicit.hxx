@@ -1,7 +1,9 @@
-// Body of the fuzz target of XT intersection curves, shared with the
-// ordinary suite (tests/xt): two analytic surfaces, a chart, limits and a
-// chordal error decoded from any bytes, turned into a curve. The curve, when
-// there is one, must be finite at its ends and within its range.
+// Body of the fuzz target of XT intersection curves and rolling-ball blends,
+// shared with the ordinary suite (tests/xt): two analytic surfaces, a chart,
+// limits and a chordal error decoded from any bytes, turned into a curve;
+// the same bytes read again as a blend (supports, spine, radii, limits),
+// turned into a surface. A curve, when there is one, must be finite at its
+// ends and within its range; a surface finite at the corners of its bounds.
 #ifndef Fuzz_XtImplicit_HeaderFile
 #define Fuzz_XtImplicit_HeaderFile
 
@@ -9,17 +11,24 @@
 
 #include <XtData_HArray1OfObject.h>
 #include <XtData_Model.h>
+#include <XtGeom_BlendedEdge.h>
 #include <XtGeom_Chart.h>
+#include <XtGeom_Circle.h>
 #include <XtGeom_Cone.h>
 #include <XtGeom_Cylinder.h>
 #include <XtGeom_Intersection.h>
 #include <XtGeom_Limit.h>
+#include <XtGeom_Line.h>
 #include <XtGeom_Plane.h>
 #include <XtGeom_Sphere.h>
 #include <XtGeom_Torus.h>
+#include <XtToGeom_MakeBlendedEdge.h>
 #include <XtToGeom_MakeIntersection.h>
 
+#include <Geom_Surface.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_HArray1OfXYZ.hxx>
 #include <Transfer_MapContainer.hxx>
 #include <Transfer_TransientProcess.hxx>
@@ -172,6 +181,111 @@ namespace Fuzz_XtImplicit
     catch (const Standard_Failure&)
     {
       // What the curve dispatcher catches.
+    }
+    return 0;
+  }
+
+  inline void check(const quorvane::handle<Geom_Surface>& theSurface)
+  {
+    if (theSurface.IsNull())
+      return;
+    double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    theSurface->Bounds(aU1, aU2, aV1, aV2);
+    for (const double u : { aU1, aU2 })
+      for (const double v : { aV1, aV2 })
+      {
+        if (!std::isfinite(u) || !std::isfinite(v) || Precision::IsInfinite(u) || Precision::IsInfinite(v))
+          continue;
+        const gp_Pnt aP = theSurface->Value(u, v);
+        if (!(std::isfinite(aP.X()) && std::isfinite(aP.Y()) && std::isfinite(aP.Z())))
+        {
+          std::fprintf(stderr, "fuzz check failed: blend surface not finite at a corner\n");
+          std::abort();
+        }
+      }
+  }
+
+  //! A spine: a line, a circle or an intersection curve of two surfaces
+  //! with a chart (or none).
+  inline quorvane::handle<XtGeom_Curve> spine(Reader& theReader)
+  {
+    const int aKind = theReader.Byte() % 3;
+    const gp_XYZ anOrigin = vector(theReader) * THE_SCALE, anAxis = vector(theReader);
+    if (aKind == 0)
+    {
+      quorvane::handle<XtGeom_Line> aLine = new XtGeom_Line();
+      aLine->pvec = anOrigin;
+      aLine->direction = anAxis;
+      aLine->sense = theReader.Byte() % 2 == 0 ? '+' : '-';
+      return aLine;
+    }
+    if (aKind == 1)
+    {
+      quorvane::handle<XtGeom_Circle> aCircle = new XtGeom_Circle();
+      aCircle->centre = anOrigin;
+      aCircle->normal = anAxis;
+      aCircle->x_axis = vector(theReader);
+      aCircle->radius = theReader.Real(1.0) * THE_SCALE;
+      aCircle->sense = theReader.Byte() % 2 == 0 ? '+' : '-';
+      return aCircle;
+    }
+    quorvane::handle<XtGeom_Intersection> anInt = new XtGeom_Intersection();
+    anInt->surface = new XtData_HArray1OfObject(1, 2);
+    anInt->surface->SetValue(1, surface(theReader));
+    anInt->surface->SetValue(2, surface(theReader));
+    if (theReader.Byte() % 4 != 0)
+    {
+      quorvane::handle<XtGeom_Chart> aChart = new XtGeom_Chart();
+      const int aNb = theReader.Byte() % 33;
+      aChart->hvec = points(theReader, aNb);
+      aChart->chart_count = aNb;
+      aChart->chordal_error = std::abs(theReader.Real(0.0)) * 1e-6;
+      anInt->chart = aChart;
+    }
+    return anInt;
+  }
+
+  inline int Blend(const std::uint8_t* theData, std::size_t theSize)
+  {
+    Reader aReader(theData, theSize);
+    const quorvane::handle<XtData_Model> aModel = new XtData_Model();
+    quorvane::handle<XtGeom_BlendedEdge> aBlend = new XtGeom_BlendedEdge();
+    aBlend->surface = new XtData_HArray1OfObject(1, 2);
+    for (int i = 1; i <= 2; ++i)
+    {
+      const int aKind = aReader.Byte() % 8;
+      if (aKind == 0)
+        continue; // a support that is missing
+      if (aKind == 1)
+      {
+        // A support that is itself a blend, of radius 0 or not.
+        quorvane::handle<XtGeom_BlendedEdge> aSupport = new XtGeom_BlendedEdge();
+        aSupport->spine = spine(aReader);
+        aSupport->range = new TColStd_HArray1OfReal(1, 2);
+        aSupport->range->Init(aReader.Byte() % 2 == 0 ? 0.0 : aReader.Real(0.0) * THE_SCALE);
+        aBlend->surface->SetValue(i, aSupport);
+        continue;
+      }
+      aBlend->surface->SetValue(i, surface(aReader));
+    }
+    aBlend->spine = spine(aReader);
+    aBlend->range = new TColStd_HArray1OfReal(1, 2);
+    aBlend->range->SetValue(1, aReader.Real(0.2) * THE_SCALE);
+    aBlend->range->SetValue(2, aReader.Real(0.2) * THE_SCALE);
+    for (quorvane::handle<XtData_Object>* aLimit : { &aBlend->start, &aBlend->end })
+      if (aReader.Byte() % 2 == 0)
+      {
+        quorvane::handle<XtGeom_Limit> aNew = new XtGeom_Limit();
+        aNew->hvec = points(aReader, aReader.Byte() % 3);
+        *aLimit = aNew;
+      }
+    try
+    {
+      check(XtToGeom_MakeBlendedEdge::Build(aBlend, new Transfer_TransientProcess(), new Transfer_MapContainer()));
+    }
+    catch (const Standard_Failure&)
+    {
+      // What the surface dispatcher catches.
     }
     return 0;
   }

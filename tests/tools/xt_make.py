@@ -51,7 +51,7 @@ TYPES = {"BODY": 12, "SHELL": 13, "FACE": 14, "LOOP": 15, "EDGE": 16, "HALFEDGE"
          "CHAR_VALUES": 84, "TRANSFORM": 100, "ASSEMBLY": 10, "INSTANCE": 11, "B_SURFACE": 124,
          "NURBS_SURF": 126, "KNOT_MULT": 127, "KNOT_SET": 128, "BSPLINE_VERTICES": 45,
          "TRIMMED_CURVE": 133, "B_CURVE": 134, "NURBS_CURVE": 136, "SP_CURVE": 137, "INTERSECTION": 38,
-         "CHART": 40, "LIMIT": 41}
+         "CHART": 40, "LIMIT": 41, "BLENDED_EDGE": 56, "BLEND_BOUND": 59}
 
 
 class Node:
@@ -250,6 +250,15 @@ class Geometry:
         end = self.f.add("LIMIT", type="L", hvec=[metres(points[-1])])
         return self.f.add("INTERSECTION", sense="+", surface=list(surfaces), chart=chart, start=start, end=end)
 
+    def blended_edge(self, supports, spine, radii, start=None, end=None):
+        """A rolling-ball blend of the radii (mm) between two supports,
+        the ball's centre on spine; limits are points (mm) or None."""
+        limits = [None if p is None else self.f.add("LIMIT", type="L", hvec=[metres(p)]) for p in (start, end)]
+        blend = self.f.add("BLENDED_EDGE", sense="+", blend_type="R", surface=list(supports), spine=spine,
+                           range=[r * M for r in radii], thumb_weight=[1.0, 1.0], start=limits[0], end=limits[1])
+        spine["owner"] = blend
+        return blend
+
     def b_surface(self, grid, degree=3):
         """A non-rational B-surface over grid[i][j] (i along u, j along v),
         one span each way."""
@@ -383,9 +392,12 @@ class Body:
         self.node["highest_node_id"] = len(self.f.nodes) + 1
 
 
-def polyhedron(body, points, faces, curves=None):
+def polyhedron(body, points, faces, curves=None, surfaces=None, holes=None):
     """Flat faces over points (vertex index lists, counter-clockwise seen
-    from outside); edges run from the lower index to the higher."""
+    from outside); edges run from the lower index to the higher.
+    surfaces[i], when given and not None, makes face i's surface from the
+    surfaces made so far (a list, None for faces not yet made) in place of
+    its plane; holes[i] are more loops of face i, as Body.face takes them."""
     g = body.g
     vs = [body.vertex(p) for p in points]
     edges = {}
@@ -397,15 +409,23 @@ def polyhedron(body, points, faces, curves=None):
                 p, q = points[k[0]], points[k[1]]
                 curve = curves(p, q) if curves else g.line(p, sub(q, p))
                 edges[k] = body.edge(curve, vs[k[0]], vs[k[1]])
-    for face in faces:
-        p0, p1, p2 = points[face[0]], points[face[1]], points[face[2]]
-        normal = cross(sub(p1, p0), sub(p2, p0))
-        surface = g.plane(p0, normal, sub(p1, p0))
+    made = [None] * len(faces)
+    order = [k for k in range(len(faces)) if not (surfaces and surfaces[k])]
+    order += [k for k in range(len(faces)) if surfaces and surfaces[k]]
+    for k in order:
+        face = faces[k]
+        if surfaces and surfaces[k]:
+            surface = surfaces[k](made)
+        else:
+            p0, p1, p2 = points[face[0]], points[face[1]], points[face[2]]
+            normal = cross(sub(p1, p0), sub(p2, p0))
+            surface = g.plane(p0, normal, sub(p1, p0))
+        made[k] = surface
         uses = []
         for i, a in enumerate(face):
             b = face[(i + 1) % len(face)]
             uses.append((edges[(min(a, b), max(a, b))], "+" if a < b else "-", None))
-        body.face(surface, [uses])
+        body.face(surface, [uses] + (holes.get(k, []) if holes else []))
     return vs
 
 
@@ -798,6 +818,69 @@ def cross_hole(n):
     return make
 
 
+def fx_blend_box(f):
+    """The 20 x 30 x 40 box with its 40 mm edge at x = 20, y = 30 rounded
+    by a rolling ball of radius 2 between the two planes there (a line
+    spine, no limits): the blend is the cylinder about the spine."""
+    b = Body(f)
+    g = b.g
+    r = 2.0
+    points = []
+    for z in (0.0, 40.0):
+        points += [(0, 0, z), (20, 0, z), (20, 30 - r, z), (20 - r, 30, z), (0, 30, z)]
+    faces = [[0, 4, 3, 2, 1], [5, 6, 7, 8, 9], [0, 5, 9, 4], [0, 1, 6, 5], [1, 2, 7, 6], [3, 4, 9, 8], [2, 3, 8, 7]]
+
+    def curves(p, q):
+        if p[0] == 20 and p[1] == 30 - r and q[0] == 20 - r and q[2] == p[2]:
+            return g.circle((20 - r, 30 - r, p[2]), (0, 0, 1), r)
+        return g.line(p, sub(q, p))
+
+    def blend(made):
+        return g.blended_edge([made[4], made[5]], g.line((20 - r, 30 - r, 0), (0, 0, 1)), [r, r])
+
+    polyhedron(b, points, faces, curves, surfaces=[None] * 6 + [blend])
+    b.close()
+    corner = (1 - math.pi / 4) * r * r
+    area = 2 * (20 * 30 + 30 * 40 + 20 * 40) - 2 * 40 * r - 2 * corner + 40 * math.pi * r / 2
+    return area, 20 * 30 * 40 - corner * 40, (0, 0, 0, 20, 30, 40)
+
+
+def fillet_facts(a, r, h, side, depth):
+    """A plate side x side x depth below z = 0, a cylinder of radius a and
+    height h on it, the fillet of radius r between them."""
+    spandrel = r * r * (1 - math.pi / 4)
+    moment = r * r * (a + r / 2) - (math.pi * r * r / 4) * (a + r - 4 * r / (3 * math.pi))
+    arc_centroid = a + r - 2 * r / math.pi
+    area = (2 * side * side - math.pi * (a + r) ** 2 + 4 * side * depth + 2 * math.pi * arc_centroid * math.pi * r / 2
+            + 2 * math.pi * a * (h - r) + math.pi * a * a)
+    volume = side * side * depth + math.pi * a * a * h + 2 * math.pi * moment
+    return area, volume, (-side / 2, -side / 2, -depth, side / 2, side / 2, h)
+
+
+def fx_blend_fillet(f, a=10.0, r=3.0, h=25.0, side=60.0, depth=10.0):
+    """A cylinder of radius a standing on a plate, the corner between them
+    filled by a rolling ball of radius r (a plane and a cylinder, a circle
+    spine): the blend is part of a torus."""
+    b = Body(f)
+    g = b.g
+    rim = b.edge(g.circle((0, 0, 0), (0, 0, 1), a + r))
+    foot = b.edge(g.circle((0, 0, r), (0, 0, 1), a))
+    top = b.edge(g.circle((0, 0, h), (0, 0, 1), a))
+    made = []
+    polyhedron(b, box_points((-side / 2, -side / 2, -depth), side, side, depth), BOX_FACES,
+               surfaces=[None] * 6, holes={1: [[(rim, "-", None)]]})
+    plate_top = b.faces[1]["surface"]
+    side_surface = g.cylinder((0, 0, 0), (0, 0, 1), a)
+    blend = g.blended_edge([plate_top, side_surface], g.circle((0, 0, r), (0, 0, 1), a + r), [r, r])
+    # The ball's centre lies outside the solid: the face looks towards it,
+    # against the sense the supports' order gives the blend.
+    b.face(blend, [[(rim, "+", None)], [(foot, "-", None)]], sense="-")
+    b.face(side_surface, [[(foot, "+", None)], [(top, "-", None)]])
+    b.face(g.plane((0, 0, h), (0, 0, 1), (1, 0, 0)), [[(top, "+", None)]])
+    b.close()
+    return fillet_facts(a, r, h, side, depth)
+
+
 FIXTURES = [
     ("box", fx_box), ("cylinder", fx_cylinder), ("cone", fx_cone), ("sphere", fx_sphere),
     ("sphere_hole", fx_sphere_hole), ("torus", fx_torus),
@@ -807,6 +890,7 @@ FIXTURES = [
     ("sp_spun", sp_revolved("spun")), ("sp_offset", sp_revolved("offset")), ("trimmed", fx_trimmed),
     ("assembly", fx_assembly), ("block", fx_block), ("attributes", fx_attributes),
     ("cross_hole_3", cross_hole(3)), ("cross_hole_24", cross_hole(24)), ("cross_hole_200", cross_hole(200)),
+    ("blend_box", fx_blend_box), ("blend_fillet", fx_blend_fillet),
 ]
 
 

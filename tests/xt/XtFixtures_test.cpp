@@ -8,11 +8,16 @@
 #include <XtTopoDS_Body.h>
 #include <XtTopoDS_Edge.h>
 #include <XtTopoDS_Face.h>
+#include <XtGeom_BlendedEdge.h>
 
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <gp_Lin.hxx>
 #include <Geom_Curve.hxx>
 #include <Bnd_Box.hxx>
 #include <Interface_Check.hxx>
@@ -163,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Files, XtFixtures,
                          testing::Values("box", "cylinder", "cone", "sphere", "sphere_hole", "torus", "torus_apple", "torus_lemon",
                                          "bsurface", "offset", "swept", "spun", "sp_plane_cylinder", "sp_cone", "sp_torus", "sp_spun", "sp_offset",
                                          "trimmed", "assembly", "block", "attributes", "cross_hole_3", "cross_hole_24",
-                                         "cross_hole_200"),
+                                         "cross_hole_200", "blend_box"),
                          [](const testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
 
 // A box placed twice in a sub-assembly that the root assembly places: one
@@ -313,5 +318,71 @@ TEST(XtFixtureFiles, IntersectionEdgesFollowTheExactCurve)
       EXPECT_GT(aNext.Z(), aStart.Z());
     }
     EXPECT_EQ(2, aNbCurves);
+  }
+}
+
+// The blends' faces are their closed forms: the box's rounded edge the
+// cylinder of radius 2 about the spine (18, 28) along z, the box's volume
+// within 1e-9 relative; the fillet within 1e-5 mm of the torus (tube 3 about
+// the circle of radius 13 at z = 3) at 1,000 samples, the volume by Pappus
+// within 1e-6 relative; both blends recorded as reversed in U or not as
+// their spines say (the cylinder is never reversed).
+TEST(XtFixtureFiles, BlendsAreTheirClosedForms)
+{
+  struct Row
+  {
+    const char* Name;
+    double VolumeTol;
+    bool IsReversed;
+  };
+  for (const Row& aRow : { Row{ "blend_box", 1.0e-9, false }, Row{ "blend_fillet", 1.0e-6, true } })
+  {
+    SCOPED_TRACE(aRow.Name);
+    const std::string aName = aRow.Name;
+    const XtFixtureFacts::Facts anExact = XtFixtureFacts::Of(aName);
+    ASSERT_TRUE(anExact.IsFound);
+    const Opened aFile(aName);
+    double aVolume = 0.0, anArea = 0.0;
+    Measure(aFile.Parts, aVolume, anArea);
+    EXPECT_NEAR(anExact.Volume, aVolume, aRow.VolumeTol * anExact.Volume);
+
+    const auto aBlends = aFile.Entities(XtGeom_BlendedEdge::get_type_descriptor());
+    ASSERT_EQ(1u, aBlends.size());
+    const quorvane::handle<Interface_Check> aCheck = aFile.Process()->Check(aBlends[0]);
+    EXPECT_EQ(aRow.IsReversed, aCheck->HasWarnings());
+    int aNbBlendFaces = 0;
+    for (const auto& anEntity : aFile.Entities(XtTopoDS_Face::get_type_descriptor()))
+    {
+      if (quorvane::handle<XtTopoDS_Face>::DownCast(anEntity)->surface != aBlends[0])
+        continue;
+      ++aNbBlendFaces;
+      const TopoDS_Shape aShape = TransferBRep::ShapeResult(aFile.Process(), anEntity);
+      ASSERT_FALSE(aShape.IsNull());
+      const TopoDS_Face& aFace = TopoDS::Face(aShape);
+      const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(aFace);
+      if (aName == "blend_box")
+      {
+        const quorvane::handle<Geom_CylindricalSurface> aCylinder =
+          quorvane::handle<Geom_CylindricalSurface>::DownCast(aSurface);
+        ASSERT_FALSE(aCylinder.IsNull());
+        EXPECT_NEAR(2.0, aCylinder->Radius(), 1.0e-12);
+        EXPECT_LT(gp_Lin(aCylinder->Axis()).Distance(gp_Pnt(18, 28, 0)), 1.0e-12);
+        EXPECT_TRUE(aCylinder->Axis().Direction().IsParallel(gp_Dir(0, 0, 1), 1.0e-12));
+        continue;
+      }
+      ASSERT_TRUE(aSurface->IsKind(Geom_BSplineSurface::get_type_descriptor()));
+      double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+      BRepTools::UVBounds(aFace, aU1, aU2, aV1, aV2);
+      double anOff = 0.0;
+      for (int i = 0; i < 25; ++i)
+        for (int j = 0; j < 40; ++j)
+        {
+          const gp_Pnt aP = aSurface->Value(aU1 + (aU2 - aU1) * i / 24.0, aV1 + (aV2 - aV1) * j / 40.0);
+          const double aRho = std::hypot(aP.X(), aP.Y());
+          anOff = std::max(anOff, std::abs(std::hypot(aRho - 13.0, aP.Z() - 3.0) - 3.0));
+        }
+      EXPECT_LE(anOff, 1.0e-5);
+    }
+    EXPECT_EQ(1, aNbBlendFaces);
   }
 }

@@ -3,6 +3,8 @@
 // each level has the cache and the failure trap.
 
 #include "XtToGeom_MakeBSplineCurve.h"
+#include "XtToGeom_MakeBlendBound.h"
+#include "XtToGeom_MakeBlendedEdge.h"
 #include "XtToGeom_MakeBSplineSurf.h"
 #include "XtToGeom_MakeCircle.h"
 #include "XtToGeom_MakeCone.h"
@@ -26,6 +28,8 @@
 
 #include "XtGeom_BCurve.h"
 #include "XtGeom_BSurface.h"
+#include "XtGeom_BlendBound.h"
+#include "XtGeom_BlendedEdge.h"
 #include "XtGeom_Circle.h"
 #include "XtGeom_Cone.h"
 #include "XtGeom_Cylinder.h"
@@ -252,7 +256,12 @@ quorvane::handle<Geom_Surface> XtToGeom_MakeSurface::Build(const quorvane::handl
     else if (theSurface->IsKind(XtGeom_SpunSurf::get_type_descriptor()))
       aResult = XtToGeom_MakeSpunSurf::Build(quorvane::handle<XtGeom_SpunSurf>::DownCast(theSurface), theProcess,
                                              theMapContainer);
-    // Blended edges and blend bounds give no geometry yet.
+    else if (theSurface->IsKind(XtGeom_BlendedEdge::get_type_descriptor()))
+      aResult = XtToGeom_MakeBlendedEdge::Build(quorvane::handle<XtGeom_BlendedEdge>::DownCast(theSurface), theProcess,
+                                                theMapContainer);
+    else if (theSurface->IsKind(XtGeom_BlendBound::get_type_descriptor()))
+      aResult = XtToGeom_MakeBlendBound::Build(quorvane::handle<XtGeom_BlendBound>::DownCast(theSurface), theProcess,
+                                               theMapContainer);
     if (isCached && !aResult.IsNull())
       bindEntry(theMapContainer, theSurface)->Surface = aResult;
   }
