@@ -385,3 +385,71 @@ TEST(AcisData_QuorvaneToAcis, IndependentReaderParsesWhatIsWritten)
     }
   }
 }
+
+TEST(AcisDebug, Dump)
+{
+  const char* aName = std::getenv("ACISW_CASE");
+  if (aName == nullptr)
+    GTEST_SKIP();
+  for (const RoundTripCase& aCase : THE_CASES)
+    if (std::string(aCase.Name) == aName)
+    {
+      const std::string aBytes = writeShape(aCase.Make(), 700, true);
+      std::cout << aBytes << std::endl;
+      std::vector<std::string> aMessages;
+      const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, false);
+      for (const std::string& aMessage : aMessages)
+        std::cout << "MSG " << aMessage << std::endl;
+      const Measures aM = Measure(aShape);
+      std::cout << "faces " << aM.NbFaces << " edges " << aM.NbEdges << " area " << aM.Area << " valid " << aM.IsValid << std::endl;
+      BRepTools::Write(aShape, (std::string("/tmp/acisw_") + aName + ".brep").c_str());
+    }
+}
+#include <ShapeFix_Face.hxx>
+#include <ShapeExtend.hxx>
+TEST(AcisDebug, Seam)
+{
+  TopoDS_Shape aShape;
+  BRep_Builder aB;
+  if (!BRepTools::Read(aShape, "/tmp/acisw_cylinder.brep", aB))
+    GTEST_SKIP();
+  for (TopExp_Explorer anExp(aShape, TopAbs_FACE); anExp.More(); anExp.Next())
+  {
+    ShapeFix_Face aFix(TopoDS::Face(anExp.Current()));
+    const bool isDone = aFix.FixMissingSeam();
+    std::cout << "seam " << isDone << " done " << aFix.Status(ShapeExtend_DONE) << " fail " << aFix.Status(ShapeExtend_FAIL) << std::endl;
+    ShapeFix_Face aFix2(TopoDS::Face(anExp.Current()));
+    aFix2.Perform();
+    std::cout << "perform fail " << aFix2.Status(ShapeExtend_FAIL) << " done " << aFix2.Status(ShapeExtend_DONE) << " area "
+              << Measure(aFix2.Face()).Area << std::endl;
+  }
+}
+#include <XSAlgo.hxx>
+#include <XSAlgo_AlgoContainer.hxx>
+#include <Interface_Static.hxx>
+TEST(AcisDebug, Process)
+{
+  TopoDS_Shape aShape;
+  BRep_Builder aB;
+  if (!BRepTools::Read(aShape, "/tmp/acisw_cylinder.brep", aB))
+    GTEST_SKIP();
+  AcisData::Init();
+  std::cout << "seq " << Interface_Static::CVal("read.sat.sequence") << std::endl;
+  quorvane::handle<Standard_Transient> anInfo;
+  for (double aPrec : { 1e-7, 1e-6, 1e-3 })
+  {
+    const TopoDS_Shape aResult = XSAlgo::AlgoContainer()->ProcessShape(aShape, aPrec, 1.0, "read.sat.resource.name", "read.sat.sequence", anInfo);
+    std::cout << aPrec << " area " << Measure(aResult).Area << " edges " << Measure(aResult).NbEdges << std::endl;
+  }
+}
+#include <AcisData_AcisToQuorvane.h>
+#include <AcisTop_TopObj.h>
+TEST(AcisDebug, Direct)
+{
+  const std::string aBytes = writeShape(BRepPrimAPI_MakeCylinder(5.0, 12.0).Shape(), 700, true);
+  const quorvane::handle<AcisData_AcisModel> aModel = Read(aBytes);
+  AcisData_AcisToQuorvane aTranslator;
+  aTranslator.Init();
+  aTranslator.SetAcisShape(quorvane::handle<AcisTop_TopObj>::DownCast(aModel->GetRecord(1)));
+  std::cout << "direct area " << Measure(aTranslator.Shape()).Area << " valid " << Measure(aTranslator.Shape()).IsValid << std::endl;
+}

@@ -172,6 +172,10 @@ void AcisData_AcisToQuorvane::SetAcisShape(const quorvane::handle<AcisTop_TopObj
                                                   "read.sat.sequence", anInfo);
   if (!myProcess.IsNull())
     XSAlgo::AlgoContainer()->MergeTransferInfo(myProcess, anInfo, aFirstItem);
+  // The top object's result is the processed shape: the one bound while
+  // translating lacks what the processing added (seams of faces round a
+  // period, parameter curves).
+  bind(theTop, aResult);
   myResult = aResult;
   myIsDone = !myResult.IsNull();
 }
