@@ -7,6 +7,7 @@
 #include <AcisGeom_IntCurve.h>
 #include <AcisGeom_Records.h>
 #include <AcisGeom_Spline.h>
+#include <AcisOther_BsData.h>
 #include <AcisTop_Body.h>
 #include <AcisTop_CoEdge.h>
 #include <AcisTop_Edge.h>
@@ -56,6 +57,37 @@ namespace
     theAction(theFace);
     if (!theFace->NextFace().IsNull() && theFace->NextFace() != theFace)
       theAction(theFace->NextFace());
+  }
+
+  //! theBlock run the other way: knots negated in reverse order, poles and
+  //! weights reversed.
+  quorvane::handle<AcisOther_Bs2CurveDef> reversedBlock(const quorvane::handle<AcisOther_Bs2CurveDef>& theBlock)
+  {
+    if (theBlock->Knots.IsNull() || theBlock->Multiplicities.IsNull() || theBlock->Poles.IsNull())
+      return theBlock;
+    const quorvane::handle<AcisOther_Bs2CurveDef> aResult = new AcisOther_Bs2CurveDef();
+    aResult->IsRead = theBlock->IsRead;
+    aResult->Kind = theBlock->Kind;
+    aResult->Degree = theBlock->Degree;
+    aResult->Closure = theBlock->Closure;
+    const int aKnots = theBlock->Knots->Length(), aPoles = theBlock->Poles->Length();
+    aResult->Knots = new TColStd_HArray1OfReal(1, aKnots);
+    aResult->Multiplicities = new TColStd_HArray1OfInteger(1, aKnots);
+    for (int anIndex = 1; anIndex <= aKnots; ++anIndex)
+    {
+      aResult->Knots->SetValue(anIndex, -theBlock->Knots->Value(aKnots + 1 - anIndex));
+      aResult->Multiplicities->SetValue(anIndex, theBlock->Multiplicities->Value(aKnots + 1 - anIndex));
+    }
+    aResult->Poles = new TColgp_HArray1OfPnt2d(1, aPoles);
+    for (int anIndex = 1; anIndex <= aPoles; ++anIndex)
+      aResult->Poles->SetValue(anIndex, theBlock->Poles->Value(aPoles + 1 - anIndex));
+    if (!theBlock->Weights.IsNull())
+    {
+      aResult->Weights = new TColStd_HArray1OfReal(1, aPoles);
+      for (int anIndex = 1; anIndex <= aPoles; ++anIndex)
+        aResult->Weights->SetValue(anIndex, theBlock->Weights->Value(aPoles + 1 - anIndex));
+    }
+    return aResult;
   }
 
   //! The last face of a kernel face's pair.
@@ -626,8 +658,13 @@ quorvane::handle<AcisEnt_AcisObject> AcisData_QuorvaneToAcis::CoEdge(const TopoD
       }
       if (isUsable)
       {
-        const quorvane::handle<Geom2d_TrimmedCurve> aTrimmed = new Geom2d_TrimmedCurve(aCurve2d, aLower, anUpper, true, true);
-        const quorvane::handle<AcisGeom_Pcurve> aPcurve = Curve2d(aTrimmed, aFirst, aLast, theSurface, aClosure, isRecorded);
+        // A file's parameter curve runs along its coedge: a reversed use
+        // of the edge gets the kernel's curve reversed, its parameter negated.
+        quorvane::handle<Geom2d_Curve> aTrimmed = new Geom2d_TrimmedCurve(aCurve2d, aLower, anUpper, true, true);
+        if (isReversed)
+          aTrimmed = aTrimmed->Reversed();
+        const quorvane::handle<AcisGeom_Pcurve> aPcurve = Curve2d(aTrimmed, isReversed ? -aLast : aFirst,
+                                                                  isReversed ? -aFirst : aLast, theSurface, aClosure, isRecorded);
         if (!aPcurve.IsNull())
         {
           const double aTolerance = BRep_Tool::Tolerance(theEdge);
@@ -670,8 +707,10 @@ void AcisData_QuorvaneToAcis::UpdateIntCurves()
       {
         aSubtype->Surfaces[aSide] = AcisData_AcisToQuorvane::SurfaceOfEdge(anEdge, aSide + 1);
         aMarked[aSide] = quorvane::handle<AcisGeom_ExpPcurve>::DownCast(aCoEdges[aSide]->Pcurve());
+        // The intcurve's parameter curves run along the edge.
         if (!aMarked[aSide].IsNull() && !aMarked[aSide]->Data.IsNull())
-          aSubtype->PCurves[aSide] = aMarked[aSide]->Data;
+          aSubtype->PCurves[aSide] =
+            aMarked[aSide]->IsReversed ? reversedBlock(aMarked[aSide]->Data) : aMarked[aSide]->Data;
       }
       for (int aSide = 0; aSide < 2; ++aSide)
         if (!aMarked[aSide].IsNull())

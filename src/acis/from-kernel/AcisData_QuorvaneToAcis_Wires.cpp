@@ -250,7 +250,10 @@ void AcisData_QuorvaneToAcis::AnalyzeWire(const TopoDS_Wire& theWire, const Topo
       if (!aReplacements.Contains(aV2))
         aReplacements.Add(aV2, aV1);
     }
-    if (!isSingular)
+    // A cone's apex needs no edge: the base loop alone bounds the face, as
+    // ACIS has it, where an edge without curve at the apex reads back as a
+    // wire that does not close.
+    if (!isSingular || aType == AcisAbs_Cone)
     {
       ++aSkipped;
       continue;
