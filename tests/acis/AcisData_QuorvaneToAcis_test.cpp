@@ -48,6 +48,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 using namespace AcisTest;
@@ -363,32 +364,50 @@ TEST(AcisData_QuorvaneToAcis, IndependentReaderParsesWhatIsWritten)
     { "torus", torus(), false },
     { "patch", BRepBuilderAPI_MakeFace(bicubic(), 1e-7).Shape(), false },
   };
+  // One run of the judge for all files: its start-up is the slow part.
+  std::string aGraphFiles, aMeasureFiles;
+  std::map<std::string, Measures> anOwn;
   for (const Source& aSource : THE_SOURCES)
   {
     ASSERT_FALSE(aSource.Shape.IsNull()) << aSource.Name;
-    const Measures anOwn = Measure(aSource.Shape);
     for (const VersionForm& aForm : { VersionForm{ 400, true }, VersionForm{ 700, true }, VersionForm{ 21500, true },
-                                      VersionForm{ 21500, false }, VersionForm{ 20800, false } })
+                                      VersionForm{ 21500, false }, VersionForm{ 20800, false }, VersionForm{ 21800, false } })
     {
       const std::string aPath = aFolder + "/" + aSource.Name + "_" + std::to_string(aForm.Version) + (aForm.IsText ? ".sat" : ".sab");
+      std::ofstream(aPath, std::ios::binary) << writeShape(aSource.Shape, aForm.Version, aForm.IsText);
+      aGraphFiles += " " + aPath;
+      // ezdxf builds bodies of the versions it writes itself (SAT 700, SAB
+      // 21800) and before; at others it reads the vertex differently.
+      if (aSource.IsPlanar && (aForm.Version <= 700 || aForm.Version == 21800))
       {
-        std::ofstream aFile(aPath, std::ios::binary);
-        aFile << writeShape(aSource.Shape, aForm.Version, aForm.IsText);
+        aMeasureFiles += " " + aPath;
+        anOwn[aPath] = Measure(aSource.Shape);
       }
-      SCOPED_TRACE(aPath);
-      std::string aGraph;
-      ASSERT_EQ(0, Judge("graph " + aPath, aGraph)) << aGraph;
-      EXPECT_EQ(std::string::npos, aGraph.find('?')) << "a pointer names no record";
-      if (!aSource.IsPlanar)
-        continue;
-      std::string aMeasured;
-      ASSERT_EQ(0, Judge("measure " + aPath, aMeasured)) << aMeasured;
-      double aVolume = 0.0, anArea = 0.0;
-      ASSERT_EQ(2, std::sscanf(aMeasured.c_str(), "faces %*d volume %lf area %lf", &aVolume, &anArea)) << aMeasured;
-      EXPECT_LT(Relative(aVolume, anOwn.Volume), 1e-9) << aVolume << " against " << anOwn.Volume;
-      EXPECT_LT(Relative(anArea, anOwn.Area), 1e-9) << anArea << " against " << anOwn.Area;
     }
   }
+  std::string aGraph;
+  ASSERT_EQ(0, Judge("graph" + aGraphFiles, aGraph)) << aGraph;
+  EXPECT_EQ(std::string::npos, aGraph.find('?')) << "a pointer names no record";
+  std::string aMeasured;
+  ASSERT_EQ(0, Judge("measure" + aMeasureFiles, aMeasured)) << aMeasured;
+  std::istringstream aLines(aMeasured);
+  std::string aLine, aPath;
+  int aChecked = 0;
+  while (std::getline(aLines, aLine))
+  {
+    if (aLine.rfind("== ", 0) == 0)
+    {
+      aPath = aLine.substr(3);
+      continue;
+    }
+    double aVolume = 0.0, anArea = 0.0;
+    ASSERT_EQ(2, std::sscanf(aLine.c_str(), "faces %*d volume %lf area %lf", &aVolume, &anArea)) << aLine;
+    ASSERT_EQ(1u, anOwn.count(aPath)) << aPath;
+    EXPECT_LT(Relative(aVolume, anOwn[aPath].Volume), 1e-9) << aPath << ": " << aVolume << " against " << anOwn[aPath].Volume;
+    EXPECT_LT(Relative(anArea, anOwn[aPath].Area), 1e-9) << aPath << ": " << anArea << " against " << anOwn[aPath].Area;
+    ++aChecked;
+  }
+  EXPECT_EQ(static_cast<int>(anOwn.size()), aChecked);
 }
 
 TEST(AcisDebug, Dump)
