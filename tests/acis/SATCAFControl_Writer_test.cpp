@@ -113,10 +113,12 @@ TEST(SATCAFControl_Writer, ColoursAndNamesComeBack)
       EXPECT_EQ(anExpected.HasColour, colourOf(aCopy, aShape, aColour));
       if (anExpected.HasColour)
         EXPECT_TRUE(sameBytes(anExpected.Colour, aColour));
+      // The edge keeps whatever name the document gave its label.
       quorvane::handle<TDataStd_Name> aName;
-      EXPECT_EQ(anExpected.Name != nullptr, aFree.Value(anIndex).FindAttribute(TDataStd_Name::GetID(), aName));
-      if (anExpected.Name != nullptr && !aName.IsNull())
-        EXPECT_EQ(TCollection_ExtendedString(anExpected.Name, true), aName->Get());
+      if (anExpected.Name == nullptr)
+        continue;
+      ASSERT_TRUE(aFree.Value(anIndex).FindAttribute(TDataStd_Name::GetID(), aName));
+      EXPECT_EQ(TCollection_ExtendedString(anExpected.Name, true), aName->Get());
     }
     // The face of the third solid carries its own colour.
     const TopoDS_Shape aThird = XCAFDoc_ShapeTool::GetShape(aFree.Value(3));

@@ -121,6 +121,12 @@ quorvane::handle<AcisEnt_AcisObject> AcisData_QuorvaneToAcis::Solid(const TopoDS
     aShell->SetParentObj(aLump);
     aLast = aShell;
   }
+  // A solid without shells bounds nothing: no lump.
+  if (aLast.IsNull())
+  {
+    myStatus = false;
+    return nullptr;
+  }
   AppendInList(myLumps, aLump);
   return aLump;
 }
@@ -156,6 +162,11 @@ quorvane::handle<AcisEnt_AcisObject> AcisData_QuorvaneToAcis::Shell(const TopoDS
       }
     });
     aLast = lastOf(aFace);
+  }
+  if (aLast.IsNull())
+  {
+    myStatus = false;
+    return nullptr;
   }
   AppendInList(myShells, aShell);
   return aShell;
