@@ -1,3 +1,4 @@
+#include "../fuzz/Fuzz_Acis.hxx"
 #include "AcisShapeTestTools.h"
 #include "AcisTestTools.h"
 
@@ -10,6 +11,7 @@
 #include <AcisTop_Loop.h>
 #include <AcisTop_Shell.h>
 #include <AcisTop_Wire.h>
+#include <SatControl_Writer.h>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -38,6 +40,10 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <TransferBRep.hxx>
+#include <Transfer_FinderProcess.hxx>
+#include <XSControl_TransferWriter.hxx>
+#include <XSControl_WorkSession.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
@@ -410,74 +416,42 @@ TEST(AcisData_QuorvaneToAcis, IndependentReaderParsesWhatIsWritten)
   EXPECT_EQ(static_cast<int>(anOwn.size()), aChecked);
 }
 
-TEST(AcisDebug, Dump)
+
+// Through the write actor, a solid the kernel stops on is a fail on that
+// solid in the finder process; the box beside it is written.
+TEST(AcisData_QuorvaneToAcis, WriteActorRecordsTheFailOnItsShape)
 {
-  const char* aName = std::getenv("ACISW_CASE");
-  if (aName == nullptr)
-    GTEST_SKIP();
-  for (const RoundTripCase& aCase : THE_CASES)
-    if (std::string(aCase.Name) == aName)
-    {
-      std::cout << "source valid " << Measure(aCase.Make()).IsValid << std::endl;
-      const std::string aBytes = writeShape(aCase.Make(), 700, true);
-      std::cout << aBytes << std::endl;
-      std::vector<std::string> aMessages;
-      const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, false);
-      for (const std::string& aMessage : aMessages)
-        std::cout << "MSG " << aMessage << std::endl;
-      const Measures aM = Measure(aShape);
-      BRepCheck_Analyzer aCheck(aShape);
-      for (const auto& aFault : aCheck.Faults())
-        std::cout << "FAULT " << aFault.Shape.ShapeType() << " " << int(aFault.Status) << std::endl;
-      std::cout << "faces " << aM.NbFaces << " edges " << aM.NbEdges << " area " << aM.Area << " valid " << aM.IsValid << std::endl;
-      BRepTools::Write(aShape, (std::string("/tmp/acisw_") + aName + ".brep").c_str());
-    }
+  BRep_Builder aBuilder;
+  TopoDS_Solid aBad;
+  aBuilder.MakeSolid(aBad);
+  aBuilder.Add(aBad, BRepBuilderAPI_MakeEdge(gp_Pnt(0.0, 0.0, 0.0), gp_Pnt(1.0, 0.0, 0.0)).Shape());
+  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(2.0, 3.0, 4.0).Shape();
+  SatControl_Writer aWriter;
+  aWriter.TransferShape(aBad);
+  aWriter.TransferShape(aBox);
+  const quorvane::handle<Transfer_FinderProcess>& aProcess = aWriter.WS()->TransferWriter()->FinderProcess();
+  const quorvane::handle<Transfer_Binder> aBinder = aProcess->Find(TransferBRep::ShapeMapper(aProcess, aBad));
+  ASSERT_FALSE(aBinder.IsNull());
+  EXPECT_TRUE(aBinder->Check()->HasFailed());
+  std::ostringstream aStream;
+  ASSERT_EQ(IFSelect_RetDone, aWriter.WriteStream(aStream, true));
+  const Measures aCopy = Measure(ReadShape(aStream.str()));
+  EXPECT_EQ(1, aCopy.NbSolids);
+  EXPECT_LT(Relative(aCopy.Volume, 24.0), 1e-9);
 }
-#include <ShapeFix_Face.hxx>
-#include <ShapeExtend.hxx>
-TEST(AcisDebug, Seam)
+
+// The fuzz corpus of the writer: shapes of every kind, and hostile ones
+// (a vertex at NaN or far out, a file cut short, a solid holding an edge),
+// written and read back without fault.
+TEST(AcisData_QuorvaneToAcis, CorpusWritesAndReadsBack)
 {
-  TopoDS_Shape aShape;
-  BRep_Builder aB;
-  if (!BRepTools::Read(aShape, "/tmp/acisw_cylinder.brep", aB))
-    GTEST_SKIP();
-  for (TopExp_Explorer anExp(aShape, TopAbs_FACE); anExp.More(); anExp.Next())
+  int aCount = 0;
+  for (const auto& anEntry : std::filesystem::directory_iterator(std::string(ZELVORA_TEST_DATA) + "/corpus/acis_write"))
   {
-    ShapeFix_Face aFix(TopoDS::Face(anExp.Current()));
-    const bool isDone = aFix.FixMissingSeam();
-    std::cout << "seam " << isDone << " done " << aFix.Status(ShapeExtend_DONE) << " fail " << aFix.Status(ShapeExtend_FAIL) << std::endl;
-    ShapeFix_Face aFix2(TopoDS::Face(anExp.Current()));
-    aFix2.Perform();
-    std::cout << "perform fail " << aFix2.Status(ShapeExtend_FAIL) << " done " << aFix2.Status(ShapeExtend_DONE) << " area "
-              << Measure(aFix2.Face()).Area << std::endl;
+    const std::string aBytes = ReadFile(anEntry.path().string());
+    EXPECT_TRUE(Fuzz_Acis::WriteShape(reinterpret_cast<const std::uint8_t*>(aBytes.data()), aBytes.size()))
+      << anEntry.path();
+    ++aCount;
   }
-}
-#include <XSAlgo.hxx>
-#include <XSAlgo_AlgoContainer.hxx>
-#include <Interface_Static.hxx>
-TEST(AcisDebug, Process)
-{
-  TopoDS_Shape aShape;
-  BRep_Builder aB;
-  if (!BRepTools::Read(aShape, "/tmp/acisw_cylinder.brep", aB))
-    GTEST_SKIP();
-  AcisData::Init();
-  std::cout << "seq " << Interface_Static::CVal("read.sat.sequence") << std::endl;
-  quorvane::handle<Standard_Transient> anInfo;
-  for (double aPrec : { 1e-7, 1e-6, 1e-3 })
-  {
-    const TopoDS_Shape aResult = XSAlgo::AlgoContainer()->ProcessShape(aShape, aPrec, 1.0, "read.sat.resource.name", "read.sat.sequence", anInfo);
-    std::cout << aPrec << " area " << Measure(aResult).Area << " edges " << Measure(aResult).NbEdges << std::endl;
-  }
-}
-#include <AcisData_AcisToQuorvane.h>
-#include <AcisTop_TopObj.h>
-TEST(AcisDebug, Direct)
-{
-  const std::string aBytes = writeShape(BRepPrimAPI_MakeCylinder(5.0, 12.0).Shape(), 700, true);
-  const quorvane::handle<AcisData_AcisModel> aModel = Read(aBytes);
-  AcisData_AcisToQuorvane aTranslator;
-  aTranslator.Init();
-  aTranslator.SetAcisShape(quorvane::handle<AcisTop_TopObj>::DownCast(aModel->GetRecord(1)));
-  std::cout << "direct area " << Measure(aTranslator.Shape()).Area << " valid " << Measure(aTranslator.Shape()).IsValid << std::endl;
+  EXPECT_GE(aCount, 10);
 }
