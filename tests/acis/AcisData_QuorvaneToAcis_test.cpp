@@ -28,6 +28,10 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_OffsetSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
@@ -136,12 +140,30 @@ namespace
     return aShell;
   }
 
+  //! A box with a box-shaped void inside it: one solid, two shells.
+  TopoDS_Shape solidWithVoid()
+  {
+    const TopoDS_Shape anOuter = BRepPrimAPI_MakeBox(10.0, 10.0, 10.0).Shape();
+    const TopoDS_Shape anInner = BRepPrimAPI_MakeBox(gp_Pnt(3.0, 3.0, 3.0), 4.0, 4.0, 4.0).Shape();
+    BRep_Builder aBuilder;
+    TopoDS_Solid aSolid;
+    aBuilder.MakeSolid(aSolid);
+    for (TopExp_Explorer anExp(anOuter, TopAbs_SHELL); anExp.More(); anExp.Next())
+      aBuilder.Add(aSolid, anExp.Current());
+    for (TopExp_Explorer anExp(anInner, TopAbs_SHELL); anExp.More(); anExp.Next())
+      aBuilder.Add(aSolid, anExp.Current().Reversed());
+    return aSolid;
+  }
+
   struct RoundTripCase
   {
     const char* Name;
     std::function<TopoDS_Shape()> Make;
     //! Faces the file reads back as, where ACIS splits one (-1: as many as the source).
     int NbFaces;
+    //! The exact area where the kernel's integration over the source is off
+    //! (a face through a cone's apex); 0: the source's.
+    double Area = 0.0;
   };
 
   std::ostream& operator<<(std::ostream& theStream, const RoundTripCase& theCase) { return theStream << theCase.Name; }
@@ -161,6 +183,17 @@ namespace
       [] { return BRepBuilderAPI_MakeFace(new Geom_SurfaceOfLinearExtrusion(profile(), gp::DY()), 0.0, 1.0, 0.0, 7.0, 1e-7).Shape(); },
       -1 },
     { "open_shell", openShell, -1 },
+    { "solid_with_void", solidWithVoid, -1 },
+    { "offset_sphere",
+      [] { return solidOf(BRepBuilderAPI_MakeFace(new Geom_OffsetSurface(new Geom_SphericalSurface(gp_Ax3(), 10.0), 2.0), 1e-7)); },
+      -1 },
+    { "offset_plane",
+      [] { return BRepBuilderAPI_MakeFace(new Geom_OffsetSurface(new Geom_Plane(gp_Ax3()), 3.0), 0.0, 10.0, 0.0, 5.0, 1e-7).Shape(); },
+      -1 },
+    // A cone face on both sides of its apex is two ACIS faces, one per nappe.
+    { "cone_across_apex",
+      [] { return BRepBuilderAPI_MakeFace(new Geom_ConicalSurface(gp_Ax3(), M_PI / 6.0, 0.0), 0.0, 2.0 * M_PI, -5.0, 5.0, 1e-7).Shape(); },
+      2, 2.0 * M_PI * 2.5 * 5.0 },
   };
 
   struct VersionForm
@@ -183,7 +216,9 @@ TEST_P(AcisData_QuorvaneToAcisRoundTrip, ReadsBackAsTheSameShape)
 {
   const TopoDS_Shape aSource = GetParam().Make();
   ASSERT_FALSE(aSource.IsNull());
-  const Measures anExpected = Measure(aSource);
+  Measures anExpected = Measure(aSource);
+  if (GetParam().Area > 0.0)
+    anExpected.Area = GetParam().Area;
   for (const VersionForm& aForm : THE_FORMS)
   {
     SCOPED_TRACE(testing::Message() << "version " << aForm.Version << (aForm.IsText ? " SAT" : " SAB"));

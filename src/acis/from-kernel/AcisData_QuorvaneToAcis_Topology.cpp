@@ -445,7 +445,13 @@ quorvane::handle<AcisEnt_AcisObject> AcisData_QuorvaneToAcis::Face(const TopoDS_
       const gp_Ax1 anAxis = aMirror->Axis();
       aMirror->Rotate(anAxis, M_PI);
       const gp_Pnt anApex = aMirror->Apex();
-      const double aDistance = aMirror->Location().Distance(anApex);
+      // The base circle goes through the apex to the other nappe: the one
+      // at the location, or at v = 1 on a cone whose location is its apex
+      // (there the location would not move and the nappe would not change).
+      const gp_Pnt aCentre = aMirror->RefRadius() < 1e-7
+                               ? gp_Pnt(aMirror->Location().XYZ() + aMirror->Axis().Direction().XYZ() * std::cos(aMirror->SemiAngle()))
+                               : aMirror->Location();
+      const double aDistance = aCentre.Distance(anApex);
       aMirror->Translate(gp_Vec(aMirror->Axis().Direction()) * (-2.0 * aDistance));
       aSecondCone = quorvane::handle<AcisGeom_Cone>::DownCast(Surface(aMirror, aUMin, aUMax, aVMin, aVMax, false));
       if (!aSecondCone.IsNull())

@@ -308,7 +308,8 @@ void AcisData_QuorvaneToAcis::AnalyzeWire(const TopoDS_Wire& theWire, const Topo
 
   if (isApexInside)
   {
-    const bool needsApexEdge = aCrossing.IsEmpty() && !aSecondEdges.IsEmpty();
+    // Each nappe is bounded by its own loops alone: an edge without curve
+    // at the apex would read back as a wire that does not close.
     BRep_Builder aBuilder;
     TopoDS_Vertex anApexVertex;
     aBuilder.MakeVertex(anApexVertex, anApex, 1e-7);
@@ -337,16 +338,6 @@ void AcisData_QuorvaneToAcis::AnalyzeWire(const TopoDS_Wire& theWire, const Topo
       }
       aFirstEdges.Append(anUpper);
       aSecondEdges.Append(aLower);
-    }
-    if (needsApexEdge)
-    {
-      TopoDS_Edge anApexEdge;
-      aBuilder.MakeEdge(anApexEdge);
-      aBuilder.Add(anApexEdge, anApexVertex.Oriented(TopAbs_FORWARD));
-      aBuilder.Add(anApexEdge, anApexVertex.Oriented(TopAbs_REVERSED));
-      aBuilder.Degenerated(anApexEdge, true);
-      aFirstEdges.Append(anApexEdge);
-      aSecondEdges.Append(anApexEdge);
     }
   }
 
