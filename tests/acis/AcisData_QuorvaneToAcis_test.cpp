@@ -490,3 +490,31 @@ TEST(AcisData_QuorvaneToAcis, CorpusWritesAndReadsBack)
   }
   EXPECT_GE(aCount, 10);
 }
+
+// Real inputs: the ACIS samples and two drawings' solids as our reader
+// makes them, written at two versions and read back.
+TEST(AcisData_QuorvaneToAcis, RealFilesWrittenBack)
+{
+  std::vector<std::pair<std::string, TopoDS_Shape>> aSources;
+  for (const std::string& aPath : { SamplePath("prism.sat"), SamplePath("armblnk.hh.sat"),
+                                    std::string(ZELVORA_ACIS_TEST_DATA) + "/torus_r2000.sat",
+                                    std::string(ZELVORA_ACIS_TEST_DATA) + "/sphere_r2018.sab" })
+    aSources.emplace_back(aPath, ReadShape(ReadFile(aPath)));
+  for (const auto& aSource : aSources)
+  {
+    SCOPED_TRACE(aSource.first);
+    ASSERT_FALSE(aSource.second.IsNull());
+    const Measures anExpected = Measure(aSource.second);
+    for (const VersionForm& aForm : { VersionForm{ 700, true }, VersionForm{ 21500, false } })
+    {
+      SCOPED_TRACE(aForm.Version);
+      const Measures aCopy = Measure(ReadShape(writeShape(aSource.second, aForm.Version, aForm.IsText)));
+      EXPECT_EQ(anExpected.NbSolids, aCopy.NbSolids);
+      EXPECT_EQ(anExpected.NbFaces, aCopy.NbFaces);
+      EXPECT_EQ(anExpected.IsValid, aCopy.IsValid);
+      EXPECT_LT(Relative(aCopy.Area, anExpected.Area), 1e-7) << aCopy.Area << " against " << anExpected.Area;
+      if (std::abs(anExpected.Volume) > 1e-6)
+        EXPECT_LT(Relative(aCopy.Volume, anExpected.Volume), 1e-7) << aCopy.Volume << " against " << anExpected.Volume;
+    }
+  }
+}
