@@ -169,8 +169,8 @@ namespace
   }
 }
 
-BENCHMARK_CAPTURE(writeRun, sat, true)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(writeRun, sab, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(writeRun, sat, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(writeRun, sab, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(rawWriteRun, sat, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(rawWriteRun, sab, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ezdxfRun, sat, true)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -73,6 +73,23 @@ namespace
   };
 
   void printLine(const char* theText) { std::cout << theText << std::endl; }
+
+  //! Binds theObject to theMapper, replacing the result of a simple binder
+  //! already there.
+  void bindResult(const quorvane::handle<Transfer_FinderProcess>& theFinder, const quorvane::handle<Transfer_Finder>& theMapper,
+                  const quorvane::handle<AcisEnt_AcisObject>& theObject)
+  {
+    const quorvane::handle<Transfer_SimpleBinderOfTransient> aBinder =
+      quorvane::handle<Transfer_SimpleBinderOfTransient>::DownCast(theFinder->Find(theMapper));
+    if (!aBinder.IsNull())
+    {
+      aBinder->SetResult(theObject);
+      return;
+    }
+    const quorvane::handle<Transfer_SimpleBinderOfTransient> aNew = new Transfer_SimpleBinderOfTransient();
+    aNew->SetResult(theObject);
+    theFinder->Bind(theMapper, aNew);
+  }
 }
 
 AcisData_QuorvaneToAcis::AcisData_QuorvaneToAcis()
@@ -294,17 +311,7 @@ void AcisData_QuorvaneToAcis::SetTransferResult(const TopoDS_Shape& theShape, co
 {
   if (myResultLevel == TopAbs_SHAPE || myFinder.IsNull() || theShape.IsNull() || theShape.ShapeType() > myResultLevel)
     return;
-  const quorvane::handle<Transfer_Finder> aMapper = TransferBRep::ShapeMapper(myFinder, theShape);
-  const quorvane::handle<Transfer_SimpleBinderOfTransient> aBinder =
-    quorvane::handle<Transfer_SimpleBinderOfTransient>::DownCast(myFinder->Find(aMapper));
-  if (!aBinder.IsNull())
-  {
-    aBinder->SetResult(theObject);
-    return;
-  }
-  const quorvane::handle<Transfer_SimpleBinderOfTransient> aNew = new Transfer_SimpleBinderOfTransient();
-  aNew->SetResult(theObject);
-  myFinder->Bind(aMapper, aNew);
+  bindResult(myFinder, TransferBRep::ShapeMapper(myFinder, theShape), theObject);
 }
 
 void AcisData_QuorvaneToAcis::SetTransferResult(const quorvane::handle<Standard_Transient>& theGeometry,
@@ -312,17 +319,7 @@ void AcisData_QuorvaneToAcis::SetTransferResult(const quorvane::handle<Standard_
 {
   if (!myTransientLookup || myFinder.IsNull() || theGeometry.IsNull())
     return;
-  const quorvane::handle<Transfer_Finder> aMapper = new Transfer_TransientMapper(theGeometry);
-  const quorvane::handle<Transfer_SimpleBinderOfTransient> aBinder =
-    quorvane::handle<Transfer_SimpleBinderOfTransient>::DownCast(myFinder->Find(aMapper));
-  if (!aBinder.IsNull())
-  {
-    aBinder->SetResult(theObject);
-    return;
-  }
-  const quorvane::handle<Transfer_SimpleBinderOfTransient> aNew = new Transfer_SimpleBinderOfTransient();
-  aNew->SetResult(theObject);
-  myFinder->Bind(aMapper, aNew);
+  bindResult(myFinder, new Transfer_TransientMapper(theGeometry), theObject);
 }
 
 bool AcisData_QuorvaneToAcis::HasTranslated(const TopoDS_Shape& theShape, quorvane::handle<AcisEnt_AcisObject>& theEntity) const
