@@ -202,7 +202,7 @@ namespace
     bool IsText;
   };
   const VersionForm THE_FORMS[] = { { 700, true }, { 21500, true }, { 700, false }, { 21500, false },
-                                    { 400, true }, { 20800, false }, { 21200, true } };
+                                    { 106, true }, { 400, true }, { 20800, false }, { 21200, true } };
 }
 
 class AcisData_QuorvaneToAcisRoundTrip : public testing::TestWithParam<RoundTripCase>

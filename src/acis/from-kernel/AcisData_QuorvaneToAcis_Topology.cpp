@@ -709,12 +709,10 @@ void AcisData_QuorvaneToAcis::UpdateIntCurves()
                                                            AcisData_AcisToQuorvane::CoEdgeOfEdge(anEdge, 2) };
     const int aCount = aCoEdges[0].IsNull() ? 0 : (aCoEdges[1].IsNull() ? 1 : 2);
     const quorvane::handle<AcisGeom_IntCur> aSubtype = aCurve->IntCur();
-    if (aSubtype.IsNull() || !aSubtype->IsExact())
-      continue;
     int aFaces = aCount;
     if (aCount == 2 && AcisData_AcisToQuorvane::FaceOfEdge(anEdge, 1) == AcisData_AcisToQuorvane::FaceOfEdge(anEdge, 2))
       aFaces = 1;
-    if (aFaces >= 2 && aSubtype->FitTolerance > 1e-7)
+    if (!aSubtype.IsNull() && aSubtype->IsExact() && aFaces >= 2 && aSubtype->FitTolerance > 1e-7)
     {
       // An edge between two faces: the intersection of their surfaces,
       // whose parameter curves are those of its two coedges.
