@@ -202,6 +202,12 @@ bool AcisData_AcisModel::WriteSaveFile(const char* thePath, const quorvane::hand
   return isWritten;
 }
 
+void AcisData_AcisModel::AddShapes(const NCollection_Sequence<TopoDS_Shape>& theShapes)
+{
+  for (NCollection_Sequence<TopoDS_Shape>::Iterator anIter(theShapes); anIter.More(); anIter.Next())
+    myTranslator.Shape(anIter.Value());
+}
+
 void AcisData_AcisModel::GetData(std::ostream& theStream, const quorvane::handle<Interface_InterfaceModel>& theModel)
 {
   const bool isTranslated = !myTranslator.Roots()->IsEmpty();

@@ -1,7 +1,7 @@
 #ifndef AcisData_AcisModel_HeaderFile
 #define AcisData_AcisModel_HeaderFile
 
-#include "AcisData_QuorvaneToAcis.h"
+#include <AcisData_QuorvaneToAcis.h>
 
 #include <AcisEnt_AcisObject.h>
 #include <AcisEnt_HSequenceOfAcisObject.h>
@@ -9,6 +9,8 @@
 
 #include <Interface_InterfaceModel.hxx>
 #include <NCollection_IndexedMap.hxx>
+#include <NCollection_Sequence.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include <istream>
 #include <ostream>
@@ -35,6 +37,9 @@ public:
   void ReadStream(std::istream& theStream);
 
   void AddRecord(const quorvane::handle<AcisEnt_AcisObject>& theRecord);
+  //! Translates each shape, in order, into a body of the model; a shape
+  //! that gives nothing gives an empty body.
+  void AddShapes(const NCollection_Sequence<TopoDS_Shape>& theShapes);
   bool AddSequenceNumber(int theNumber);
 
   //! Writes the model to thePath (SAB when the name holds ".sab"), under a

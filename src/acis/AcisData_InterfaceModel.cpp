@@ -28,7 +28,12 @@ void AcisData_InterfaceModel::resetOwned()
 
 void AcisData_InterfaceModel::LoadData(const quorvane::handle<AcisData_AcisModel>& theModel)
 {
-  ClearEntities();
+  // Loading the model held again (the write actor does after every shape)
+  // lists it anew; resetting it would drop what the earlier shapes made.
+  if (!theModel.IsNull() && theModel == myModel)
+    Interface_InterfaceModel::ClearEntities();
+  else
+    ClearEntities();
   myModel = theModel;
   myIsShared = false;
   if (theModel.IsNull())

@@ -11,6 +11,8 @@
 #include <AcisEnt_SubTransObject.h>
 #include <AcisEnt_UnrecognObj.h>
 #include <AcisGeom_Analytic.h>
+#include <AcisGeom_IntCurve.h>
+#include <AcisGeom_Spline.h>
 #include <AcisTop_Body.h>
 #include <AcisTop_Face.h>
 #include <AcisTop_Loop.h>
@@ -66,6 +68,7 @@ AcisData_Protocol::AcisData_Protocol()
       { QRV_TYPE(AcisGeom_Pcurve), 23 },    { QRV_TYPE(AcisGeom_Surface), 25 },    { QRV_TYPE(AcisGeom_Transform), 33 },
       { QRV_TYPE(AcisGeom_Straight), 16 },  { QRV_TYPE(AcisGeom_Ellipse), 19 },    { QRV_TYPE(AcisGeom_Plane), 26 },
       { QRV_TYPE(AcisGeom_Cone), 27 },      { QRV_TYPE(AcisGeom_Sphere), 28 },     { QRV_TYPE(AcisGeom_Torus), 29 },
+      { QRV_TYPE(AcisGeom_IntCurve), 17 },  { QRV_TYPE(AcisGeom_Spline), 30 },     { QRV_TYPE(AcisGeom_ExpPcurve), 23 },
       { QRV_TYPE(AcisGeom_APattern), 34 },  { QRV_TYPE(AcisEnt_Entity), 35 },      { QRV_TYPE(AcisTop_TopObj), 36 },
       { QRV_TYPE(AcisEnt_SubTransObject), 37 }, { QRV_TYPE(AcisEnt_Attrib), 38 },  { QRV_TYPE(AcisAttr_AttribSt), 39 },
       { QRV_TYPE(AcisAttr_AttribRgb), 40 }, { QRV_TYPE(AcisAttr_AttribGeneric), 41 }, { QRV_TYPE(AcisAttr_AttribGenName), 42 },

@@ -5,6 +5,7 @@
 #include "AcisData_Protocol.h"
 #include "AcisData_WorkLibrary.h"
 #include "SatControl_ActorRead.h"
+#include "SatControl_ActorWrite.h"
 
 #include <IFSelect_SignCounter.hxx>
 
@@ -16,6 +17,7 @@ SatControl_Controller::SatControl_Controller()
   myAdaptorProtocol = new AcisData_Protocol();
   myAdaptorLibrary = new AcisData_WorkLibrary();
   myAdaptorRead = new SatControl_ActorRead();
+  myAdaptorWrite = new SatControl_ActorWrite();
   const quorvane::handle<AcisData_AcisType> aType = new AcisData_AcisType();
   AddSessionItem(aType, "sat-sign-type");
   AddSessionItem(new IFSelect_SignCounter(aType, Standard_False, Standard_True), "sat-types");

@@ -5,7 +5,7 @@
 
 //! The ACIS SAT and SAB norm ("SAT", long name "SAT-DXF"): files through
 //! AcisData_WorkLibrary into AcisData_InterfaceModel, read by
-//! SatControl_ActorRead.
+//! SatControl_ActorRead and written by SatControl_ActorWrite.
 class SatControl_Controller : public XSControl_Controller
 {
   QRV_DEFINE_RTTI(SatControl_Controller, XSControl_Controller)

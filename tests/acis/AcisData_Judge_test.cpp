@@ -32,24 +32,6 @@ using namespace AcisTest;
 
 namespace
 {
-  //! Runs the judge with theArguments; its exit status, its output in theOutput.
-  int judge(const std::string& theArguments, std::string& theOutput)
-  {
-    const std::string aCommand =
-      std::string(ZELVORA_ACIS_JUDGE_PYTHON) + " " + ZELVORA_TEST_TOOLS + "/acis_judge.py " + theArguments;
-    theOutput.clear();
-    FILE* aPipe = ::popen(aCommand.c_str(), "r");
-    if (aPipe == nullptr)
-      return -1;
-    char aBuffer[4096];
-    for (size_t aGot = 0; (aGot = std::fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0;)
-      theOutput.append(aBuffer, aGot);
-    const int aStatus = ::pclose(aPipe);
-    return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
-  }
-
-  bool hasJudge() { return std::string(ZELVORA_ACIS_JUDGE_PYTHON).size() > 0; }
-
   std::string outFolder()
   {
     const std::string aFolder = ZELVORA_ACIS_TEST_OUT;
@@ -67,7 +49,7 @@ namespace
     static const bool THE_MADE = [] {
       std::filesystem::create_directories(THE_FOLDER);
       std::string anOutput;
-      return judge("make " + THE_FOLDER + (SanitizerTestTools::THE_ADDRESS_SANITIZER ? " 20 12" : ""), anOutput) == 0;
+      return Judge("make " + THE_FOLDER + (SanitizerTestTools::THE_ADDRESS_SANITIZER ? " 20 12" : ""), anOutput) == 0;
     }();
     return THE_MADE ? THE_FOLDER + "/" + theName : std::string();
   }
@@ -154,12 +136,12 @@ class AcisData_Judged : public testing::TestWithParam<JudgedCase>
 
 TEST_P(AcisData_Judged, RecordsMatchAndComeBackAtEveryVersion)
 {
-  if (!hasJudge())
+  if (!HasJudge())
     GTEST_SKIP() << "ezdxf (python3-ezdxf) is not installed";
   const std::string aPath = GetParam().Path();
   ASSERT_FALSE(aPath.empty());
   std::string anOriginal;
-  ASSERT_EQ(0, judge("graph " + aPath, anOriginal));
+  ASSERT_EQ(0, Judge("graph " + aPath, anOriginal));
   anOriginal.erase(0, anOriginal.find('\n') + 1);
   const quorvane::handle<AcisData_AcisModel> aModel = Read(ReadFile(aPath));
   EXPECT_EQ(std::count(anOriginal.begin(), anOriginal.end(), '\n'), aModel->NbRecords());
@@ -185,7 +167,7 @@ TEST_P(AcisData_Judged, RecordsMatchAndComeBackAtEveryVersion)
     }
   // ezdxf reads every copy with the records and pointers of the original.
   std::string aJudged;
-  EXPECT_EQ(0, judge("graph" + aCopies, aJudged));
+  EXPECT_EQ(0, Judge("graph" + aCopies, aJudged));
   EXPECT_EQ(anExpected, aJudged);
 }
 
@@ -214,12 +196,12 @@ class AcisData_JudgedMesh : public testing::TestWithParam<JudgedCase>
 // that copy is not judged valid (the SAB copy, with full numbers, is).
 TEST_P(AcisData_JudgedMesh, ReadsAsTheSolidOfItsMesh)
 {
-  if (!hasJudge())
+  if (!HasJudge())
     GTEST_SKIP() << "ezdxf (python3-ezdxf) is not installed";
   const std::string aPath = GetParam().Path();
   ASSERT_FALSE(aPath.empty());
   std::string aJudged;
-  ASSERT_EQ(0, judge("measure " + aPath, aJudged));
+  ASSERT_EQ(0, Judge("measure " + aPath, aJudged));
   int aNbFaces = 0;
   double aVolume = 0.0, anArea = 0.0;
   ASSERT_EQ(3, std::sscanf(aJudged.c_str(), "faces %d volume %lf area %lf", &aNbFaces, &aVolume, &anArea)) << aJudged;
@@ -247,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 // intcurves are skipped there): within 1e-7 of the model's size.
 TEST(AcisData_Judge, SampledPointsLieOnTheFilesGeometry)
 {
-  if (!hasJudge())
+  if (!HasJudge())
     GTEST_SKIP() << "no python3 with ezdxf and scipy";
   const struct
   {
@@ -310,7 +292,7 @@ TEST(AcisData_Judge, SampledPointsLieOnTheFilesGeometry)
     aTolerances.push_back(1e-7 * std::sqrt(aBox.SquareExtent()));
   }
   std::string anOutput;
-  ASSERT_EQ(0, judge("near" + anArguments, anOutput)) << anOutput;
+  ASSERT_EQ(0, Judge("near" + anArguments, anOutput)) << anOutput;
   std::istringstream aLines(anOutput);
   std::string aKeyword, aDistance;
   int aFile = -1;

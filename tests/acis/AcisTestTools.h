@@ -8,12 +8,15 @@
 #include <TCollection_ExtendedString.hxx>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
 
 //! Helpers of the ACIS tests: sample files, SAB bytes, reads and writes.
 namespace AcisTest
@@ -31,6 +34,25 @@ namespace AcisTest
       const_cast<Recorder*>(this)->Texts.push_back(TCollection_AsciiString(theText).ToCString());
     }
   };
+
+  //! Runs tests/tools/acis_judge.py with theArguments through the python
+  //! that has ezdxf; its exit status, its output in theOutput.
+  inline int Judge(const std::string& theArguments, std::string& theOutput)
+  {
+    const std::string aCommand =
+      std::string(ZELVORA_ACIS_JUDGE_PYTHON) + " " + ZELVORA_TEST_TOOLS + "/acis_judge.py " + theArguments;
+    theOutput.clear();
+    FILE* aPipe = ::popen(aCommand.c_str(), "r");
+    if (aPipe == nullptr)
+      return -1;
+    char aBuffer[4096];
+    for (size_t aGot = 0; (aGot = std::fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0;)
+      theOutput.append(aBuffer, aGot);
+    const int aStatus = ::pclose(aPipe);
+    return WIFEXITED(aStatus) ? WEXITSTATUS(aStatus) : -1;
+  }
+
+  inline bool HasJudge() { return std::string(ZELVORA_ACIS_JUDGE_PYTHON).size() > 0; }
 
   inline std::string SamplePath(const std::string& theName) { return std::string(ZELVORA_SAMPLES) + "/acis/" + theName; }
 

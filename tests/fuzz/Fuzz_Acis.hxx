@@ -3,8 +3,12 @@
 #ifndef Fuzz_Acis_HeaderFile
 #define Fuzz_Acis_HeaderFile
 
+#include <AcisData.h>
 #include <AcisData_AcisModel.h>
 #include <SatControl_Reader.h>
+
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 
 #include <Interface_EntityIterator.hxx>
 
@@ -105,6 +109,46 @@ namespace Fuzz_Acis
     for (int anIndex = 1; anIndex <= aReader.NbShapes(); ++anIndex)
       if (aReader.Shape(anIndex).IsNull())
         return false;
+    return true;
+  }
+
+  //! B-Rep text of a kernel shape (up to 64 KB), written as ACIS SAT and
+  //! SAB at two versions and read back. Whatever the shape holds, writing
+  //! must not throw, and what is written must read as an ACIS file with
+  //! one root per shape written.
+  inline bool WriteShape(const std::uint8_t* theData, std::size_t theSize)
+  {
+    if (theSize > THE_MAX_TRANSFER_BYTES)
+      return true;
+    TopoDS_Shape aShape;
+    if (!BRepTools::Read(aShape, reinterpret_cast<const char*>(theData), theSize) || aShape.IsNull())
+      return true;
+    AcisData::Init();
+    for (const int aVersion : { 700, 21500 })
+      for (const bool isText : { true, false })
+      {
+        const quorvane::handle<AcisData_AcisModel> aModel = new AcisData_AcisModel(aVersion);
+        aModel->Header()->SetText(isText);
+        std::ostringstream aStream;
+        try
+        {
+          aModel->Translator().Shape(aShape);
+          aModel->GetData(aStream, nullptr);
+        }
+        catch (...)
+        {
+          return false;
+        }
+        const std::string aWritten = aStream.str();
+        const quorvane::handle<AcisData_AcisModel> aCopy = new AcisData_AcisModel(aVersion);
+        std::istringstream aBytes(aWritten);
+        aCopy->ReadStream(aBytes);
+        if (aCopy->NbRecords() != aModel->NbRecords() || aCopy->Roots().Extent() < 1)
+          return false;
+        if (aWritten.size() <= THE_MAX_TRANSFER_BYTES
+            && !Transfer(reinterpret_cast<const std::uint8_t*>(aWritten.data()), aWritten.size()))
+          return false;
+      }
     return true;
   }
 }

@@ -11,8 +11,9 @@
                                       a sphere mesh of SLICES x STACKS faces
                                       (40 x 25 when not given: 960 faces)
     acis_judge.py extract DXF OUT     the ACIS data of the first 3DSOLID
-    acis_judge.py measure FILE        per body a line "faces N volume V area A"
-                                      of the mesh ezdxf makes of it
+    acis_judge.py measure FILE...     per body a line "faces N volume V area A"
+                                      of the mesh ezdxf makes of it; with more
+                                      than one file, each after a line "== FILE"
     acis_judge.py near FILE POINTS... per pair a line "== FILE", then for
                                       each line "N X Y Z" of POINTS (a
                                       point in millimetres on record N, a face
@@ -217,7 +218,10 @@ def main():
         elif sys.argv[1] == "make":
             make(sys.argv[2], *[int(value) for value in sys.argv[3:5]])
         elif sys.argv[1] == "measure":
-            measure(sys.argv[2])
+            for path in sys.argv[2:]:
+                if len(sys.argv) > 3:
+                    print("==", path)
+                measure(path)
         elif sys.argv[1] == "near":
             for path, points in zip(sys.argv[2::2], sys.argv[3::2]):
                 print("==", path)

@@ -45,6 +45,13 @@ class AcisGeom_Surface : public AcisGeom_KeptRecord<AcisGeom_GeomObject>
 public:
   //! U low, u high, v low, v high; a magnitude of 1e100 or more is unbounded.
   double Range(int theIndex) const { return myRange[theIndex]; }
+  void SetRange(double theULow, double theUHigh, double theVLow, double theVHigh)
+  {
+    myRange[0] = theULow;
+    myRange[1] = theUHigh;
+    myRange[2] = theVLow;
+    myRange[3] = theVHigh;
+  }
 
 protected:
   bool readRange(AcisEnt_Reader& theReader);

@@ -2,6 +2,8 @@
 
 #include "AcisGeom_TextFields.h"
 
+#include <AcisEnt_Writer.h>
+
 #include <climits>
 #include <cstring>
 
@@ -196,4 +198,114 @@ bool AcisOther_Bs3SurfDef::Read(AcisGeom_TextFields& theFields)
         Weights->SetValue(aRow, aColumn, aWeight);
     }
   return IsRead = true;
+}
+
+namespace
+{
+  const char* const THE_KIND_WORDS[] = { "nullbs", "nurbs", "nubs" };
+  const char* const THE_CLOSURE_WORDS[] = { "open", "closed", "periodic", "unknown" };
+
+  void writeWord(AcisEnt_Writer& theWriter, const char* theWord)
+  {
+    theWriter.AddSeparator();
+    theWriter.FirstKeyword(theWord, false);
+  }
+
+  const char* closureWord(const AcisOther_SplineClosure theClosure)
+  {
+    return theClosure >= AcisOther_Open && theClosure <= AcisOther_UnknownClosure ? THE_CLOSURE_WORDS[theClosure]
+                                                                                  : THE_CLOSURE_WORDS[3];
+  }
+
+  void writeKnots(AcisEnt_Writer& theWriter, const TColStd_HArray1OfReal& theKnots,
+                  const TColStd_HArray1OfInteger& theMultiplicities)
+  {
+    for (int anIndex = theKnots.Lower(); anIndex <= theKnots.Upper(); ++anIndex)
+    {
+      theWriter.AddReal(theKnots.Value(anIndex));
+      theWriter.AddInteger(theMultiplicities.Value(anIndex - theKnots.Lower() + theMultiplicities.Lower()));
+    }
+    theWriter.AddNewLine(false);
+  }
+
+  void writePoint(AcisEnt_Writer& theWriter, const gp_Pnt& thePoint) { theWriter.AddXYZ(thePoint.XYZ(), true); }
+  void writePoint(AcisEnt_Writer& theWriter, const gp_Pnt2d& thePoint)
+  {
+    theWriter.AddReal(thePoint.X());
+    theWriter.AddReal(thePoint.Y());
+  }
+
+  template <class Poles>
+  void writeCurve(AcisEnt_Writer& theWriter, const AcisOther_CurveBlock<Poles>& theBlock)
+  {
+    const bool isEmpty = theBlock.Kind == AcisOther_NullBs || theBlock.Knots.IsNull() || theBlock.Multiplicities.IsNull()
+                         || theBlock.Poles.IsNull();
+    if (isEmpty)
+    {
+      writeWord(theWriter, THE_KIND_WORDS[AcisOther_NullBs]);
+      return;
+    }
+    const bool isRational = theBlock.Kind == AcisOther_Nurbs && !theBlock.Weights.IsNull();
+    writeWord(theWriter, THE_KIND_WORDS[isRational ? AcisOther_Nurbs : AcisOther_Nubs]);
+    theWriter.AddInteger(theBlock.Degree);
+    writeWord(theWriter, closureWord(theBlock.Closure));
+    theWriter.AddInteger(theBlock.Knots->Length());
+    theWriter.AddNewLine(false);
+    writeKnots(theWriter, *theBlock.Knots, *theBlock.Multiplicities);
+    for (int anIndex = theBlock.Poles->Lower(); anIndex <= theBlock.Poles->Upper(); ++anIndex)
+    {
+      writePoint(theWriter, theBlock.Poles->Value(anIndex));
+      if (isRational)
+        theWriter.AddReal(theBlock.Weights->Value(anIndex - theBlock.Poles->Lower() + theBlock.Weights->Lower()));
+      theWriter.AddNewLine(false);
+    }
+  }
+}
+
+void AcisOther_Bs3CurveDef::Write(AcisEnt_Writer& theWriter) const
+{
+  writeCurve<TColgp_HArray1OfPnt>(theWriter, *this);
+}
+
+void AcisOther_Bs2CurveDef::Write(AcisEnt_Writer& theWriter) const
+{
+  writeCurve<TColgp_HArray1OfPnt2d>(theWriter, *this);
+}
+
+void AcisOther_Bs3SurfDef::Write(AcisEnt_Writer& theWriter) const
+{
+  if (Kind == AcisOther_NullBs || UKnots.IsNull() || VKnots.IsNull() || UMultiplicities.IsNull()
+      || VMultiplicities.IsNull() || Poles.IsNull())
+  {
+    writeWord(theWriter, THE_KIND_WORDS[AcisOther_NullBs]);
+    return;
+  }
+  const bool isRational = Kind == AcisOther_Nurbs && !Weights.IsNull();
+  writeWord(theWriter, THE_KIND_WORDS[isRational ? AcisOther_Nurbs : AcisOther_Nubs]);
+  theWriter.AddInteger(UDegree);
+  theWriter.AddInteger(VDegree);
+  if (isRational)
+  {
+    const char* const THE_DIRECTIONS[] = { "u", "v", "both" };
+    writeWord(theWriter, THE_DIRECTIONS[RationalDirections >= 0 && RationalDirections <= 2 ? RationalDirections : 2]);
+  }
+  writeWord(theWriter, closureWord(UClosure));
+  writeWord(theWriter, closureWord(VClosure));
+  // The singularities are not computed: "none" in both directions.
+  writeWord(theWriter, "none");
+  writeWord(theWriter, "none");
+  theWriter.AddInteger(UKnots->Length());
+  theWriter.AddInteger(VKnots->Length());
+  theWriter.AddNewLine(false);
+  writeKnots(theWriter, *UKnots, *UMultiplicities);
+  writeKnots(theWriter, *VKnots, *VMultiplicities);
+  // Rows along v, u running fastest.
+  for (int aRow = Poles->LowerRow(); aRow <= Poles->UpperRow(); ++aRow)
+    for (int aColumn = Poles->LowerCol(); aColumn <= Poles->UpperCol(); ++aColumn)
+    {
+      writePoint(theWriter, Poles->Value(aRow, aColumn));
+      if (isRational)
+        theWriter.AddReal(Weights->Value(aRow, aColumn));
+      theWriter.AddNewLine(false);
+    }
 }

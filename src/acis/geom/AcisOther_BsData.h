@@ -9,6 +9,7 @@
 #include <TColgp_HArray1OfPnt2d.hxx>
 #include <TColgp_HArray2OfPnt.hxx>
 
+class AcisEnt_Writer;
 class AcisGeom_TextFields;
 
 //! Kinds of a stored B-spline.
@@ -54,6 +55,8 @@ public:
   //! data); false, with the block not read, when a field is missing or
   //! wrong, or a count asks for more fields than are left.
   bool Read(AcisGeom_TextFields& theFields);
+  //! Writes the block as Read reads it: "nullbs" for a block without poles.
+  void Write(AcisEnt_Writer& theWriter) const;
 };
 
 //! A stored B-spline curve in the parameter space of a surface, poles (u, v).
@@ -63,6 +66,7 @@ class AcisOther_Bs2CurveDef : public Standard_Transient, public AcisOther_CurveB
 public:
   //! Reads the block at the cursor, as `AcisOther_Bs3CurveDef::Read`.
   bool Read(AcisGeom_TextFields& theFields);
+  void Write(AcisEnt_Writer& theWriter) const;
 };
 
 //! A stored B-spline surface: kind, degrees, closures, distinct knots with
@@ -74,8 +78,11 @@ class AcisOther_Bs3SurfDef : public Standard_Transient
 public:
   //! Reads the block at the cursor, as `AcisOther_Bs3CurveDef::Read`.
   bool Read(AcisGeom_TextFields& theFields);
+  void Write(AcisEnt_Writer& theWriter) const;
 
   bool IsRead = false;
+  //! For "nurbs": 0 rational in u, 1 in v, 2 in both.
+  int RationalDirections = 2;
   AcisOther_SplineKind Kind = AcisOther_NullBs;
   int UDegree = 0;
   int VDegree = 0;

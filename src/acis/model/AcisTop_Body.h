@@ -25,9 +25,13 @@ public:
   quorvane::handle<AcisTop_TopObj> Previous() const override;
 
   const quorvane::handle<AcisTop_Lump>& Lump() const { return myLump.Target; }
+
+  void SetLump(const quorvane::handle<AcisTop_Lump>& theValue);
   const quorvane::handle<AcisTop_Shell>& Shell() const { return myShell.Target; }
   const quorvane::handle<AcisTop_Wire>& Wire() const { return myWire.Target; }
+  void SetWire(const quorvane::handle<AcisTop_Wire>& theValue);
   const quorvane::handle<AcisGeom_Transform>& Transform() const { return myTransform.Target; }
+  void SetTransform(const quorvane::handle<AcisGeom_Transform>& theValue);
 
 private:
   int myExtra = 0;

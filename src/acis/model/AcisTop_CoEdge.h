@@ -25,11 +25,18 @@ public:
   quorvane::handle<AcisTop_TopObj> Previous() const override;
 
   const quorvane::handle<AcisTop_CoEdge>& NextCoEdge() const { return myNextCoEdge.Target; }
+
+  void SetNextCoEdge(const quorvane::handle<AcisTop_CoEdge>& theValue);
   const quorvane::handle<AcisTop_CoEdge>& PreviousCoEdge() const { return myPreviousCoEdge.Target; }
+  void SetPreviousCoEdge(const quorvane::handle<AcisTop_CoEdge>& theValue);
   const quorvane::handle<AcisTop_CoEdge>& Partner() const { return myPartner.Target; }
+  void SetPartner(const quorvane::handle<AcisTop_CoEdge>& theValue);
   const quorvane::handle<AcisTop_Edge>& Edge() const { return myEdge.Target; }
+  void SetEdge(const quorvane::handle<AcisTop_Edge>& theValue);
   const quorvane::handle<AcisTop_TopObj>& ParentObj() const { return myParentObj.Target; }
+  void SetParentObj(const quorvane::handle<AcisTop_TopObj>& theValue);
   const quorvane::handle<AcisGeom_Pcurve>& Pcurve() const { return myPcurve.Target; }
+  void SetPcurve(const quorvane::handle<AcisGeom_Pcurve>& theValue);
   int Sense() const { return mySense; }
   void SetSense(int theValue) { mySense = theValue; }
 

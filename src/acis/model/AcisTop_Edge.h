@@ -25,9 +25,14 @@ public:
   quorvane::handle<AcisTop_TopObj> Previous() const override;
 
   const quorvane::handle<AcisTop_Vertex>& StartVertex() const { return myStartVertex.Target; }
+
+  void SetStartVertex(const quorvane::handle<AcisTop_Vertex>& theValue);
   const quorvane::handle<AcisTop_Vertex>& EndVertex() const { return myEndVertex.Target; }
+  void SetEndVertex(const quorvane::handle<AcisTop_Vertex>& theValue);
   const quorvane::handle<AcisTop_CoEdge>& CoEdge() const { return myCoEdge.Target; }
+  void SetCoEdge(const quorvane::handle<AcisTop_CoEdge>& theValue);
   const quorvane::handle<AcisGeom_Curve>& Curve() const { return myCurve.Target; }
+  void SetCurve(const quorvane::handle<AcisGeom_Curve>& theValue);
   int Sense() const { return mySense; }
   void SetSense(int theValue) { mySense = theValue; }
   double StartParameter() const { return myStartParameter; }

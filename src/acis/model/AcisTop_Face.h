@@ -25,10 +25,15 @@ public:
   quorvane::handle<AcisTop_TopObj> Previous() const override;
 
   const quorvane::handle<AcisTop_Face>& NextFace() const { return myNextFace.Target; }
+
+  void SetNextFace(const quorvane::handle<AcisTop_Face>& theValue);
   const quorvane::handle<AcisTop_Loop>& Loop() const { return myLoop.Target; }
+  void SetLoop(const quorvane::handle<AcisTop_Loop>& theValue);
   const quorvane::handle<AcisTop_Shell>& Shell() const { return myShell.Target; }
+  void SetShell(const quorvane::handle<AcisTop_Shell>& theValue);
   const quorvane::handle<AcisTop_SubShell>& SubShell() const { return mySubShell.Target; }
   const quorvane::handle<AcisGeom_Surface>& Surface() const { return mySurface.Target; }
+  void SetSurface(const quorvane::handle<AcisGeom_Surface>& theValue);
   int Sense() const { return mySense; }
   void SetSense(int theValue) { mySense = theValue; }
   int Sidedness() const { return mySidedness; }

@@ -25,8 +25,12 @@ public:
   quorvane::handle<AcisTop_TopObj> Previous() const override;
 
   const quorvane::handle<AcisTop_Loop>& NextLoop() const { return myNextLoop.Target; }
+
+  void SetNextLoop(const quorvane::handle<AcisTop_Loop>& theValue);
   const quorvane::handle<AcisTop_CoEdge>& CoEdge() const { return myCoEdge.Target; }
+  void SetCoEdge(const quorvane::handle<AcisTop_CoEdge>& theValue);
   const quorvane::handle<AcisTop_Face>& Face() const { return myFace.Target; }
+  void SetFace(const quorvane::handle<AcisTop_Face>& theValue);
 
 private:
 

@@ -25,8 +25,12 @@ public:
   quorvane::handle<AcisTop_TopObj> Previous() const override;
 
   const quorvane::handle<AcisTop_Lump>& NextLump() const { return myNextLump.Target; }
+
+  void SetNextLump(const quorvane::handle<AcisTop_Lump>& theValue);
   const quorvane::handle<AcisTop_Shell>& Shell() const { return myShell.Target; }
+  void SetShell(const quorvane::handle<AcisTop_Shell>& theValue);
   const quorvane::handle<AcisTop_Body>& Body() const { return myBody.Target; }
+  void SetBody(const quorvane::handle<AcisTop_Body>& theValue);
 
 private:
 

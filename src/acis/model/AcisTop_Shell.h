@@ -25,10 +25,15 @@ public:
   quorvane::handle<AcisTop_TopObj> Previous() const override;
 
   const quorvane::handle<AcisTop_Shell>& NextShell() const { return myNextShell.Target; }
+
+  void SetNextShell(const quorvane::handle<AcisTop_Shell>& theValue);
   const quorvane::handle<AcisTop_SubShell>& SubShell() const { return mySubShell.Target; }
   const quorvane::handle<AcisTop_Face>& Face() const { return myFace.Target; }
+  void SetFace(const quorvane::handle<AcisTop_Face>& theValue);
   const quorvane::handle<AcisTop_Wire>& Wire() const { return myWire.Target; }
+  void SetWire(const quorvane::handle<AcisTop_Wire>& theValue);
   const quorvane::handle<AcisTop_TopObj>& ParentObj() const { return myParentObj.Target; }
+  void SetParentObj(const quorvane::handle<AcisTop_TopObj>& theValue);
 
 private:
 

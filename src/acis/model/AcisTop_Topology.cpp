@@ -849,3 +849,165 @@ void AcisTop_Wire::FillShared(Interface_EntityIterator& theIterator) const
 quorvane::handle<AcisTop_TopObj> AcisTop_Wire::Parent() const { return myParentObj.Target; }
 quorvane::handle<AcisTop_TopObj> AcisTop_Wire::Next() const { return myNextWire.Target; }
 quorvane::handle<AcisTop_TopObj> AcisTop_Wire::Previous() const { return nullptr; }
+
+// Links set by the writers of new entities.
+
+void AcisTop_Body::SetLump(const quorvane::handle<AcisTop_Lump>& theValue)
+{
+  myLump.Target = theValue;
+}
+
+void AcisTop_Body::SetWire(const quorvane::handle<AcisTop_Wire>& theValue)
+{
+  myWire.Target = theValue;
+}
+
+void AcisTop_Body::SetTransform(const quorvane::handle<AcisGeom_Transform>& theValue)
+{
+  myTransform.Target = theValue;
+}
+
+void AcisTop_CoEdge::SetNextCoEdge(const quorvane::handle<AcisTop_CoEdge>& theValue)
+{
+  myNextCoEdge.Target = theValue;
+}
+
+void AcisTop_CoEdge::SetPreviousCoEdge(const quorvane::handle<AcisTop_CoEdge>& theValue)
+{
+  myPreviousCoEdge.Target = theValue;
+}
+
+void AcisTop_CoEdge::SetPartner(const quorvane::handle<AcisTop_CoEdge>& theValue)
+{
+  myPartner.Target = theValue;
+}
+
+void AcisTop_CoEdge::SetEdge(const quorvane::handle<AcisTop_Edge>& theValue)
+{
+  myEdge.Target = theValue;
+}
+
+void AcisTop_CoEdge::SetParentObj(const quorvane::handle<AcisTop_TopObj>& theValue)
+{
+  myParentObj.Target = theValue;
+}
+
+void AcisTop_CoEdge::SetPcurve(const quorvane::handle<AcisGeom_Pcurve>& theValue)
+{
+  myPcurve.Target = theValue;
+}
+
+void AcisTop_Edge::SetStartVertex(const quorvane::handle<AcisTop_Vertex>& theValue)
+{
+  myStartVertex.Target = theValue;
+}
+
+void AcisTop_Edge::SetEndVertex(const quorvane::handle<AcisTop_Vertex>& theValue)
+{
+  myEndVertex.Target = theValue;
+}
+
+void AcisTop_Edge::SetCoEdge(const quorvane::handle<AcisTop_CoEdge>& theValue)
+{
+  myCoEdge.Target = theValue;
+}
+
+void AcisTop_Edge::SetCurve(const quorvane::handle<AcisGeom_Curve>& theValue)
+{
+  myCurve.Target = theValue;
+}
+
+void AcisTop_Face::SetNextFace(const quorvane::handle<AcisTop_Face>& theValue)
+{
+  myNextFace.Target = theValue;
+}
+
+void AcisTop_Face::SetLoop(const quorvane::handle<AcisTop_Loop>& theValue)
+{
+  myLoop.Target = theValue;
+}
+
+void AcisTop_Face::SetShell(const quorvane::handle<AcisTop_Shell>& theValue)
+{
+  myShell.Target = theValue;
+}
+
+void AcisTop_Face::SetSurface(const quorvane::handle<AcisGeom_Surface>& theValue)
+{
+  mySurface.Target = theValue;
+}
+
+void AcisTop_Loop::SetNextLoop(const quorvane::handle<AcisTop_Loop>& theValue)
+{
+  myNextLoop.Target = theValue;
+}
+
+void AcisTop_Loop::SetCoEdge(const quorvane::handle<AcisTop_CoEdge>& theValue)
+{
+  myCoEdge.Target = theValue;
+}
+
+void AcisTop_Loop::SetFace(const quorvane::handle<AcisTop_Face>& theValue)
+{
+  myFace.Target = theValue;
+}
+
+void AcisTop_Lump::SetNextLump(const quorvane::handle<AcisTop_Lump>& theValue)
+{
+  myNextLump.Target = theValue;
+}
+
+void AcisTop_Lump::SetShell(const quorvane::handle<AcisTop_Shell>& theValue)
+{
+  myShell.Target = theValue;
+}
+
+void AcisTop_Lump::SetBody(const quorvane::handle<AcisTop_Body>& theValue)
+{
+  myBody.Target = theValue;
+}
+
+void AcisTop_Shell::SetNextShell(const quorvane::handle<AcisTop_Shell>& theValue)
+{
+  myNextShell.Target = theValue;
+}
+
+void AcisTop_Shell::SetFace(const quorvane::handle<AcisTop_Face>& theValue)
+{
+  myFace.Target = theValue;
+}
+
+void AcisTop_Shell::SetWire(const quorvane::handle<AcisTop_Wire>& theValue)
+{
+  myWire.Target = theValue;
+}
+
+void AcisTop_Shell::SetParentObj(const quorvane::handle<AcisTop_TopObj>& theValue)
+{
+  myParentObj.Target = theValue;
+}
+
+void AcisTop_Vertex::SetEdge(const quorvane::handle<AcisTop_Edge>& theValue)
+{
+  myEdge.Target = theValue;
+}
+
+void AcisTop_Vertex::SetPoint(const quorvane::handle<AcisGeom_APoint>& theValue)
+{
+  myPoint.Target = theValue;
+}
+
+void AcisTop_Wire::SetNextWire(const quorvane::handle<AcisTop_Wire>& theValue)
+{
+  myNextWire.Target = theValue;
+}
+
+void AcisTop_Wire::SetCoEdge(const quorvane::handle<AcisTop_CoEdge>& theValue)
+{
+  myCoEdge.Target = theValue;
+}
+
+void AcisTop_Wire::SetParentObj(const quorvane::handle<AcisTop_TopObj>& theValue)
+{
+  myParentObj.Target = theValue;
+}

@@ -25,7 +25,10 @@ public:
   quorvane::handle<AcisTop_TopObj> Previous() const override;
 
   const quorvane::handle<AcisTop_Edge>& Edge() const { return myEdge.Target; }
+
+  void SetEdge(const quorvane::handle<AcisTop_Edge>& theValue);
   const quorvane::handle<AcisGeom_APoint>& Point() const { return myPoint.Target; }
+  void SetPoint(const quorvane::handle<AcisGeom_APoint>& theValue);
 
 private:
   AcisEnt_Pointer<AcisTop_Edge> myEdge;

@@ -25,8 +25,12 @@ public:
   quorvane::handle<AcisTop_TopObj> Previous() const override;
 
   const quorvane::handle<AcisTop_Wire>& NextWire() const { return myNextWire.Target; }
+
+  void SetNextWire(const quorvane::handle<AcisTop_Wire>& theValue);
   const quorvane::handle<AcisTop_CoEdge>& CoEdge() const { return myCoEdge.Target; }
+  void SetCoEdge(const quorvane::handle<AcisTop_CoEdge>& theValue);
   const quorvane::handle<AcisTop_TopObj>& ParentObj() const { return myParentObj.Target; }
+  void SetParentObj(const quorvane::handle<AcisTop_TopObj>& theValue);
   const quorvane::handle<AcisTop_SubShell>& SubShell() const { return mySubShell.Target; }
   int Side() const { return mySide; }
   void SetSide(int theValue) { mySide = theValue; }

@@ -5,7 +5,9 @@
 #include "AcisData_MakeSurface.h"
 
 #include <AcisData.h>
+#include <AcisGeom_IntCurve.h>
 #include <AcisGeom_Records.h>
+#include <AcisGeom_Spline.h>
 #include <AcisTop_Body.h>
 #include <AcisTop_CoEdge.h>
 #include <AcisTop_Edge.h>
@@ -170,6 +172,10 @@ void AcisData_AcisToQuorvane::SetAcisShape(const quorvane::handle<AcisTop_TopObj
                                                   "read.sat.sequence", anInfo);
   if (!myProcess.IsNull())
     XSAlgo::AlgoContainer()->MergeTransferInfo(myProcess, anInfo, aFirstItem);
+  // The top object's result is the processed shape: the one bound while
+  // translating lacks what the processing added (seams of faces round a
+  // period, parameter curves).
+  bind(theTop, aResult);
   myResult = aResult;
   myIsDone = !myResult.IsNull();
 }
@@ -897,4 +903,52 @@ TopoDS_Shape AcisData_AcisToQuorvane::Vertex(const quorvane::handle<AcisTop_Vert
   }
   myVertices.Add(theVertex, aShape);
   return aShape;
+}
+
+quorvane::handle<AcisTop_CoEdge> AcisData_AcisToQuorvane::CoEdgeOfEdge(const quorvane::handle<AcisTop_Edge>& theEdge,
+                                                                       const int theIndex)
+{
+  if (theEdge.IsNull() || theIndex < 1)
+    return nullptr;
+  quorvane::handle<AcisTop_CoEdge> aCoEdge = theEdge->CoEdge();
+  // The partner chain is a ring: it ends where it comes back to its head.
+  for (int aStep = 1; aStep < theIndex && !aCoEdge.IsNull(); ++aStep)
+  {
+    aCoEdge = aCoEdge->Partner();
+    if (aCoEdge == theEdge->CoEdge())
+      return nullptr;
+  }
+  return aCoEdge;
+}
+
+quorvane::handle<AcisTop_Face> AcisData_AcisToQuorvane::FaceOfEdge(const quorvane::handle<AcisTop_Edge>& theEdge,
+                                                                   const int theIndex)
+{
+  const quorvane::handle<AcisTop_CoEdge> aCoEdge = CoEdgeOfEdge(theEdge, theIndex);
+  const quorvane::handle<AcisTop_Loop> aLoop =
+    aCoEdge.IsNull() ? nullptr : quorvane::handle<AcisTop_Loop>::DownCast(aCoEdge->ParentObj());
+  return aLoop.IsNull() ? nullptr : aLoop->Face();
+}
+
+quorvane::handle<AcisGeom_Surface> AcisData_AcisToQuorvane::SurfaceOfEdge(const quorvane::handle<AcisTop_Edge>& theEdge,
+                                                                          const int theIndex)
+{
+  const quorvane::handle<AcisTop_Face> aFace = FaceOfEdge(theEdge, theIndex);
+  return aFace.IsNull() ? nullptr : aFace->Surface();
+}
+
+void AcisData_AcisToQuorvane::SetTolerance(const quorvane::handle<AcisEnt_AcisObject>& theEntity, const double theTolerance)
+{
+  if (const auto aCurve = quorvane::handle<AcisGeom_IntCurve>::DownCast(theEntity))
+  {
+    if (const quorvane::handle<AcisGeom_IntCur> aSubtype = aCurve->IntCur())
+      aSubtype->FitTolerance = theTolerance;
+  }
+  else if (const auto aPcurve = quorvane::handle<AcisGeom_ExpPcurve>::DownCast(theEntity))
+    aPcurve->FitTolerance = theTolerance;
+  else if (const auto aSpline = quorvane::handle<AcisGeom_Spline>::DownCast(theEntity))
+  {
+    if (const quorvane::handle<AcisGeom_SplSur> aSubtype = aSpline->SplSur())
+      aSubtype->FitTolerance = theTolerance;
+  }
 }

@@ -75,6 +75,16 @@ public:
   //! the kernel's construction error for a matrix that is not a rotation.
   static bool Transform(const quorvane::handle<AcisGeom_Transform>& theTransform, gp_Trsf& theTrsf, double theScale);
   //! The scaling factor of a transform; 1 when it cannot be read.
+  //! The theIndex-th coedge (from 1) of theEdge along its partner chain;
+  //! null past its end.
+  static quorvane::handle<AcisTop_CoEdge> CoEdgeOfEdge(const quorvane::handle<AcisTop_Edge>& theEdge, int theIndex);
+  //! The face of that coedge's loop; null for a coedge of a wire.
+  static quorvane::handle<AcisTop_Face> FaceOfEdge(const quorvane::handle<AcisTop_Edge>& theEdge, int theIndex);
+  //! The surface of that face.
+  static quorvane::handle<AcisGeom_Surface> SurfaceOfEdge(const quorvane::handle<AcisTop_Edge>& theEdge, int theIndex);
+  //! Stores theTolerance as the fit tolerance of an intcurve's subtype or
+  //! of a pcurve's own curve; other entities keep none.
+  static void SetTolerance(const quorvane::handle<AcisEnt_AcisObject>& theEntity, double theTolerance);
   static double TransformScale(const quorvane::handle<AcisGeom_Transform>& theTransform);
 
   //! Elements a pattern may have: more give the fail "Cannot determine
