@@ -2,6 +2,7 @@
 
 #include <exchange/ZelExportShape.h>
 
+#include <DXFCAFControl_Reader.h>
 #include <DxfEnt_Line.h>
 #include <DxfEnt_Polyline.h>
 #include <DxfFile.h>
@@ -16,10 +17,16 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
+#include <Bnd_Box.hxx>
 #include <Interface_Static.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 
 using namespace ExchangeTest;
 using namespace ZelDocTest;
@@ -371,6 +378,53 @@ TEST(ZelExportShape, DxfExportWritesShapesAndMeshes)
       EXPECT_EQ(aPolyline->Objects->Length(), aPolyline->MeshMVertexCount + aPolyline->MeshNVertexCount);
     }
     EXPECT_EQ(1, aNbMeshes);
+    // Our DXF reader gives the mesh back: a face per triangle, the mesh's
+    // area and box.
+    double aSourceArea = 0.0;
+    Bnd_Box aSourceBox;
+    for (const TDF_Label& aLabel : FreeShapes(aMesh))
+      for (TopExp_Explorer aFaces(XCAFDoc_ShapeTool::GetShape(aLabel), TopAbs_FACE); aFaces.More(); aFaces.Next())
+      {
+        TopLoc_Location aLocation;
+        const quorvane::handle<Poly_Triangulation> aTriangles = BRep_Tool::Triangulation(TopoDS::Face(aFaces.Current()), aLocation);
+        ASSERT_FALSE(aTriangles.IsNull());
+        for (int anIndex = 1; anIndex <= aTriangles->NbTriangles(); ++anIndex)
+        {
+          int aNodes[3];
+          aTriangles->Triangle(anIndex).Get(aNodes[0], aNodes[1], aNodes[2]);
+          gp_Pnt aCorners[3];
+          for (int aCorner = 0; aCorner < 3; ++aCorner)
+          {
+            aCorners[aCorner] = aTriangles->Node(aNodes[aCorner]).Transformed(aLocation.Transformation());
+            aSourceBox.Add(aCorners[aCorner]);
+          }
+          aSourceArea += 0.5 * gp_Vec(aCorners[0], aCorners[1]).Crossed(gp_Vec(aCorners[0], aCorners[2])).Magnitude();
+        }
+      }
+    const quorvane::handle<TDocStd_Document> aBack = new TDocStd_Document("BinXCAF");
+    XCAFDoc_DocumentTool::Set(aBack->Main());
+    DXFCAFControl_Reader aReader;
+    ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(aDir.File("cube.dxf").ToCString()));
+    ASSERT_TRUE(aReader.Transfer(aBack));
+    TDF_LabelSequence aBackRoots;
+    XCAFDoc_DocumentTool::ShapeTool(aBack->Main())->GetFreeShapes(aBackRoots);
+    int aNbBackFaces = 0;
+    double aBackArea = 0.0;
+    Bnd_Box aBackBox;
+    for (const TDF_Label& aLabel : aBackRoots)
+      for (TopExp_Explorer aFaces(XCAFDoc_ShapeTool::GetShape(aLabel), TopAbs_FACE); aFaces.More(); aFaces.Next())
+      {
+        ++aNbBackFaces;
+        aBackArea += BRepGProp_Sinert(BRepGProp_Face(TopoDS::Face(aFaces.Current())), gp_Pnt()).Mass();
+        for (TopExp_Explorer aVertices(aFaces.Current(), TopAbs_VERTEX); aVertices.More(); aVertices.Next())
+          aBackBox.Add(BRep_Tool::Pnt(TopoDS::Vertex(aVertices.Current())));
+      }
+    EXPECT_EQ(260, aNbBackFaces);
+    EXPECT_NEAR(aSourceArea, aBackArea, 1e-9 * aSourceArea);
+    EXPECT_NEAR(0.0, aSourceBox.CornerMin().Distance(aBackBox.CornerMin()), 1e-9);
+    EXPECT_NEAR(0.0, aSourceBox.CornerMax().Distance(aBackBox.CornerMax()), 1e-9);
+    aReader.WS()->ClearData(7);
+    aBack->Close();
   }
   {
     const quorvane::handle<ZelDocument> anEmpty = EmptyDoc();
