@@ -237,7 +237,7 @@ void DxfFile_FileWriter::WriteObject(std::ostream& theStream, const quorvane::ha
   // puts its extended data before its vertices itself; a table's and a
   // block's stay in memory.
   const quorvane::handle<DxfSection_HandledObject> aHandled = quorvane::handle<DxfSection_HandledObject>::DownCast(theRecord);
-  if (!aHandled.IsNull() && !aHandled->IsKind(QRV_TYPE(DxfSection_Table)) && aHandled->GetSubObjects().IsNull())
+  if (!aHandled.IsNull() && !aHandled->IsKind(QRV_TYPE(DxfSection_Table)) && !aHandled->HasSubObjects())
     DxfFile_RWHandledObject::WriteXData(theStream, this, aHandled);
   myIsOK = theStream.good();
 }

@@ -38,6 +38,8 @@ public:
   //! The records this record holds (a container's members); null for a
   //! record that holds none.
   virtual quorvane::handle<DxfSection_HSequenceOfObject> GetSubObjects() const { return nullptr; }
+  //! Whether GetSubObjects gives a list, without making it.
+  virtual bool HasSubObjects() const { return false; }
 };
 
 //! A record with a handle, an owner, application data and extended data.
