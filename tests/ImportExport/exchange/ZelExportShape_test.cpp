@@ -19,7 +19,6 @@
 #include <BinTools.hxx>
 #include <Bnd_Box.hxx>
 #include <Interface_Static.hxx>
-#include <Poly_Triangulation.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -27,6 +26,8 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+
+#include <cstring>
 
 using namespace ExchangeTest;
 using namespace ZelDocTest;
@@ -378,29 +379,25 @@ TEST(ZelExportShape, DxfExportWritesShapesAndMeshes)
       EXPECT_EQ(aPolyline->Objects->Length(), aPolyline->MeshMVertexCount + aPolyline->MeshNVertexCount);
     }
     EXPECT_EQ(1, aNbMeshes);
-    // Our DXF reader gives the mesh back: a face per triangle, the mesh's
-    // area and box.
+    // Our DXF reader gives the mesh back: a face per triangle, the area and
+    // box of the STL file's triangles (binary: 84 bytes of header and count,
+    // 50 bytes a triangle).
     double aSourceArea = 0.0;
     Bnd_Box aSourceBox;
-    for (const TDF_Label& aLabel : FreeShapes(aMesh))
-      for (TopExp_Explorer aFaces(XCAFDoc_ShapeTool::GetShape(aLabel), TopAbs_FACE); aFaces.More(); aFaces.Next())
+    const std::string aStl = ReadBytes(TCollection_AsciiString(ZELVORA_SAMPLES) + "/stl/20mm-xyz-cube.stl");
+    ASSERT_EQ(84u + 50u * 260u, aStl.size());
+    for (size_t aTriangle = 0; aTriangle < 260; ++aTriangle)
+    {
+      gp_Pnt aCorners[3];
+      for (int aCorner = 0; aCorner < 3; ++aCorner)
       {
-        TopLoc_Location aLocation;
-        const quorvane::handle<Poly_Triangulation> aTriangles = BRep_Tool::Triangulation(TopoDS::Face(aFaces.Current()), aLocation);
-        ASSERT_FALSE(aTriangles.IsNull());
-        for (int anIndex = 1; anIndex <= aTriangles->NbTriangles(); ++anIndex)
-        {
-          int aNodes[3];
-          aTriangles->Triangle(anIndex).Get(aNodes[0], aNodes[1], aNodes[2]);
-          gp_Pnt aCorners[3];
-          for (int aCorner = 0; aCorner < 3; ++aCorner)
-          {
-            aCorners[aCorner] = aTriangles->Node(aNodes[aCorner]).Transformed(aLocation.Transformation());
-            aSourceBox.Add(aCorners[aCorner]);
-          }
-          aSourceArea += 0.5 * gp_Vec(aCorners[0], aCorners[1]).Crossed(gp_Vec(aCorners[0], aCorners[2])).Magnitude();
-        }
+        float aXyz[3];
+        std::memcpy(aXyz, aStl.data() + 84 + 50 * aTriangle + 12 + 12 * aCorner, sizeof(aXyz));
+        aCorners[aCorner] = gp_Pnt(aXyz[0], aXyz[1], aXyz[2]);
+        aSourceBox.Add(aCorners[aCorner]);
       }
+      aSourceArea += 0.5 * gp_Vec(aCorners[0], aCorners[1]).Crossed(gp_Vec(aCorners[0], aCorners[2])).Magnitude();
+    }
     const quorvane::handle<TDocStd_Document> aBack = new TDocStd_Document("BinXCAF");
     XCAFDoc_DocumentTool::Set(aBack->Main());
     DXFCAFControl_Reader aReader;
