@@ -24,6 +24,8 @@
 #include <Geom_Line.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
+#include <NCollection_Map.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <Poly_Triangulation.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -311,6 +313,14 @@ TEST(DXFCAFControl_Writer, MeshesAreCutIntoPolyfaceMeshesOfSixteenBitNumbers)
     const DxfTest::Verdict aVerdict = judged(aPath, true);
     if (aVerdict.Status == 0)
       EXPECT_NEAR((aRow.N - 1) * (aRow.N - 1), aVerdict.FaceArea, 1e-6) << aVerdict.Output;
+    // Our reader makes a face of every triangle, on the grid's square.
+    const Imported aBack(aPath);
+    ASSERT_TRUE(aBack.IsDone);
+    EXPECT_EQ(2 * (aRow.N - 1) * (aRow.N - 1), Count(aBack.Shape(), TopAbs_FACE));
+    EXPECT_NEAR((aRow.N - 1) * (aRow.N - 1), areaOf(aBack.Shape()), 1e-9);
+    const Bnd_Box aBox = BoxOf(aBack.Shape());
+    EXPECT_NEAR(0.0, aBox.CornerMin().Distance(gp_Pnt(0, 0, 0)), 1e-9);
+    EXPECT_NEAR(0.0, aBox.CornerMax().Distance(gp_Pnt(aRow.N - 1, aRow.N - 1, 0)), 1e-9);
     std::remove(aPath.c_str());
   }
 }
@@ -479,6 +489,99 @@ namespace
     return aCount;
   }
 
+  //! The triangles of a written file's polyface meshes: their number and
+  //! area (what our reader makes faces of; it reads no TRACE).
+  struct MeshFaces
+  {
+    int Count = 0;
+    double Area = 0.0;
+  };
+
+  MeshFaces writtenMeshFaces(const std::string& thePath)
+  {
+    const quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(DxfTest::ReadFile(thePath));
+    MeshFaces aFaces;
+    for (int anIndex = 1; anIndex <= aModel->NbEntities(); ++anIndex)
+    {
+      const quorvane::handle<DxfEnt_Polyline> aMesh = quorvane::handle<DxfEnt_Polyline>::DownCast(aModel->Value(anIndex));
+      if (aMesh.IsNull() || (aMesh->PolylineFlag & 64) == 0)
+        continue;
+      std::vector<gp_XYZ> aPoints;
+      for (int aMember = 1; aMember <= aMesh->Objects->Length(); ++aMember)
+      {
+        const quorvane::handle<DxfEnt_Vertex> aVertex = quorvane::handle<DxfEnt_Vertex>::DownCast(aMesh->Objects->Value(aMember));
+        if ((aVertex->Flags & 192) == 192)
+        {
+          aPoints.push_back(aVertex->LocationPoint);
+          continue;
+        }
+        const gp_XYZ& aA = aPoints.at(std::abs(aVertex->PolyfaceMeshIndex1) - 1);
+        const gp_XYZ& aB = aPoints.at(std::abs(aVertex->PolyfaceMeshIndex2) - 1);
+        const gp_XYZ& aC = aPoints.at(std::abs(aVertex->PolyfaceMeshIndex3) - 1);
+        ++aFaces.Count;
+        aFaces.Area += 0.5 * (aB - aA).Crossed(aC - aA).Modulus();
+      }
+    }
+    return aFaces;
+  }
+
+  //! The faces of theShape each counted once, whatever their placements:
+  //! what the records of blocks hold.
+  MeshFaces facesOf(const TopoDS_Shape& theShape)
+  {
+    MeshFaces aFaces;
+    NCollection_Map<TopoDS_Shape, TopTools_ShapeMapHasher> aSeen;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+      if (aSeen.Add(anExp.Current().Located(TopLoc_Location())))
+      {
+        ++aFaces.Count;
+        aFaces.Area += areaOf(anExp.Current().Located(TopLoc_Location()));
+      }
+    return aFaces;
+  }
+
+  //! Our reader makes a face of each triangle of the written polyface
+  //! meshes, with the triangle's area.
+  void expectMeshFacesBack(const std::string& thePath, const Imported& theBack)
+  {
+    const MeshFaces aWritten = writtenMeshFaces(thePath), aBack = facesOf(theBack.Shape());
+    EXPECT_LT(0, aWritten.Count);
+    EXPECT_EQ(aWritten.Count, aBack.Count);
+    EXPECT_NEAR(aWritten.Area, aBack.Area, 1e-9 * aWritten.Area);
+  }
+
+  //! The boxes of the leaf shapes of theDocument's assemblies, each placed
+  //! where its components put it.
+  void leafBoxes(const TDF_Label& theLabel, const TopLoc_Location& theLocation, std::vector<Bnd_Box>& theBoxes)
+  {
+    TDF_Label aReferred = theLabel;
+    TopLoc_Location aLocation = theLocation;
+    if (XCAFDoc_ShapeTool::IsReference(theLabel))
+    {
+      XCAFDoc_ShapeTool::GetReferredShape(theLabel, aReferred);
+      aLocation = theLocation * XCAFDoc_ShapeTool::GetLocation(theLabel);
+    }
+    if (!XCAFDoc_ShapeTool::IsAssembly(aReferred))
+    {
+      theBoxes.push_back(BoxOf(XCAFDoc_ShapeTool::GetShape(aReferred).Moved(aLocation)));
+      return;
+    }
+    TDF_LabelSequence aComponents;
+    XCAFDoc_ShapeTool::GetComponents(aReferred, aComponents);
+    for (const TDF_Label& aComponent : aComponents)
+      leafBoxes(aComponent, aLocation, theBoxes);
+  }
+
+  std::vector<Bnd_Box> leafBoxes(const quorvane::handle<TDocStd_Document>& theDocument)
+  {
+    std::vector<Bnd_Box> aBoxes;
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool(theDocument->Main())->GetFreeShapes(aFree);
+    for (const TDF_Label& aRoot : aFree)
+      leafBoxes(aRoot, TopLoc_Location(), aBoxes);
+    return aBoxes;
+  }
+
   //! Every free shape of theDocument in one compound.
   TopoDS_Shape sourceShape(const quorvane::handle<TDocStd_Document>& theDocument)
   {
@@ -560,7 +663,9 @@ TEST(DXFCAFControl_Writer, SolidsGoOutThroughTheirFaces)
     // Meshed curves lie within the write deflection inside the solid.
     expectBox(BoxOf(aSolid), aVerdict, 0.05 * std::sqrt(BoxOf(aSolid).SquareExtent()));
   }
-  expectReadBack(Imported(aPath), aSolid);
+  const Imported aBack(aPath);
+  ASSERT_TRUE(aBack.IsDone);
+  expectMeshFacesBack(aPath, aBack);
   aSource->Close();
   std::remove(aPath.c_str());
 }
@@ -583,7 +688,30 @@ TEST(DXFCAFControl_Writer, AssemblyPartsStayWhereTheyWere)
       const Bnd_Box aBox = BoxOf(aSourceShape);
       expectBox(aBox, aVerdict, 0.05 * std::sqrt(aBox.SquareExtent()));
     }
-    expectReadBack(Imported(aPath), aSourceShape);
+    const Imported aBack(aPath);
+    expectReadBack(aBack, aSourceShape);
+    expectMeshFacesBack(aPath, aBack);
+    // Each placed part comes back where it was: the pieces read back within
+    // a part's box (within the deflection) make up that box, and every
+    // piece lies in some part.
+    const std::vector<Bnd_Box> aParts = partBoxes(aSourceShape), aPieces = leafBoxes(aBack.Document);
+    std::vector<bool> isPlaced(aPieces.size(), false);
+    for (const Bnd_Box& aPart : aParts)
+    {
+      const double aTolerance = 0.05 * std::sqrt(aPart.SquareExtent());
+      Bnd_Box aWithin = aPart, anUnion;
+      aWithin.Enlarge(aTolerance);
+      for (size_t anIndex = 0; anIndex < aPieces.size(); ++anIndex)
+        if (!aWithin.IsOut(aPieces[anIndex].CornerMin()) && !aWithin.IsOut(aPieces[anIndex].CornerMax()))
+        {
+          anUnion.Add(aPieces[anIndex]);
+          isPlaced[anIndex] = true;
+        }
+      ASSERT_FALSE(anUnion.IsVoid());
+      EXPECT_NEAR(0.0, aPart.CornerMin().Distance(anUnion.CornerMin()), aTolerance);
+      EXPECT_NEAR(0.0, aPart.CornerMax().Distance(anUnion.CornerMax()), aTolerance);
+    }
+    EXPECT_EQ(std::vector<bool>(aPieces.size(), true), isPlaced);
     aSource->Close();
     std::remove(aPath.c_str());
   }
@@ -611,6 +739,7 @@ TEST(DXFCAFControl_Writer, SubAssembliesAreBlocksNamedAfterTheirLabels)
     EXPECT_EQ(5, aNbComponents);
     EXPECT_EQ(4u, aDefinitions.size());
     expectReadBack(aBack, sourceShape(aSource));
+    expectMeshFacesBack(aPath, aBack);
     aSource->Close();
     std::remove(aPath.c_str());
   }
@@ -705,12 +834,16 @@ TEST_P(DXFCAFControl_WriterCorpus, DocumentsOfBytesWriteFilesOthersRead)
 {
   const std::string aBytes = DxfTest::ReadFile(std::string(ZELVORA_TEST_DATA) + "/corpus/dxf_write/" + GetParam());
   std::string aText;
-  const int aNbRecords = Fuzz_Dxf::WriteDocument(reinterpret_cast<const std::uint8_t*>(aBytes.data()), aBytes.size(), &aText);
+  int aNbShapes = 0;
+  const int aNbRecords =
+    Fuzz_Dxf::WriteDocument(reinterpret_cast<const std::uint8_t*>(aBytes.data()), aBytes.size(), &aText, &aNbShapes);
   // The hand-made inputs build documents with something to write.
   if (GetParam().rfind("random", 0) != 0)
     EXPECT_LT(0, aNbRecords);
   if (aNbRecords == 0)
     return;
+  // What was written, our reader makes shapes of.
+  EXPECT_LT(0, aNbShapes);
   const std::string aPath = outPath("corpus_" + GetParam());
   std::ofstream(aPath, std::ios::binary) << aText;
   judged(aPath);

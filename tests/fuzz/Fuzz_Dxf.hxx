@@ -75,15 +75,12 @@ namespace Fuzz_Dxf
 
   //! Reads the bytes as a DXF file and transfers it into a new document:
   //! the number of free shapes made (0 for nothing to import).
-  inline int ImportDocument(const std::uint8_t* theData, std::size_t theSize)
+  inline int ImportText(const std::string& theBytes)
   {
-    if (theSize > THE_MAX_IMPORT_SIZE)
-      return 0;
-    const std::string aBytes(reinterpret_cast<const char*>(theData), theSize);
     DXFCAFControl_Reader aReader;
     const quorvane::handle<DxfSection_Model> aModel = new DxfSection_Model();
-    std::istringstream aStream(aBytes);
-    DxfFile_WorkLibrary::ReadModel(aStream, DxfFile_WorkLibrary::ChooseDelimiter(aBytes.c_str(), aBytes.size()), aModel);
+    std::istringstream aStream(theBytes);
+    DxfFile_WorkLibrary::ReadModel(aStream, DxfFile_WorkLibrary::ChooseDelimiter(theBytes.c_str(), theBytes.size()), aModel);
     aReader.WS()->SetModel(aModel, Standard_True);
     aReader.WS()->InitTransferReader(4);
     const quorvane::handle<TDocStd_Document> aDocument = new TDocStd_Document("BinXCAF");
@@ -98,6 +95,13 @@ namespace Fuzz_Dxf
     aReader.WS()->ClearData(7);
     aDocument->Close();
     return aNbShapes;
+  }
+
+  inline int ImportDocument(const std::uint8_t* theData, std::size_t theSize)
+  {
+    if (theSize > THE_MAX_IMPORT_SIZE)
+      return 0;
+    return ImportText(std::string(reinterpret_cast<const char*>(theData), theSize));
   }
 
   //! Bytes of a paragraph text in a campaign: every glyph costs its faces.
@@ -212,9 +216,11 @@ namespace Fuzz_Dxf
 
   //! Builds a small document from the bytes (shapes, placed copies in
   //! compounds, names, colours, layers), writes it as DXF of a version the
-  //! bytes choose and reads the text back: the number of records read (0
-  //! when nothing was written).
-  inline int WriteDocument(const std::uint8_t* theData, std::size_t theSize, std::string* theText = nullptr)
+  //! bytes choose and reads the text back, as records and through the
+  //! drawing reader: the number of records read (0 when nothing was
+  //! written); theNbShapes, when given, the free shapes the reader made.
+  inline int WriteDocument(const std::uint8_t* theData, std::size_t theSize, std::string* theText = nullptr,
+                           int* theNbShapes = nullptr)
   {
     if (theSize > 4096)
       return 0;
@@ -283,6 +289,9 @@ namespace Fuzz_Dxf
         const quorvane::handle<DxfSection_Model> aBack = new DxfSection_Model();
         DxfFile_WorkLibrary::ReadModel(aStream, '\n', aBack);
         aNbRecords = aBack->NbEntities();
+        const int aNbShapes = ImportText(aText.str());
+        if (theNbShapes != nullptr)
+          *theNbShapes = aNbShapes;
         if (theText != nullptr)
           *theText = aText.str();
       }

@@ -2,8 +2,21 @@
 
 #include <Standard_NoSuchObject.hxx>
 
+namespace
+{
+  //! The list of every iterator that has no item yet: iterators are made by
+  //! the million (one per entity when a graph is built) and most stay
+  //! empty. It is never added to; the first item gives an iterator a list
+  //! of its own.
+  const quorvane::handle<TColStd_HSequenceOfTransient>& emptyList()
+  {
+    static const quorvane::handle<TColStd_HSequenceOfTransient> THE_LIST = new TColStd_HSequenceOfTransient();
+    return THE_LIST;
+  }
+}
+
 Interface_EntityIterator::Interface_EntityIterator()
-: myList(new TColStd_HSequenceOfTransient()),
+: myList(emptyList()),
   myCurrent(0)
 {
 }
@@ -25,8 +38,11 @@ void Interface_EntityIterator::AddList(const quorvane::handle<TColStd_HSequenceO
 
 void Interface_EntityIterator::AddItem(const quorvane::handle<Standard_Transient>& theEntity)
 {
-  if (!theEntity.IsNull())
-    myList->Append(theEntity);
+  if (theEntity.IsNull())
+    return;
+  if (myList == emptyList())
+    myList = new TColStd_HSequenceOfTransient();
+  myList->Append(theEntity);
 }
 
 void Interface_EntityIterator::GetOneItem(const quorvane::handle<Standard_Transient>& theEntity)
@@ -38,6 +54,8 @@ void Interface_EntityIterator::GetOneItem(const quorvane::handle<Standard_Transi
     if (myList->Value(i) == theEntity)
       return;
   }
+  if (myList == emptyList())
+    myList = new TColStd_HSequenceOfTransient();
   myList->Append(theEntity);
 }
 

@@ -56,6 +56,7 @@ public:
   quorvane::handle<DxfSection_HSequenceOfObject> Objects;
   quorvane::handle<DxfEnt_SeqEnd> EndMarker;
 
+  bool HasSubObjects() const override { return true; }
   //! The members followed by the end record.
   quorvane::handle<DxfSection_HSequenceOfObject> GetSubObjects() const override
   {

@@ -27,23 +27,34 @@ DxfFile_FileWriter::DxfFile_FileWriter(const quorvane::handle<DxfSection_Model>&
     myFileVersion = myModel->FileVersion();
 }
 
-void DxfFile_FileWriter::writeCode(std::ostream& theStream, const int theCode)
+namespace
 {
-  char aText[16];
-  const int aLength = std::snprintf(aText, sizeof(aText), "%3d\n", theCode);
-  theStream.write(aText, aLength);
+  //! theValue right-aligned in theWidth columns ("%*d"), then a line end;
+  //! the length written (at most 13 bytes).
+  int formatInteger(char* theText, const int theValue, const int theWidth)
+  {
+    char aDigits[16];
+    const std::to_chars_result aResult = std::to_chars(aDigits, aDigits + sizeof(aDigits), theValue);
+    const int aLength = static_cast<int>(aResult.ptr - aDigits);
+    int aPosition = 0;
+    for (; aPosition < theWidth - aLength; ++aPosition)
+      theText[aPosition] = ' ';
+    std::memcpy(theText + aPosition, aDigits, static_cast<size_t>(aLength));
+    aPosition += aLength;
+    theText[aPosition++] = '\n';
+    return aPosition;
+  }
 }
 
 void DxfFile_FileWriter::WriteInteger(std::ostream& theStream, const int theCode, const int theValue)
 {
-  writeCode(theStream, theCode);
+  // The code and the value in one write.
+  char aText[32];
+  int aLength = formatInteger(aText, theCode, 3);
   if (theValue == -1)
-  {
-    theStream.put('\n');
-    return;
-  }
-  char aText[16];
-  const int aLength = std::snprintf(aText, sizeof(aText), "%4d\n", theValue);
+    aText[aLength++] = '\n';
+  else
+    aLength += formatInteger(aText + aLength, theValue, 4);
   theStream.write(aText, aLength);
 }
 
@@ -54,33 +65,50 @@ void DxfFile_FileWriter::WriteBoolean(std::ostream& theStream, const int theCode
 
 void DxfFile_FileWriter::WriteHex(std::ostream& theStream, const int theCode, const int theValue)
 {
-  writeCode(theStream, theCode);
+  char aText[32];
+  int aLength = formatInteger(aText, theCode, 3);
   if (theValue != -1)
   {
-    char aText[16];
-    const int aLength = std::snprintf(aText, sizeof(aText), "%X", static_cast<unsigned int>(theValue));
-    theStream.write(aText, aLength);
+    const std::to_chars_result aResult =
+      std::to_chars(aText + aLength, aText + sizeof(aText) - 1, static_cast<unsigned int>(theValue), 16);
+    for (char* aChar = aText + aLength; aChar != aResult.ptr; ++aChar)
+      *aChar = static_cast<char>(std::toupper(static_cast<unsigned char>(*aChar)));
+    aLength = static_cast<int>(aResult.ptr - aText);
   }
-  theStream.put('\n');
+  aText[aLength++] = '\n';
+  theStream.write(aText, aLength);
 }
 
 void DxfFile_FileWriter::FormatReal(const double theValue, char* theText, const size_t theSize)
 {
   // The fixed form reads well and is what other programs write; it loses
   // digits of small values and grows past any buffer for huge ones, where
-  // the shortest exact form takes over.
+  // the shortest exact form takes over. Both conversions are exact (the
+  // fixed form as printf's "%.20f" gives it), without the C library's
+  // locale and format parsing.
   char aFixed[400];
-  int aLength = std::abs(theValue) < 1e233 ? std::snprintf(aFixed, sizeof(aFixed), "%.20f", theValue) : -1;
-  if (aLength > 0 && aLength < static_cast<int>(sizeof(aFixed)))
+  int aLength = -1;
+  if (std::abs(theValue) < 1e233)
   {
-    const char* aPoint = std::strchr(aFixed, '.');
+    const std::to_chars_result aResult =
+      std::to_chars(aFixed, aFixed + sizeof(aFixed) - 1, theValue, std::chars_format::fixed, 20);
+    if (aResult.ec == std::errc())
+      aLength = static_cast<int>(aResult.ptr - aFixed);
+  }
+  if (aLength > 0)
+  {
+    aFixed[aLength] = '\0';
+    const char* aPoint = static_cast<const char*>(std::memchr(aFixed, '.', static_cast<size_t>(aLength)));
     const int aKeep = aPoint != nullptr ? static_cast<int>(aPoint - aFixed) + 2 : aLength;
     while (aLength > aKeep && aFixed[aLength - 1] == '0')
       --aLength;
     aFixed[aLength] = '\0';
-    if (aLength <= 255 && static_cast<size_t>(aLength) < theSize && Strtod(aFixed, nullptr) == theValue)
+    double aBack = 0.0;
+    const std::from_chars_result aRead = std::from_chars(aFixed, aFixed + aLength, aBack);
+    if (aRead.ec == std::errc() && aRead.ptr == aFixed + aLength && aLength <= 255
+        && static_cast<size_t>(aLength) < theSize && aBack == theValue)
     {
-      std::memcpy(theText, aFixed, aLength + 1);
+      std::memcpy(theText, aFixed, static_cast<size_t>(aLength) + 1);
       return;
     }
   }
@@ -90,21 +118,25 @@ void DxfFile_FileWriter::FormatReal(const double theValue, char* theText, const 
 
 void DxfFile_FileWriter::WriteReal(std::ostream& theStream, const int theCode, const double theValue)
 {
-  writeCode(theStream, theCode);
+  char aText[THE_REAL_TEXT_SIZE + 16];
+  int aLength = formatInteger(aText, theCode, 3);
   if (theValue == -1e100)
   {
-    theStream.put('\n');
+    aText[aLength++] = '\n';
+    theStream.write(aText, aLength);
     return;
   }
   if (!std::isfinite(theValue))
   {
     SendFail("Real value is not finite: written as 0.0");
-    theStream.write("0.0\n", 4);
+    std::memcpy(aText + aLength, "0.0\n", 4);
+    theStream.write(aText, aLength + 4);
     return;
   }
-  char aText[THE_REAL_TEXT_SIZE];
-  FormatReal(theValue, aText, sizeof(aText));
-  theStream << aText << '\n';
+  FormatReal(theValue, aText + aLength, THE_REAL_TEXT_SIZE);
+  aLength += static_cast<int>(std::strlen(aText + aLength));
+  aText[aLength++] = '\n';
+  theStream.write(aText, aLength);
 }
 
 void DxfFile_FileWriter::WriteXYZ(std::ostream& theStream, const int theCode, const gp_XYZ& thePoint)
@@ -139,10 +171,31 @@ void DxfFile_FileWriter::WriteXY(std::ostream& theStream, const int theCode, con
   WriteReal(theStream, theCode + 10, thePoint.Y());
 }
 
+void DxfFile_FileWriter::writeText(std::ostream& theStream, const int theCode, const char* theText, const size_t theLength)
+{
+  // A short group in one write.
+  char aText[256];
+  int aLength = formatInteger(aText, theCode, 3);
+  if (theLength < sizeof(aText) - 16)
+  {
+    std::memcpy(aText + aLength, theText, theLength);
+    aLength += static_cast<int>(theLength);
+    aText[aLength++] = '\n';
+    theStream.write(aText, aLength);
+    return;
+  }
+  theStream.write(aText, aLength);
+  theStream.write(theText, static_cast<std::streamsize>(theLength));
+  theStream.put('\n');
+}
+
 void DxfFile_FileWriter::WriteString(std::ostream& theStream, const int theCode, const char* theText)
 {
-  writeCode(theStream, theCode);
-  theStream << theText << '\n';
+  if (theText != nullptr)
+    writeText(theStream, theCode, theText, std::strlen(theText));
+  else
+    // As a stream refuses a null text: the file is not whole.
+    theStream.setstate(std::ios::badbit);
 }
 
 void DxfFile_FileWriter::WriteString(std::ostream& theStream, const int theCode,
@@ -154,11 +207,7 @@ void DxfFile_FileWriter::WriteString(std::ostream& theStream, const int theCode,
     WriteString(theStream, theCode, "");
   }
   else
-  {
-    writeCode(theStream, theCode);
-    theStream.write(theText->ToCString(), theText->Length());
-    theStream.put('\n');
-  }
+    writeText(theStream, theCode, theText->ToCString(), static_cast<size_t>(theText->Length()));
   myIsOK = theStream.good();
 }
 
@@ -174,7 +223,11 @@ void DxfFile_FileWriter::WriteObject(std::ostream& theStream, const quorvane::ha
     DxfFile_RWUnrecognizedObject::Write(theStream, this, anUnknown);
     return;
   }
-  const quorvane::handle<DxfFile_ObjectRegistrator> aRegistrator = DxfFile_ObjectRegistrator::Find(theRecord->DynamicType());
+  const quorvane::handle<Standard_Type>& aType = theRecord->DynamicType();
+  auto aTool = myTools.find(aType.get());
+  if (aTool == myTools.end())
+    aTool = myTools.emplace(aType.get(), DxfFile_ObjectRegistrator::Find(aType)).first;
+  const quorvane::handle<DxfFile_ObjectRegistrator> aRegistrator = aTool->second;
   if (aRegistrator.IsNull())
     return;
   WriteString(theStream, 0, aRegistrator->Name().ToCString());
@@ -184,7 +237,7 @@ void DxfFile_FileWriter::WriteObject(std::ostream& theStream, const quorvane::ha
   // puts its extended data before its vertices itself; a table's and a
   // block's stay in memory.
   const quorvane::handle<DxfSection_HandledObject> aHandled = quorvane::handle<DxfSection_HandledObject>::DownCast(theRecord);
-  if (!aHandled.IsNull() && !aHandled->IsKind(QRV_TYPE(DxfSection_Table)) && aHandled->GetSubObjects().IsNull())
+  if (!aHandled.IsNull() && !aHandled->IsKind(QRV_TYPE(DxfSection_Table)) && !aHandled->HasSubObjects())
     DxfFile_RWHandledObject::WriteXData(theStream, this, aHandled);
   myIsOK = theStream.good();
 }

@@ -1,11 +1,14 @@
 #ifndef DxfFile_FileWriter_HeaderFile
 #define DxfFile_FileWriter_HeaderFile
 
+#include "DxfFile_ObjectRegistrator.h"
+
 #include <TCollection_HAsciiString.hxx>
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
 
 #include <ostream>
+#include <unordered_map>
 
 class DxfSection_Model;
 class DxfSection_Object;
@@ -63,13 +66,16 @@ public:
 
 private:
   void send(const char* theText, bool theIsFail) const;
-  void writeCode(std::ostream& theStream, const int theCode);
+  void writeText(std::ostream& theStream, const int theCode, const char* theText, const size_t theLength);
 
 private:
   quorvane::handle<DxfSection_Model> myModel;
   quorvane::handle<Standard_Transient> myObject;
   bool myIsOK;
   int myFileVersion = 1015;
+  //! The registrators found so far, by record class: one name look-up per
+  //! class and file rather than per record.
+  std::unordered_map<const Standard_Type*, quorvane::handle<DxfFile_ObjectRegistrator>> myTools;
 };
 
 //! Makes a record the writer's current record for the life of the sentry.

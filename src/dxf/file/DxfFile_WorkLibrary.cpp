@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <vector>
 #include <sstream>
 
 namespace
@@ -125,7 +126,10 @@ Standard_Boolean DxfFile_WorkLibrary::WriteFile(IFSelect_ContextWrite& theContex
   const TCollection_AsciiString aPath = aTransaction.Add(theContext.FileName());
   if (aPath.IsEmpty())
     return Standard_False;
+  // Large files go out in large pieces (the buffer outlives the stream).
+  std::vector<char> aBuffer(1 << 20);
   std::ofstream aStream;
+  aStream.rdbuf()->pubsetbuf(aBuffer.data(), static_cast<std::streamsize>(aBuffer.size()));
   OSD_OpenStream(aStream, aPath.ToCString(), std::ios::out | std::ios::binary | std::ios::trunc);
   if (!aStream.is_open() || !aStream.good())
     return Standard_False;

@@ -27,6 +27,7 @@ public:
   quorvane::handle<DxfSection_HSequenceOfObject> Objects;
   quorvane::handle<DxfSection_Object> EndMarker; //!< never null
 
+  bool HasSubObjects() const override { return true; }
   //! The entities followed by the end record.
   quorvane::handle<DxfSection_HSequenceOfObject> GetSubObjects() const override
   {

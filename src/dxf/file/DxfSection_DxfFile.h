@@ -30,6 +30,7 @@ public:
   quorvane::handle<DxfSection_HSequenceOfObject> Objects;
 
   quorvane::handle<DxfSection_HSequenceOfObject> GetSubObjects() const override { return Objects; }
+  bool HasSubObjects() const override { return !Objects.IsNull(); }
 };
 
 //! A header variable: its name ("$ACADVER") and its groups, unconverted.
@@ -54,6 +55,7 @@ public:
   quorvane::handle<DxfSection_HSequenceOfObject> Objects;
 
   quorvane::handle<DxfSection_HSequenceOfObject> GetSubObjects() const override { return Objects; }
+  bool HasSubObjects() const override { return !Objects.IsNull(); }
 };
 
 //! A CLASS of the CLASSES section.

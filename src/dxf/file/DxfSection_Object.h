@@ -38,6 +38,8 @@ public:
   //! The records this record holds (a container's members); null for a
   //! record that holds none.
   virtual quorvane::handle<DxfSection_HSequenceOfObject> GetSubObjects() const { return nullptr; }
+  //! Whether GetSubObjects gives a list, without making it.
+  virtual bool HasSubObjects() const { return false; }
 };
 
 //! A record with a handle, an owner, application data and extended data.
@@ -57,7 +59,15 @@ class DxfSection_Entity : public DxfSection_HandledObject
 {
   QRV_DEFINE_RTTI(DxfSection_Entity, DxfSection_HandledObject)
 public:
-  DxfSection_Entity() : Linetype(new TCollection_HAsciiString("BYLAYER")) {}
+  DxfSection_Entity() : Linetype(ByLayer()) {}
+
+  //! The default line type of every entity: one text that records share
+  //! (assign another text to change a record's line type, never edit it).
+  static const quorvane::handle<TCollection_HAsciiString>& ByLayer()
+  {
+    static const quorvane::handle<TCollection_HAsciiString> THE_TEXT = new TCollection_HAsciiString("BYLAYER");
+    return THE_TEXT;
+  }
 
   int InModelSpace = 0;
   quorvane::handle<TCollection_HAsciiString> Layer;

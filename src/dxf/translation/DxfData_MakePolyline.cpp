@@ -30,12 +30,13 @@ namespace
 {
   const double THE_PI = 3.141592653589793;
 
-  quorvane::handle<DxfEnt_Vertex> newVertex(const gp_XYZ& thePoint, const int theFlags, const char* theMarker)
+  quorvane::handle<DxfEnt_Vertex> newVertex(const gp_XYZ& thePoint, const int theFlags,
+                                            const quorvane::handle<TCollection_HAsciiString>& theMarker)
   {
     const quorvane::handle<DxfEnt_Vertex> aVertex = new DxfEnt_Vertex();
     aVertex->LocationPoint = thePoint;
     aVertex->Flags = theFlags;
-    aVertex->VertexMarker = new TCollection_HAsciiString(theMarker);
+    aVertex->VertexMarker = theMarker;
     return aVertex;
   }
 
@@ -56,6 +57,8 @@ namespace
     aMesh->PolylineFlag = 64;
     aMesh->Objects = new DxfSection_HSequenceOfObject();
     const quorvane::handle<DxfSection_HSequenceOfObject> aFaces = new DxfSection_HSequenceOfObject();
+    // The vertices of a mesh share their subclass marker.
+    const quorvane::handle<TCollection_HAsciiString> aMarker = new TCollection_HAsciiString("AcDb3dPolylineVertex");
     std::vector<int> aUsed;
     for (size_t aTriangle = theFirst; aTriangle < theLast; ++aTriangle)
     {
@@ -65,14 +68,14 @@ namespace
         const int aNode = theTriangles[3 * aTriangle + aCorner];
         if (theLocal[aNode] == 0)
         {
-          aMesh->Objects->Append(newVertex(theNodes[aNode], 192, "AcDb3dPolylineVertex"));
+          aMesh->Objects->Append(newVertex(theNodes[aNode], 192, aMarker));
           theLocal[aNode] = aMesh->Objects->Length();
           aUsed.push_back(aNode);
         }
         anIndex[aCorner] = theLocal[aNode];
       }
       const quorvane::handle<DxfEnt_Vertex> aFace =
-        newVertex(theNodes[theTriangles[3 * aTriangle]], 128, "AcDb3dPolylineVertex");
+        newVertex(theNodes[theTriangles[3 * aTriangle]], 128, aMarker);
       aFace->PolyfaceMeshIndex1 = anIndex[0];
       aFace->PolyfaceMeshIndex2 = anIndex[1];
       aFace->PolyfaceMeshIndex3 = anIndex[2];
@@ -219,7 +222,8 @@ quorvane::handle<DxfEnt_Polyline> DxfData_MakePolyline::MakeWirePolyline(const T
   if (!isPlanar)
     aNormal = gp_Dir(0.0, 0.0, 1.0);
   const int aVertexFlag = isPlanar ? 0 : 32;
-  const char* aMarker = isPlanar ? "AcDb2dVertex" : "AcDb3dPolylineVertex";
+  const quorvane::handle<TCollection_HAsciiString> aMarker =
+    new TCollection_HAsciiString(isPlanar ? "AcDb2dVertex" : "AcDb3dPolylineVertex");
 
   const quorvane::handle<DxfEnt_Polyline> aPolyline = new DxfEnt_Polyline();
   aPolyline->Objects = new DxfSection_HSequenceOfObject();

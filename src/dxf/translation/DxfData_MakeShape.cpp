@@ -52,6 +52,7 @@ quorvane::handle<DxfSection_Object> DxfData_MakeShape::TranslateShape(const quor
     return nullptr;
   quorvane::handle<DxfSection_Object> aResult;
   quorvane::handle<DxfSection_Block> aBlock;
+  bool isBound = false;
   const quorvane::handle<DxfData_MakeObject> aTool = FindTool(theShape.ShapeType());
   const TopoDS_Shape anUnlocated = theShape.Located(TopLoc_Location());
   const quorvane::handle<Standard_Transient> aKey = theShape.TShape();
@@ -70,7 +71,11 @@ quorvane::handle<DxfSection_Object> DxfData_MakeShape::TranslateShape(const quor
       }
     }
     else
+    {
       aResult = TranslateGuarded(aTool, theContext, theShape);
+      // The writers bind the shape they are given to their record.
+      isBound = !aResult.IsNull();
+    }
   }
   if (aResult.IsNull() && aBlock.IsNull())
   {
@@ -103,7 +108,8 @@ quorvane::handle<DxfSection_Object> DxfData_MakeShape::TranslateShape(const quor
     return nullptr;
   }
   theContext->StatusWord = ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
-  theContext->SetTransferResult(theShape, aResult);
+  if (!isBound)
+    theContext->SetTransferResult(theShape, aResult);
   return aResult;
 }
 

@@ -25,14 +25,27 @@ void DxfData_TransferContext::SetTransferResult(const TopoDS_Shape& theShape, co
 {
   if (FinderProcess.IsNull() || theShape.IsNull() || theRecord.IsNull())
     return;
-  const quorvane::handle<TransferBRep_ShapeMapper> aMapper = TransferBRep::ShapeMapper(FinderProcess, theShape);
-  const quorvane::handle<Transfer_Binder> aCurrent = FinderProcess->Find(aMapper);
+  // One look-up of the shape: its binder takes the new record in place, so
+  // the messages recorded on the shape so far stay with it.
+  const quorvane::handle<TransferBRep_ShapeMapper> aMapper = new TransferBRep_ShapeMapper(theShape);
+  const int anIndex = FinderProcess->MapIndex(aMapper);
+  if (anIndex == 0)
+  {
+    const quorvane::handle<Transfer_SimpleBinderOfTransient> aBinder = new Transfer_SimpleBinderOfTransient();
+    aBinder->SetResult(theRecord);
+    FinderProcess->Bind(aMapper, aBinder);
+    return;
+  }
+  const quorvane::handle<Transfer_Binder> aCurrent = FinderProcess->MapItem(anIndex);
+  if (Transfer_SimpleBinderOfTransient* aSimple = dynamic_cast<Transfer_SimpleBinderOfTransient*>(aCurrent.get()))
+  {
+    aSimple->SetResult(theRecord);
+    return;
+  }
   const quorvane::handle<Transfer_SimpleBinderOfTransient> aBinder = new Transfer_SimpleBinderOfTransient();
   aBinder->SetResult(theRecord);
-  // Messages recorded on the shape so far stay with it.
-  if (!aCurrent.IsNull())
-    aBinder->Merge(aCurrent);
-  FinderProcess->Rebind(aMapper, aBinder);
+  aBinder->Merge(aCurrent);
+  FinderProcess->Rebind(FinderProcess->Mapped(anIndex), aBinder);
 }
 
 void DxfData_TransferContext::AddTransferResult(const TopoDS_Shape& theShape, const quorvane::handle<DxfSection_Object>& theRecord)

@@ -2,6 +2,7 @@
 
 #include <exchange/ZelExportShape.h>
 
+#include <DXFCAFControl_Reader.h>
 #include <DxfEnt_Line.h>
 #include <DxfEnt_Polyline.h>
 #include <DxfFile.h>
@@ -16,10 +17,17 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
+#include <Bnd_Box.hxx>
 #include <Interface_Static.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <cstring>
 
 using namespace ExchangeTest;
 using namespace ZelDocTest;
@@ -371,6 +379,49 @@ TEST(ZelExportShape, DxfExportWritesShapesAndMeshes)
       EXPECT_EQ(aPolyline->Objects->Length(), aPolyline->MeshMVertexCount + aPolyline->MeshNVertexCount);
     }
     EXPECT_EQ(1, aNbMeshes);
+    // Our DXF reader gives the mesh back: a face per triangle, the area and
+    // box of the STL file's triangles (binary: 84 bytes of header and count,
+    // 50 bytes a triangle).
+    double aSourceArea = 0.0;
+    Bnd_Box aSourceBox;
+    const std::string aStl = ReadBytes(TCollection_AsciiString(ZELVORA_SAMPLES) + "/stl/20mm-xyz-cube.stl");
+    ASSERT_EQ(84u + 50u * 260u, aStl.size());
+    for (size_t aTriangle = 0; aTriangle < 260; ++aTriangle)
+    {
+      gp_Pnt aCorners[3];
+      for (int aCorner = 0; aCorner < 3; ++aCorner)
+      {
+        float aXyz[3];
+        std::memcpy(aXyz, aStl.data() + 84 + 50 * aTriangle + 12 + 12 * aCorner, sizeof(aXyz));
+        aCorners[aCorner] = gp_Pnt(aXyz[0], aXyz[1], aXyz[2]);
+        aSourceBox.Add(aCorners[aCorner]);
+      }
+      aSourceArea += 0.5 * gp_Vec(aCorners[0], aCorners[1]).Crossed(gp_Vec(aCorners[0], aCorners[2])).Magnitude();
+    }
+    const quorvane::handle<TDocStd_Document> aBack = new TDocStd_Document("BinXCAF");
+    XCAFDoc_DocumentTool::Set(aBack->Main());
+    DXFCAFControl_Reader aReader;
+    ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(aDir.File("cube.dxf").ToCString()));
+    ASSERT_TRUE(aReader.Transfer(aBack));
+    TDF_LabelSequence aBackRoots;
+    XCAFDoc_DocumentTool::ShapeTool(aBack->Main())->GetFreeShapes(aBackRoots);
+    int aNbBackFaces = 0;
+    double aBackArea = 0.0;
+    Bnd_Box aBackBox;
+    for (const TDF_Label& aLabel : aBackRoots)
+      for (TopExp_Explorer aFaces(XCAFDoc_ShapeTool::GetShape(aLabel), TopAbs_FACE); aFaces.More(); aFaces.Next())
+      {
+        ++aNbBackFaces;
+        aBackArea += BRepGProp_Sinert(BRepGProp_Face(TopoDS::Face(aFaces.Current())), gp_Pnt()).Mass();
+        for (TopExp_Explorer aVertices(aFaces.Current(), TopAbs_VERTEX); aVertices.More(); aVertices.Next())
+          aBackBox.Add(BRep_Tool::Pnt(TopoDS::Vertex(aVertices.Current())));
+      }
+    EXPECT_EQ(260, aNbBackFaces);
+    EXPECT_NEAR(aSourceArea, aBackArea, 1e-9 * aSourceArea);
+    EXPECT_NEAR(0.0, aSourceBox.CornerMin().Distance(aBackBox.CornerMin()), 1e-9);
+    EXPECT_NEAR(0.0, aSourceBox.CornerMax().Distance(aBackBox.CornerMax()), 1e-9);
+    aReader.WS()->ClearData(7);
+    aBack->Close();
   }
   {
     const quorvane::handle<ZelDocument> anEmpty = EmptyDoc();
