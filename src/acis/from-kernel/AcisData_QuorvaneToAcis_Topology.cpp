@@ -95,6 +95,60 @@ namespace
   {
     return theFace->NextFace().IsNull() ? theFace : theFace->NextFace();
   }
+
+  //! The pole wires of a degenerate torus face: a degenerated edge at each
+  //! pole the face reaches. A lemon face, inside the axis, has its radii
+  //! negated as ACIS writes it.
+  void torusPoleWires(const TopoDS_Face& theFace, const quorvane::handle<AcisGeom_Torus>& theTorus,
+                      TopoDS_Wire (&thePoleWires)[2])
+  {
+    if (theTorus.IsNull() || std::abs(theTorus->MajorRadius) - std::abs(theTorus->MinorRadius) >= 1e-7
+        || std::abs(theTorus->MinorRadius) <= 0.0)
+      return;
+    const double aMajor = std::abs(theTorus->MajorRadius), aMinor = std::abs(theTorus->MinorRadius);
+    const double anAlpha = aMajor / aMinor > 1.0 ? 0.0 : std::acos(aMajor / aMinor);
+    double aULow = 0.0, aUHigh = 0.0, aVLow = 0.0, aVHigh = 0.0;
+    BRepTools::UVBounds(theFace, aULow, aUHigh, aVLow, aVHigh);
+    const double aShift = ShapeAnalysis::AdjustByPeriod(aVLow, M_PI, 2.0 * M_PI);
+    aVLow += aShift;
+    aVHigh += aShift;
+    if (std::abs(aMajor - aMinor) > 1e-7 && aVHigh <= M_PI + anAlpha + 1e-7 && aVLow >= M_PI - anAlpha - 1e-7)
+    {
+      // A lemon face: the part of the torus inside its axis.
+      if (theTorus->MajorRadius > 0.0)
+        theTorus->MajorRadius = -theTorus->MajorRadius;
+      theTorus->MinorRadius = -theTorus->MinorRadius;
+    }
+    bool isWanted[2];
+    if (theTorus->MajorRadius > 0.0)
+    {
+      isWanted[0] = M_PI - anAlpha > aVLow + 1e-7 && aVHigh + 1e-7 >= M_PI - anAlpha;
+      isWanted[1] = M_PI + anAlpha >= aVLow - 1e-7 && aVHigh - 1e-7 > M_PI + anAlpha;
+    }
+    else
+    {
+      isWanted[0] = std::abs(aVLow - (M_PI - anAlpha)) <= 1e-7;
+      isWanted[1] = std::abs(aVHigh - (M_PI + anAlpha)) <= 1e-7;
+    }
+    const double aHeight = std::abs(anAlpha) < 1e-7 ? aMinor * 1e-7 : aMinor * std::sin(anAlpha);
+    const gp_XYZ aNormal = theTorus->Normal.Modulus() > 0.0 ? theTorus->Normal.Normalized() : gp_XYZ(0.0, 0.0, 1.0);
+    BRep_Builder aBuilder;
+    for (int aPole = 0; aPole < 2; ++aPole)
+    {
+      if (!isWanted[aPole])
+        continue;
+      TopoDS_Vertex aVertex;
+      aBuilder.MakeVertex(aVertex, gp_Pnt(theTorus->Centre + aNormal * (aPole == 0 ? aHeight : -aHeight)), 1e-7);
+      TopoDS_Edge anEdge;
+      aBuilder.MakeEdge(anEdge);
+      aBuilder.Add(anEdge, aVertex.Oriented(TopAbs_FORWARD));
+      aBuilder.Add(anEdge, aVertex.Oriented(TopAbs_REVERSED));
+      aBuilder.Degenerated(anEdge, true);
+      aBuilder.MakeWire(thePoleWires[aPole]);
+      aBuilder.Add(thePoleWires[aPole], anEdge.Oriented(TopAbs_REVERSED));
+    }
+  }
+
 }
 
 quorvane::handle<AcisEnt_AcisObject> AcisData_QuorvaneToAcis::Solid(const TopoDS_Solid& theSolid)
@@ -331,55 +385,7 @@ quorvane::handle<AcisEnt_AcisObject> AcisData_QuorvaneToAcis::Face(const TopoDS_
   // The pole wires of a degenerate torus.
   TopoDS_Wire aPoleWires[2];
   if (aKind == AcisData_ToroidalSurface)
-  {
-    const quorvane::handle<AcisGeom_Torus> aTorus = quorvane::handle<AcisGeom_Torus>::DownCast(anAcisSurface);
-    if (!aTorus.IsNull() && std::abs(aTorus->MajorRadius) - std::abs(aTorus->MinorRadius) < 1e-7
-        && std::abs(aTorus->MinorRadius) > 0.0)
-    {
-      const double aMajor = std::abs(aTorus->MajorRadius), aMinor = std::abs(aTorus->MinorRadius);
-      const double anAlpha = aMajor / aMinor > 1.0 ? 0.0 : std::acos(aMajor / aMinor);
-      double aULow = 0.0, aUHigh = 0.0, aVLow = 0.0, aVHigh = 0.0;
-      BRepTools::UVBounds(theFace, aULow, aUHigh, aVLow, aVHigh);
-      const double aShift = ShapeAnalysis::AdjustByPeriod(aVLow, M_PI, 2.0 * M_PI);
-      aVLow += aShift;
-      aVHigh += aShift;
-      if (std::abs(aMajor - aMinor) > 1e-7 && aVHigh <= M_PI + anAlpha + 1e-7 && aVLow >= M_PI - anAlpha - 1e-7)
-      {
-        // A lemon face: the part of the torus inside its axis.
-        if (aTorus->MajorRadius > 0.0)
-          aTorus->MajorRadius = -aTorus->MajorRadius;
-        aTorus->MinorRadius = -aTorus->MinorRadius;
-      }
-      bool isWanted[2];
-      if (aTorus->MajorRadius > 0.0)
-      {
-        isWanted[0] = M_PI - anAlpha > aVLow + 1e-7 && aVHigh + 1e-7 >= M_PI - anAlpha;
-        isWanted[1] = M_PI + anAlpha >= aVLow - 1e-7 && aVHigh - 1e-7 > M_PI + anAlpha;
-      }
-      else
-      {
-        isWanted[0] = std::abs(aVLow - (M_PI - anAlpha)) <= 1e-7;
-        isWanted[1] = std::abs(aVHigh - (M_PI + anAlpha)) <= 1e-7;
-      }
-      const double aHeight = std::abs(anAlpha) < 1e-7 ? aMinor * 1e-7 : aMinor * std::sin(anAlpha);
-      const gp_XYZ aNormal = aTorus->Normal.Modulus() > 0.0 ? aTorus->Normal.Normalized() : gp_XYZ(0.0, 0.0, 1.0);
-      BRep_Builder aBuilder;
-      for (int aPole = 0; aPole < 2; ++aPole)
-      {
-        if (!isWanted[aPole])
-          continue;
-        TopoDS_Vertex aVertex;
-        aBuilder.MakeVertex(aVertex, gp_Pnt(aTorus->Centre + aNormal * (aPole == 0 ? aHeight : -aHeight)), 1e-7);
-        TopoDS_Edge anEdge;
-        aBuilder.MakeEdge(anEdge);
-        aBuilder.Add(anEdge, aVertex.Oriented(TopAbs_FORWARD));
-        aBuilder.Add(anEdge, aVertex.Oriented(TopAbs_REVERSED));
-        aBuilder.Degenerated(anEdge, true);
-        aBuilder.MakeWire(aPoleWires[aPole]);
-        aBuilder.Add(aPoleWires[aPole], anEdge.Oriented(TopAbs_REVERSED));
-      }
-    }
-  }
+    torusPoleWires(theFace, quorvane::handle<AcisGeom_Torus>::DownCast(anAcisSurface), aPoleWires);
 
   const quorvane::handle<AcisTop_Face> aFaces[2] = { new AcisTop_Face(), new AcisTop_Face() };
   quorvane::handle<AcisTop_Loop> aLastLoops[2];

@@ -88,6 +88,67 @@ namespace
       theEnd = aLast;
     }
   }
+
+  //! What a torus or cone face holds of singular points in a wire's range:
+  //! the poles of a degenerate torus, the apex of a cone and where it lies.
+  struct SingularPoints
+  {
+    bool isSingular = false, isApexInside = false, isApexAbove = false, isPoleInRange = false, isHorn = false;
+    gp_Pnt anApex;
+    double anApexV = 0.0, aMajor = 0.0;
+    gp_Ax3 aTorusPosition;
+  };
+
+  SingularPoints singularPoints(const TopoDS_Wire& theWire, const TopoDS_Face& theFace, const int theType,
+                                const double thePrecision)
+  {
+    TopLoc_Location aLocation;
+    quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace, aLocation);
+    if (const auto aTrimmed = quorvane::handle<Geom_RectangularTrimmedSurface>::DownCast(aSurface))
+      aSurface = aTrimmed->BasisSurface();
+    SingularPoints aResult;
+    if (const auto aTorus = quorvane::handle<Geom_ToroidalSurface>::DownCast(aSurface))
+    {
+      const double aR = aTorus->MajorRadius(), anR = aTorus->MinorRadius();
+      if (theType == AcisAbs_Torus && aR - anR < 1e-7)
+      {
+        const double anAlpha = aR / anR > 1.0 ? 0.0 : std::acos(aR / anR);
+        double aUMin = 0.0, aUMax = 0.0, aVMin = 0.0, aVMax = 0.0;
+        BRepTools::UVBounds(theFace, theWire, aUMin, aUMax, aVMin, aVMax);
+        const double aShift = ShapeAnalysis::AdjustByPeriod(aVMin, M_PI, 2.0 * M_PI);
+        aVMin += aShift;
+        aVMax += aShift;
+        aResult.isSingular = true;
+        const auto isBetween = [&](const double theV) {
+          return theV > aVMin - thePrecision && theV < aVMax + thePrecision;
+        };
+        aResult.isPoleInRange = isBetween(M_PI - anAlpha) || isBetween(M_PI + anAlpha);
+        aResult.isHorn = std::abs(aR - anR) < 1e-7;
+        aResult.aMajor = aR;
+        aResult.aTorusPosition = aTorus->Position();
+      }
+    }
+    else if (const auto aCone = quorvane::handle<Geom_ConicalSurface>::DownCast(aSurface))
+    {
+      if (theType == AcisAbs_Cone)
+      {
+        aResult.anApex = aCone->Apex();
+        const gp_Ax3 aPosition = aCone->Position();
+        aResult.anApexV = gp_Vec(aPosition.Location(), aResult.anApex).Dot(gp_Vec(aPosition.Direction()))
+                          / std::cos(aCone->SemiAngle());
+        double aUMin = 0.0, aUMax = 0.0, aVMin = 0.0, aVMax = 0.0;
+        BRepTools::UVBounds(theFace, theWire, aUMin, aUMax, aVMin, aVMax);
+        aResult.isSingular = true;
+        aResult.isApexInside = aVMin + thePrecision < aResult.anApexV && aResult.anApexV < aVMax - thePrecision;
+        const double aV = aResult.anApexV;
+        aResult.isApexAbove = !aResult.isApexInside
+                              && ((aV > aVMin + thePrecision && aV >= aVMax - thePrecision)
+                                  || (aV <= aVMin + thePrecision && aV > aVMax + thePrecision));
+      }
+    }
+    return aResult;
+  }
+
 }
 
 void AcisData_QuorvaneToAcis::SewEdges(ShapeList& theEdges, ShapeList& theWires, const VertexMap& theReplacements)
@@ -147,51 +208,12 @@ void AcisData_QuorvaneToAcis::AnalyzeWire(const TopoDS_Wire& theWire, const Topo
     return;
   }
   const double aPrecision = myPrecision;
-
-  // What the surface holds of singular points in the wire's range.
-  TopLoc_Location aLocation;
-  quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace, aLocation);
-  if (const auto aTrimmed = quorvane::handle<Geom_RectangularTrimmedSurface>::DownCast(aSurface))
-    aSurface = aTrimmed->BasisSurface();
-  bool isSingular = false, isApexInside = false, isApexAbove = false, isPoleInRange = false, isHorn = false;
-  gp_Pnt anApex;
-  double anApexV = 0.0, aMajor = 0.0;
-  gp_Ax3 aTorusPosition;
-  if (const auto aTorus = quorvane::handle<Geom_ToroidalSurface>::DownCast(aSurface))
-  {
-    const double aR = aTorus->MajorRadius(), anR = aTorus->MinorRadius();
-    if (aType == AcisAbs_Torus && aR - anR < 1e-7)
-    {
-      const double anAlpha = aR / anR > 1.0 ? 0.0 : std::acos(aR / anR);
-      double aUMin = 0.0, aUMax = 0.0, aVMin = 0.0, aVMax = 0.0;
-      BRepTools::UVBounds(theFace, theWire, aUMin, aUMax, aVMin, aVMax);
-      const double aShift = ShapeAnalysis::AdjustByPeriod(aVMin, M_PI, 2.0 * M_PI);
-      aVMin += aShift;
-      aVMax += aShift;
-      isSingular = true;
-      const auto isBetween = [&](const double theV) { return theV > aVMin - aPrecision && theV < aVMax + aPrecision; };
-      isPoleInRange = isBetween(M_PI - anAlpha) || isBetween(M_PI + anAlpha);
-      isHorn = std::abs(aR - anR) < 1e-7;
-      aMajor = aR;
-      aTorusPosition = aTorus->Position();
-    }
-  }
-  else if (const auto aCone = quorvane::handle<Geom_ConicalSurface>::DownCast(aSurface))
-  {
-    if (aType == AcisAbs_Cone)
-    {
-      anApex = aCone->Apex();
-      const gp_Ax3 aPosition = aCone->Position();
-      anApexV = gp_Vec(aPosition.Location(), anApex).Dot(gp_Vec(aPosition.Direction())) / std::cos(aCone->SemiAngle());
-      double aUMin = 0.0, aUMax = 0.0, aVMin = 0.0, aVMax = 0.0;
-      BRepTools::UVBounds(theFace, theWire, aUMin, aUMax, aVMin, aVMax);
-      isSingular = true;
-      isApexInside = aVMin + aPrecision < anApexV && anApexV < aVMax - aPrecision;
-      isApexAbove = !isApexInside
-                    && ((anApexV > aVMin + aPrecision && anApexV >= aVMax - aPrecision)
-                        || (anApexV <= aVMin + aPrecision && anApexV > aVMax + aPrecision));
-    }
-  }
+  const SingularPoints aSingular = singularPoints(theWire, theFace, aType, aPrecision);
+  const bool isSingular = aSingular.isSingular, isApexInside = aSingular.isApexInside,
+             isApexAbove = aSingular.isApexAbove, isPoleInRange = aSingular.isPoleInRange, isHorn = aSingular.isHorn;
+  const gp_Pnt anApex = aSingular.anApex;
+  const double anApexV = aSingular.anApexV, aMajor = aSingular.aMajor;
+  const gp_Ax3 aTorusPosition = aSingular.aTorusPosition;
 
   TopTools_IndexedMapOfShape anEdges;
   TopExp::MapShapes(theWire, TopAbs_EDGE, anEdges);
