@@ -9,6 +9,308 @@
     </message>
 </context>
 <context>
+    <name>ActionAdvancedSection</name>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Create advanced section</source>
+        <translation>Créer une coupe avancée</translation>
+    </message>
+    <message>
+        <source>No section plane: the section needs a clipping plane</source>
+        <translation>Aucun plan de coupe : la coupe a besoin d'un plan de découpe</translation>
+    </message>
+    <message>
+        <source>Show clipping plane</source>
+        <translation>Afficher le plan de découpe</translation>
+    </message>
+    <message>
+        <source>Show hull</source>
+        <translation>Afficher la coque</translation>
+    </message>
+    <message>
+        <source>X parameter, </source>
+        <translation>Paramètre X, </translation>
+    </message>
+</context>
+<context>
+    <name>ActionMaterialEditor</name>
+    <message>
+        <source>%1 used material(s)</source>
+        <translation>%1 matériau(x) utilisé(s)</translation>
+    </message>
+    <message>
+        <source>Alpha Cutoff, %</source>
+        <translation>Seuil alpha, %</translation>
+    </message>
+    <message>
+        <source>Alpha cutoff %1 has been set to material %2</source>
+        <translation>Le seuil alpha %1 a été appliqué au matériau %2</translation>
+    </message>
+    <message>
+        <source>Alpha mode</source>
+        <translation>Mode alpha</translation>
+    </message>
+    <message>
+        <source>Alpha mode %1 has been set to material %2</source>
+        <translation>Le mode alpha %1 a été appliqué au matériau %2</translation>
+    </message>
+    <message>
+        <source>Ambient color</source>
+        <translation>Couleur ambiante</translation>
+    </message>
+    <message>
+        <source>Assign active material to selected objects</source>
+        <translation>Affecter le matériau actif aux objets sélectionnés</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Base color</source>
+        <translation>Couleur de base</translation>
+    </message>
+    <message>
+        <source>Base color texture</source>
+        <translation>Texture de couleur de base</translation>
+    </message>
+    <message>
+        <source>Base color texture '%1' has been set to material %2</source>
+        <translation>La texture de couleur de base « %1 » a été appliquée au matériau %2</translation>
+    </message>
+    <message>
+        <source>Blend</source>
+        <translation>Mélange</translation>
+    </message>
+    <message>
+        <source>Blinn–Phong properties</source>
+        <translation>Propriétés Blinn–Phong</translation>
+    </message>
+    <message>
+        <source>Clone current material</source>
+        <translation>Dupliquer le matériau courant</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Color %1 has been set to material %2</source>
+        <translation>La couleur %1 a été appliquée au matériau %2</translation>
+    </message>
+    <message>
+        <source>Create new material</source>
+        <translation>Créer un nouveau matériau</translation>
+    </message>
+    <message>
+        <source>Delete current material</source>
+        <translation>Supprimer le matériau courant</translation>
+    </message>
+    <message>
+        <source>Diffuse color</source>
+        <translation>Couleur diffuse</translation>
+    </message>
+    <message>
+        <source>Diffuse texture</source>
+        <translation>Texture diffuse</translation>
+    </message>
+    <message>
+        <source>Diffuse texture '%1' has been set to material %2</source>
+        <translation>La texture diffuse « %1 » a été appliquée au matériau %2</translation>
+    </message>
+    <message>
+        <source>Document has no materials to merge</source>
+        <translation>Le document n'a aucun matériau à fusionner</translation>
+    </message>
+    <message>
+        <source>Document has no unused materials to remove</source>
+        <translation>Le document n'a aucun matériau inutilisé à supprimer</translation>
+    </message>
+    <message>
+        <source>Double sided</source>
+        <translation>Double face</translation>
+    </message>
+    <message>
+        <source>Double sided shading has been set to material %1</source>
+        <translation>L'ombrage double face a été appliqué au matériau %1</translation>
+    </message>
+    <message>
+        <source>Double-sided shading</source>
+        <translation>Ombrage double face</translation>
+    </message>
+    <message>
+        <source>Emission</source>
+        <translation>Émission</translation>
+    </message>
+    <message>
+        <source>Emissive color</source>
+        <translation>Couleur émissive</translation>
+    </message>
+    <message>
+        <source>Emissive texture</source>
+        <translation>Texture émissive</translation>
+    </message>
+    <message>
+        <source>Emissive texture '%1' has been set to material %2</source>
+        <translation>La texture émissive « %1 » a été appliquée au matériau %2</translation>
+    </message>
+    <message>
+        <source>General properties</source>
+        <translation>Propriétés générales</translation>
+    </message>
+    <message>
+        <source>Index of Refraction</source>
+        <translation>Indice de réfraction</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>Material %1 has been removed from the document</source>
+        <translation>Le matériau %1 a été retiré du document</translation>
+    </message>
+    <message>
+        <source>Material manager</source>
+        <translation>Gestionnaire de matériaux</translation>
+    </message>
+    <message>
+        <source>Material preset</source>
+        <translation>Matériau prédéfini</translation>
+    </message>
+    <message>
+        <source>Merge duplicates</source>
+        <translation>Fusionner les doublons</translation>
+    </message>
+    <message>
+        <source>Merged materials: %1</source>
+        <translation>Matériaux fusionnés : %1</translation>
+    </message>
+    <message>
+        <source>Metallic, %</source>
+        <translation>Métallique, %</translation>
+    </message>
+    <message>
+        <source>Metallic-roughness</source>
+        <translation>Métallique-rugosité</translation>
+    </message>
+    <message>
+        <source>Metallic-roughness texture</source>
+        <translation>Texture métallique-rugosité</translation>
+    </message>
+    <message>
+        <source>Metallic-roughness texture '%1' has been set to material %2</source>
+        <translation>La texture métallique-rugosité « %1 » a été appliquée au matériau %2</translation>
+    </message>
+    <message>
+        <source>More delete operations</source>
+        <translation>Autres suppressions</translation>
+    </message>
+    <message>
+        <source>New material %1 has been added to the document</source>
+        <translation>Le nouveau matériau %1 a été ajouté au document</translation>
+    </message>
+    <message>
+        <source>Normal texture</source>
+        <translation>Texture de normales</translation>
+    </message>
+    <message>
+        <source>Normal texture '%1' has been set to material %2</source>
+        <translation>La texture de normales « %1 » a été appliquée au matériau %2</translation>
+    </message>
+    <message>
+        <source>Occlusion texture</source>
+        <translation>Texture d'occlusion</translation>
+    </message>
+    <message>
+        <source>Occlusion texture '%1' has been set to material %2</source>
+        <translation>La texture d'occlusion « %1 » a été appliquée au matériau %2</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Opaque</translation>
+    </message>
+    <message>
+        <source>PBR metallic-roughness</source>
+        <translation>PBR métallique-rugosité</translation>
+    </message>
+    <message>
+        <source>Preset '%1' has been set to material %2</source>
+        <translation>Le préréglage « %1 » a été appliqué au matériau %2</translation>
+    </message>
+    <message>
+        <source>Remove unused</source>
+        <translation>Supprimer les inutilisés</translation>
+    </message>
+    <message>
+        <source>Roughness, %</source>
+        <translation>Rugosité, %</translation>
+    </message>
+    <message>
+        <source>Select image file for %1</source>
+        <translation>Choisir un fichier image pour %1</translation>
+    </message>
+    <message>
+        <source>Selected objects</source>
+        <translation>Objets sélectionnés</translation>
+    </message>
+    <message>
+        <source>Shininess, %</source>
+        <translation>Brillance, %</translation>
+    </message>
+    <message>
+        <source>Single sided</source>
+        <translation>Simple face</translation>
+    </message>
+    <message>
+        <source>Single sided shading has been set to material %1</source>
+        <translation>L'ombrage simple face a été appliqué au matériau %1</translation>
+    </message>
+    <message>
+        <source>Specular color</source>
+        <translation>Couleur spéculaire</translation>
+    </message>
+    <message>
+        <source>Tip: click button to assign active material</source>
+        <translation>Astuce : cliquez sur le bouton pour affecter le matériau actif</translation>
+    </message>
+    <message>
+        <source>Transparency %1 has been set to material %2</source>
+        <translation>La transparence %1 a été appliquée au matériau %2</translation>
+    </message>
+    <message>
+        <source>Transparency, %</source>
+        <translation>Transparence, %</translation>
+    </message>
+    <message>
+        <source>Unassign materials from selected objects</source>
+        <translation>Retirer les matériaux des objets sélectionnés</translation>
+    </message>
+    <message>
+        <source>Unused materials %1 have been removed from the document</source>
+        <translation>Les matériaux inutilisés %1 ont été retirés du document</translation>
+    </message>
+    <message>
+        <source>no preset</source>
+        <translation>aucun préréglage</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+</context>
+<context>
     <name>ActionMeshDecimation</name>
     <message>
         <source>Any angle</source>
@@ -81,6 +383,124 @@
     <message>
         <source>Smooth angle</source>
         <translation>Angle de lissage</translation>
+    </message>
+</context>
+<context>
+    <name>ActionObjectDynamics</name>
+    <message>
+        <source>15° limit</source>
+        <translation>limite de 15°</translation>
+    </message>
+    <message>
+        <source>30° limit</source>
+        <translation>limite de 30°</translation>
+    </message>
+    <message>
+        <source>45° limit</source>
+        <translation>limite de 45°</translation>
+    </message>
+    <message>
+        <source>AABB</source>
+        <translation>AABB</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Convex Hull</source>
+        <translation>Enveloppe convexe</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Follow object</source>
+        <translation>Suivre l'objet</translation>
+    </message>
+    <message>
+        <source>Forward direction</source>
+        <translation>Direction avant</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Free yaw</source>
+        <translation>Lacet libre</translation>
+    </message>
+    <message>
+        <source>Locked up</source>
+        <translation>Verrouillé</translation>
+    </message>
+    <message>
+        <source>Mass, kg</source>
+        <translation>Masse, kg</translation>
+    </message>
+    <message>
+        <source>OBB</source>
+        <translation>OBB</translation>
+    </message>
+    <message>
+        <source>Object dynamics</source>
+        <translation>Dynamique des objets</translation>
+    </message>
+    <message>
+        <source>Pitch rotation constraint</source>
+        <translation>Contrainte de tangage</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset on deactivation</source>
+        <translation>Réinitialiser à la désactivation</translation>
+    </message>
+    <message>
+        <source>Roll rotation constraint</source>
+        <translation>Contrainte de roulis</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Yaw rotation constraint</source>
+        <translation>Contrainte de lacet</translation>
+    </message>
+</context>
+<context>
+    <name>ActionObjectTags</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Manage tags</source>
+        <translation>Gérer les étiquettes</translation>
+    </message>
+    <message>
+        <source>New tag</source>
+        <translation>Nouvelle étiquette</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Tag already exists</source>
+        <translation>L'étiquette existe déjà</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,308 @@
     </message>
 </context>
 <context>
+    <name>ActionAdvancedSection</name>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Create advanced section</source>
+        <translation>Создать расширенное сечение</translation>
+    </message>
+    <message>
+        <source>No section plane: the section needs a clipping plane</source>
+        <translation>Нет плоскости сечения: сечению нужна плоскость отсечения</translation>
+    </message>
+    <message>
+        <source>Show clipping plane</source>
+        <translation>Показать плоскость отсечения</translation>
+    </message>
+    <message>
+        <source>Show hull</source>
+        <translation>Показать корпус</translation>
+    </message>
+    <message>
+        <source>X parameter, </source>
+        <translation>Параметр X, </translation>
+    </message>
+</context>
+<context>
+    <name>ActionMaterialEditor</name>
+    <message>
+        <source>%1 used material(s)</source>
+        <translation>Используемых материалов: %1</translation>
+    </message>
+    <message>
+        <source>Alpha Cutoff, %</source>
+        <translation>Порог альфа, %</translation>
+    </message>
+    <message>
+        <source>Alpha cutoff %1 has been set to material %2</source>
+        <translation>Порог альфа %1 задан материалу %2</translation>
+    </message>
+    <message>
+        <source>Alpha mode</source>
+        <translation>Режим альфа</translation>
+    </message>
+    <message>
+        <source>Alpha mode %1 has been set to material %2</source>
+        <translation>Режим альфа %1 задан материалу %2</translation>
+    </message>
+    <message>
+        <source>Ambient color</source>
+        <translation>Фоновый цвет</translation>
+    </message>
+    <message>
+        <source>Assign active material to selected objects</source>
+        <translation>Назначить активный материал выбранным объектам</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Base color</source>
+        <translation>Базовый цвет</translation>
+    </message>
+    <message>
+        <source>Base color texture</source>
+        <translation>Текстура базового цвета</translation>
+    </message>
+    <message>
+        <source>Base color texture '%1' has been set to material %2</source>
+        <translation>Текстура базового цвета «%1» задана материалу %2</translation>
+    </message>
+    <message>
+        <source>Blend</source>
+        <translation>Смешивание</translation>
+    </message>
+    <message>
+        <source>Blinn–Phong properties</source>
+        <translation>Свойства Блинна–Фонга</translation>
+    </message>
+    <message>
+        <source>Clone current material</source>
+        <translation>Клонировать текущий материал</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Color %1 has been set to material %2</source>
+        <translation>Цвет %1 задан материалу %2</translation>
+    </message>
+    <message>
+        <source>Create new material</source>
+        <translation>Создать новый материал</translation>
+    </message>
+    <message>
+        <source>Delete current material</source>
+        <translation>Удалить текущий материал</translation>
+    </message>
+    <message>
+        <source>Diffuse color</source>
+        <translation>Диффузный цвет</translation>
+    </message>
+    <message>
+        <source>Diffuse texture</source>
+        <translation>Диффузная текстура</translation>
+    </message>
+    <message>
+        <source>Diffuse texture '%1' has been set to material %2</source>
+        <translation>Диффузная текстура «%1» задана материалу %2</translation>
+    </message>
+    <message>
+        <source>Document has no materials to merge</source>
+        <translation>В документе нет материалов для объединения</translation>
+    </message>
+    <message>
+        <source>Document has no unused materials to remove</source>
+        <translation>В документе нет неиспользуемых материалов для удаления</translation>
+    </message>
+    <message>
+        <source>Double sided</source>
+        <translation>Двусторонний</translation>
+    </message>
+    <message>
+        <source>Double sided shading has been set to material %1</source>
+        <translation>Двустороннее затенение задано материалу %1</translation>
+    </message>
+    <message>
+        <source>Double-sided shading</source>
+        <translation>Двустороннее затенение</translation>
+    </message>
+    <message>
+        <source>Emission</source>
+        <translation>Излучение</translation>
+    </message>
+    <message>
+        <source>Emissive color</source>
+        <translation>Цвет излучения</translation>
+    </message>
+    <message>
+        <source>Emissive texture</source>
+        <translation>Текстура излучения</translation>
+    </message>
+    <message>
+        <source>Emissive texture '%1' has been set to material %2</source>
+        <translation>Текстура излучения «%1» задана материалу %2</translation>
+    </message>
+    <message>
+        <source>General properties</source>
+        <translation>Общие свойства</translation>
+    </message>
+    <message>
+        <source>Index of Refraction</source>
+        <translation>Показатель преломления</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Маска</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Material %1 has been removed from the document</source>
+        <translation>Материал %1 удалён из документа</translation>
+    </message>
+    <message>
+        <source>Material manager</source>
+        <translation>Менеджер материалов</translation>
+    </message>
+    <message>
+        <source>Material preset</source>
+        <translation>Предустановка материала</translation>
+    </message>
+    <message>
+        <source>Merge duplicates</source>
+        <translation>Объединить дубликаты</translation>
+    </message>
+    <message>
+        <source>Merged materials: %1</source>
+        <translation>Объединено материалов: %1</translation>
+    </message>
+    <message>
+        <source>Metallic, %</source>
+        <translation>Металличность, %</translation>
+    </message>
+    <message>
+        <source>Metallic-roughness</source>
+        <translation>Металличность-шероховатость</translation>
+    </message>
+    <message>
+        <source>Metallic-roughness texture</source>
+        <translation>Текстура металличности-шероховатости</translation>
+    </message>
+    <message>
+        <source>Metallic-roughness texture '%1' has been set to material %2</source>
+        <translation>Текстура металличности-шероховатости «%1» задана материалу %2</translation>
+    </message>
+    <message>
+        <source>More delete operations</source>
+        <translation>Другие операции удаления</translation>
+    </message>
+    <message>
+        <source>New material %1 has been added to the document</source>
+        <translation>Новый материал %1 добавлен в документ</translation>
+    </message>
+    <message>
+        <source>Normal texture</source>
+        <translation>Текстура нормалей</translation>
+    </message>
+    <message>
+        <source>Normal texture '%1' has been set to material %2</source>
+        <translation>Текстура нормалей «%1» задана материалу %2</translation>
+    </message>
+    <message>
+        <source>Occlusion texture</source>
+        <translation>Текстура затенения</translation>
+    </message>
+    <message>
+        <source>Occlusion texture '%1' has been set to material %2</source>
+        <translation>Текстура затенения «%1» задана материалу %2</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Непрозрачный</translation>
+    </message>
+    <message>
+        <source>PBR metallic-roughness</source>
+        <translation>PBR металличность-шероховатость</translation>
+    </message>
+    <message>
+        <source>Preset '%1' has been set to material %2</source>
+        <translation>Предустановка «%1» задана материалу %2</translation>
+    </message>
+    <message>
+        <source>Remove unused</source>
+        <translation>Удалить неиспользуемые</translation>
+    </message>
+    <message>
+        <source>Roughness, %</source>
+        <translation>Шероховатость, %</translation>
+    </message>
+    <message>
+        <source>Select image file for %1</source>
+        <translation>Выберите файл изображения для %1</translation>
+    </message>
+    <message>
+        <source>Selected objects</source>
+        <translation>Выбранные объекты</translation>
+    </message>
+    <message>
+        <source>Shininess, %</source>
+        <translation>Блеск, %</translation>
+    </message>
+    <message>
+        <source>Single sided</source>
+        <translation>Односторонний</translation>
+    </message>
+    <message>
+        <source>Single sided shading has been set to material %1</source>
+        <translation>Одностороннее затенение задано материалу %1</translation>
+    </message>
+    <message>
+        <source>Specular color</source>
+        <translation>Зеркальный цвет</translation>
+    </message>
+    <message>
+        <source>Tip: click button to assign active material</source>
+        <translation>Совет: нажмите кнопку, чтобы назначить активный материал</translation>
+    </message>
+    <message>
+        <source>Transparency %1 has been set to material %2</source>
+        <translation>Прозрачность %1 задана материалу %2</translation>
+    </message>
+    <message>
+        <source>Transparency, %</source>
+        <translation>Прозрачность, %</translation>
+    </message>
+    <message>
+        <source>Unassign materials from selected objects</source>
+        <translation>Снять материалы с выбранных объектов</translation>
+    </message>
+    <message>
+        <source>Unused materials %1 have been removed from the document</source>
+        <translation>Неиспользуемые материалы %1 удалены из документа</translation>
+    </message>
+    <message>
+        <source>no preset</source>
+        <translation>нет предустановки</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+</context>
+<context>
     <name>ActionMeshDecimation</name>
     <message>
         <source>Any angle</source>
@@ -81,6 +383,124 @@
     <message>
         <source>Smooth angle</source>
         <translation>Угол сглаживания</translation>
+    </message>
+</context>
+<context>
+    <name>ActionObjectDynamics</name>
+    <message>
+        <source>15° limit</source>
+        <translation>предел 15°</translation>
+    </message>
+    <message>
+        <source>30° limit</source>
+        <translation>предел 30°</translation>
+    </message>
+    <message>
+        <source>45° limit</source>
+        <translation>предел 45°</translation>
+    </message>
+    <message>
+        <source>AABB</source>
+        <translation>AABB</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Convex Hull</source>
+        <translation>Выпуклая оболочка</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Выключить</translation>
+    </message>
+    <message>
+        <source>Follow object</source>
+        <translation>Следовать за объектом</translation>
+    </message>
+    <message>
+        <source>Forward direction</source>
+        <translation>Направление вперёд</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Свободно</translation>
+    </message>
+    <message>
+        <source>Free yaw</source>
+        <translation>Свободное рыскание</translation>
+    </message>
+    <message>
+        <source>Locked up</source>
+        <translation>Заблокировано</translation>
+    </message>
+    <message>
+        <source>Mass, kg</source>
+        <translation>Масса, кг</translation>
+    </message>
+    <message>
+        <source>OBB</source>
+        <translation>OBB</translation>
+    </message>
+    <message>
+        <source>Object dynamics</source>
+        <translation>Динамика объектов</translation>
+    </message>
+    <message>
+        <source>Pitch rotation constraint</source>
+        <translation>Ограничение тангажа</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Reset on deactivation</source>
+        <translation>Сбрасывать при выключении</translation>
+    </message>
+    <message>
+        <source>Roll rotation constraint</source>
+        <translation>Ограничение крена</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Yaw rotation constraint</source>
+        <translation>Ограничение рыскания</translation>
+    </message>
+</context>
+<context>
+    <name>ActionObjectTags</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Manage tags</source>
+        <translation>Управление метками</translation>
+    </message>
+    <message>
+        <source>New tag</source>
+        <translation>Новая метка</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Tag already exists</source>
+        <translation>Метка уже существует</translation>
     </message>
 </context>
 <context>
