@@ -137,6 +137,23 @@ namespace
   }
 
   void printLine(const char* theText) { std::cout << theText << std::endl; }
+
+  //! The poles of a B-spline curve, 3D or 2D, and its weights when the
+  //! stored block is rational.
+  template <typename PoleArray, typename Data, typename Curve>
+  void storePoles(Data& theData, const Curve& theCurve)
+  {
+    theData.Poles = new PoleArray(1, theCurve.NbPoles());
+    for (int anIndex = 1; anIndex <= theCurve.NbPoles(); ++anIndex)
+      theData.Poles->SetValue(anIndex, theCurve.Pole(anIndex));
+    if (theData.Kind == AcisOther_Nurbs)
+    {
+      theData.Weights = new TColStd_HArray1OfReal(1, theCurve.NbPoles());
+      for (int anIndex = 1; anIndex <= theCurve.NbPoles(); ++anIndex)
+        theData.Weights->SetValue(anIndex, theCurve.Weight(anIndex));
+    }
+  }
+
 }
 
 quorvane::handle<AcisOther_Bs3CurveDef> AcisData_QuorvaneToAcis::Bs3CurveDef(const quorvane::handle<Geom_BSplineCurve>& theCurve)
@@ -156,15 +173,7 @@ quorvane::handle<AcisOther_Bs3CurveDef> AcisData_QuorvaneToAcis::Bs3CurveDef(con
   aData->Degree = aCurve->Degree();
   aData->Knots = copyOf(aCurve->Knots());
   aData->Multiplicities = storedMultiplicities(aCurve->Multiplicities(), aData->Degree, isPeriodic);
-  aData->Poles = new TColgp_HArray1OfPnt(1, aCurve->NbPoles());
-  for (int anIndex = 1; anIndex <= aCurve->NbPoles(); ++anIndex)
-    aData->Poles->SetValue(anIndex, aCurve->Pole(anIndex));
-  if (aData->Kind == AcisOther_Nurbs)
-  {
-    aData->Weights = new TColStd_HArray1OfReal(1, aCurve->NbPoles());
-    for (int anIndex = 1; anIndex <= aCurve->NbPoles(); ++anIndex)
-      aData->Weights->SetValue(anIndex, aCurve->Weight(anIndex));
-  }
+  storePoles<TColgp_HArray1OfPnt>(*aData, *aCurve);
   aData->IsRead = true;
   return aData;
 }
@@ -178,15 +187,7 @@ quorvane::handle<AcisOther_Bs2CurveDef> AcisData_QuorvaneToAcis::Bs2CurveDef(con
   aData->Closure = theClosure >= 0 && theClosure <= 3 ? static_cast<AcisOther_SplineClosure>(theClosure) : AcisOther_UnknownClosure;
   aData->Knots = copyOf(theCurve->Knots());
   aData->Multiplicities = storedMultiplicities(theCurve->Multiplicities(), aData->Degree, false);
-  aData->Poles = new TColgp_HArray1OfPnt2d(1, theCurve->NbPoles());
-  for (int anIndex = 1; anIndex <= theCurve->NbPoles(); ++anIndex)
-    aData->Poles->SetValue(anIndex, theCurve->Pole(anIndex));
-  if (aData->Kind == AcisOther_Nurbs)
-  {
-    aData->Weights = new TColStd_HArray1OfReal(1, theCurve->NbPoles());
-    for (int anIndex = 1; anIndex <= theCurve->NbPoles(); ++anIndex)
-      aData->Weights->SetValue(anIndex, theCurve->Weight(anIndex));
-  }
+  storePoles<TColgp_HArray1OfPnt2d>(*aData, *theCurve);
   aData->IsRead = true;
   return aData;
 }
