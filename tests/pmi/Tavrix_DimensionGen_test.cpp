@@ -64,14 +64,14 @@ TEST(Tavrix_DimensionGen, RadialTypesAndBuilders)
     bool IsRefused;
   };
   const Row aRows[] = {
-    {"type: square", [&] { new Tavrix_RadialDimensionGen("r", Tavrix_TOD_Square, aNone); }, true},
-    {"type: linear", [&] { new Tavrix_RadialDimensionGen("r", Tavrix_TOD_Linear, aNone); }, true},
-    {"type: radius", [&] { new Tavrix_RadialDimensionGen("r", Tavrix_TOD_Radius, aNone); }, false},
-    {"point: square", [&] { new Tavrix_RadialDimensionGen("r", gp::Origin(), gp::XOY(), Tavrix_TOD_Square, aNone); }, false},
-    {"point: angle", [&] { new Tavrix_RadialDimensionGen("r", gp::Origin(), gp::XOY(), Tavrix_TOD_Angle, aNone); }, true},
-    {"shape: linear", [&] { new Tavrix_RadialDimensionGen("r", aCircle, gp::XOY(), Tavrix_TOD_Linear, aNone); }, true},
-    {"shape: angle", [&] { new Tavrix_RadialDimensionGen("r", aCircle, gp::XOY(), Tavrix_TOD_Angle, aNone); }, true},
-    {"shape: diameter", [&] { new Tavrix_RadialDimensionGen("r", aCircle, gp::XOY(), Tavrix_TOD_Diameter, aNone); }, false},
+    {"type: square", [&] { quorvane::handle<Tavrix_RadialDimensionGen> aMade = new Tavrix_RadialDimensionGen("r", Tavrix_TOD_Square, aNone); }, true},
+    {"type: linear", [&] { quorvane::handle<Tavrix_RadialDimensionGen> aMade = new Tavrix_RadialDimensionGen("r", Tavrix_TOD_Linear, aNone); }, true},
+    {"type: radius", [&] { quorvane::handle<Tavrix_RadialDimensionGen> aMade = new Tavrix_RadialDimensionGen("r", Tavrix_TOD_Radius, aNone); }, false},
+    {"point: square", [&] { quorvane::handle<Tavrix_RadialDimensionGen> aMade = new Tavrix_RadialDimensionGen("r", gp::Origin(), gp::XOY(), Tavrix_TOD_Square, aNone); }, false},
+    {"point: angle", [&] { quorvane::handle<Tavrix_RadialDimensionGen> aMade = new Tavrix_RadialDimensionGen("r", gp::Origin(), gp::XOY(), Tavrix_TOD_Angle, aNone); }, true},
+    {"shape: linear", [&] { quorvane::handle<Tavrix_RadialDimensionGen> aMade = new Tavrix_RadialDimensionGen("r", aCircle, gp::XOY(), Tavrix_TOD_Linear, aNone); }, true},
+    {"shape: angle", [&] { quorvane::handle<Tavrix_RadialDimensionGen> aMade = new Tavrix_RadialDimensionGen("r", aCircle, gp::XOY(), Tavrix_TOD_Angle, aNone); }, true},
+    {"shape: diameter", [&] { quorvane::handle<Tavrix_RadialDimensionGen> aMade = new Tavrix_RadialDimensionGen("r", aCircle, gp::XOY(), Tavrix_TOD_Diameter, aNone); }, false},
   };
   for (const Row& aRow : aRows)
     EXPECT_EQ(aRow.IsRefused ? aRefused : std::string(), thrownBy(aRow.Call)) << aRow.Name;

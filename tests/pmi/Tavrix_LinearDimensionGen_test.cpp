@@ -79,21 +79,21 @@ TEST(Tavrix_LinearDimensionGen, TypesEachConstructorTakes)
     std::string Thrown;
   };
   const Row aRows[] = {
-    {"type: angle", [] { new Tavrix_LinearDimensionGen("d", Tavrix_TOD_Angle); }, aLength},
-    {"type: none", [] { new Tavrix_LinearDimensionGen("d", Tavrix_TOD_None); }, aLength},
-    {"points: diameter", [] { new Tavrix_LinearDimensionGen("d", gp::Origin(), gp_Pnt(1, 0, 0), Tavrix_TOD_Diameter); }, ""},
+    {"type: angle", [] { quorvane::handle<Tavrix_LinearDimensionGen> aMade = new Tavrix_LinearDimensionGen("d", Tavrix_TOD_Angle); }, aLength},
+    {"type: none", [] { quorvane::handle<Tavrix_LinearDimensionGen> aMade = new Tavrix_LinearDimensionGen("d", Tavrix_TOD_None); }, aLength},
+    {"points: diameter", [] { quorvane::handle<Tavrix_LinearDimensionGen> aMade = new Tavrix_LinearDimensionGen("d", gp::Origin(), gp_Pnt(1, 0, 0), Tavrix_TOD_Diameter); }, ""},
     {"points and text: radius",
-     [] { new Tavrix_LinearDimensionGen("d", gp::Origin(), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), Tavrix_TOD_Radius); }, aLength},
+     [] { quorvane::handle<Tavrix_LinearDimensionGen> aMade = new Tavrix_LinearDimensionGen("d", gp::Origin(), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), Tavrix_TOD_Radius); }, aLength},
     {"circle: linear",
-     [] { new Tavrix_LinearDimensionGen("d", gp_Circ(gp::XOY(), 2.0), false, gp::XOY(), false, gp::Origin(), Tavrix_TOD_Linear); },
+     [] { quorvane::handle<Tavrix_LinearDimensionGen> aMade = new Tavrix_LinearDimensionGen("d", gp_Circ(gp::XOY(), 2.0), false, gp::XOY(), false, gp::Origin(), Tavrix_TOD_Linear); },
      aCircle},
     {"circle: diameter",
-     [] { new Tavrix_LinearDimensionGen("d", gp_Circ(gp::XOY(), 2.0), false, gp::XOY(), false, gp::Origin(), Tavrix_TOD_Diameter); },
+     [] { quorvane::handle<Tavrix_LinearDimensionGen> aMade = new Tavrix_LinearDimensionGen("d", gp_Circ(gp::XOY(), 2.0), false, gp::XOY(), false, gp::Origin(), Tavrix_TOD_Diameter); },
      ""},
     // The shape forms take every type, where the view refuses an angle.
-    {"edge: angle", [&] { new Tavrix_LinearDimensionGen("d", anEdge, Tavrix_TOD_Angle); }, ""},
-    {"two shapes: angle", [&] { new Tavrix_LinearDimensionGen("d", anEdge, squareFace(1.0), Tavrix_TOD_Angle); }, ""},
-    {"view, edge: angle", [&] { new Tavrix_LinearDimension("d", anEdge, Tavrix_TOD_Angle); }, aLength},
+    {"edge: angle", [&] { quorvane::handle<Tavrix_LinearDimensionGen> aMade = new Tavrix_LinearDimensionGen("d", anEdge, Tavrix_TOD_Angle); }, ""},
+    {"two shapes: angle", [&] { quorvane::handle<Tavrix_LinearDimensionGen> aMade = new Tavrix_LinearDimensionGen("d", anEdge, squareFace(1.0), Tavrix_TOD_Angle); }, ""},
+    {"view, edge: angle", [&] { quorvane::handle<Tavrix_LinearDimension> aMade = new Tavrix_LinearDimension("d", anEdge, Tavrix_TOD_Angle); }, aLength},
   };
   for (const Row& aRow : aRows)
     EXPECT_EQ(aRow.Thrown, thrownBy(aRow.Call)) << aRow.Name;

@@ -136,7 +136,7 @@ TEST(Tavrix_RadialDimension, TypesTextAndAnchors)
     EXPECT_EQ(aMessage, aThrown) << aType;
   }
   for (Tavrix_TypeOfDimension aType : {Tavrix_TOD_Thickness, Tavrix_TOD_Unused, Tavrix_TOD_SphereDiameter})
-    EXPECT_NO_THROW(new Tavrix_RadialDimension("t", aType)) << aType;
+    EXPECT_NO_THROW(quorvane::handle<Tavrix_RadialDimension>(new Tavrix_RadialDimension("t", aType))) << aType;
 
   // The text 1e-7 off the point along the plane's Y direction.
   quorvane::handle<Tavrix_RadialDimension> aDim =
