@@ -2,7 +2,10 @@
 
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_Surface.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <ShapeConstruct.hxx>
 #include <ShapeExtend.hxx>
 #include <Standard_Failure.hxx>
@@ -133,6 +136,15 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       }
     };
 
+    // A straight line on a plane projects to a straight line: the first
+    // try's line is the one every finer try would give again, however far
+    // the line lies off the plane.
+    quorvane::handle<Geom_Curve> aBasis = theC3D;
+    while (auto aTrimmed = quorvane::handle<Geom_TrimmedCurve>::DownCast(aBasis))
+      aBasis = aTrimmed->BasisCurve();
+    const bool isLineOnPlane =
+      !quorvane::handle<Geom_Line>::DownCast(aBasis).IsNull() && !quorvane::handle<Geom_Plane>::DownCast(aSurface).IsNull();
+
     quorvane::handle<Geom2d_Curve> aBest;
     Standard_Real aBestGap = RealLast();
     // Samples as projected, before the poles are settled: each try keeps
@@ -194,6 +206,7 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       for (size_t i = 1; i < aUV.size(); ++i)
         aScale = std::max(aScale, aUV[i].Distance(aUV[0]));
       quorvane::handle<Geom2d_Curve> aCurve = linearFit(aT, aUV, 1.0e-9 * std::max(aScale, 1.0));
+      const bool isFinal = isLineOnPlane && !aCurve.IsNull();
       if (aCurve.IsNull())
         aCurve = ShapeConstruct::Interpolate2d(aUV, aT);
       if (aCurve.IsNull())
@@ -212,7 +225,7 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
         aBestGap = aGap;
         aBest = aCurve;
       }
-      if (aBestGap <= myPreci)
+      if (aBestGap <= myPreci || isFinal)
         break;
     }
     if (aBest.IsNull() || !(aBestGap < RealLast()))
