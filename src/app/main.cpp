@@ -28,6 +28,17 @@
 #include <QFileInfo>
 
 #include <cerrno>
+
+#if defined(__SANITIZE_ADDRESS__)
+  #define ZELVORA_LEAK_CHECKED 1
+#elif defined(__has_feature)
+  #if __has_feature(address_sanitizer)
+    #define ZELVORA_LEAK_CHECKED 1
+  #endif
+#endif
+#ifdef ZELVORA_LEAK_CHECKED
+  #include <sanitizer/lsan_interface.h>
+#endif
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -235,7 +246,15 @@ int main(int theArgc, char** theArgv)
       {
 #ifdef ZELVORA_WINDOW_PROGRAM
         THE_TO_QUIET_PLATFORM_FAILURES = !aUserPlatforms.isEmpty();
-        anApp.reset(new ZelApplicationQt(theArgc, theArgv));
+        {
+#ifdef ZELVORA_LEAK_CHECKED
+          // Qt's platform plug-ins keep the screens they make at start-up
+          // past the end of the process; unmarked, the leak checker would
+          // look up their callers in the debug information at every exit.
+          __lsan::ScopedDisabler aPlatformStartUp;
+#endif
+          anApp.reset(new ZelApplicationQt(theArgc, theArgv));
+        }
         THE_TO_QUIET_PLATFORM_FAILURES = false;
         if (!aUserPlatforms.isEmpty() && QGuiApplication::platformName() == QLatin1String("offscreen"))
         {
