@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -218,23 +219,50 @@ namespace
 // whose numbers turn to zero or to a value that is no number one at a time
 // (zero directions, radii and matrices, broken fields), transfer without a
 // fault escaping a root and without null shapes.
-TEST(SatControl_Reader, DamagedFilesFailRootByRoot)
+namespace
 {
-  const std::filesystem::path aFolder = std::filesystem::path(ZELVORA_TEST_DATA) / "corpus" / "acis_transfer";
-  int aNbFiles = 0;
-  for (const auto& anEntry : std::filesystem::directory_iterator(aFolder))
+  //! The files of the ACIS transfer corpus, listed when the tests are made.
+  std::vector<std::string> transferCorpus()
   {
-    SCOPED_TRACE(anEntry.path().filename().string());
-    ++aNbFiles;
-    const std::string aBytes = ReadFile(anEntry.path().string());
-    ASSERT_TRUE(transfers(aBytes));
-    for (size_t aLength = 0; aLength < aBytes.size(); aLength += aBytes.size() / 23 + 1)
-      ASSERT_TRUE(transfers(aBytes.substr(0, aLength))) << "cut at " << aLength;
-    if (anEntry.path().extension() != ".sat")
-      continue;
-    for (int aNumber = 0; aNumber < 400; aNumber += 1 + aNumber / 40)
-      for (const char* aWord : { "0", "1e400", "x" })
-        ASSERT_TRUE(transfers(withNumber(aBytes, aNumber, aWord))) << "number " << aNumber << " made " << aWord;
+    std::vector<std::string> aNames;
+    const std::filesystem::path aFolder = std::filesystem::path(ZELVORA_TEST_DATA) / "corpus" / "acis_transfer";
+    std::error_code anError;
+    for (const auto& anEntry : std::filesystem::directory_iterator(aFolder, anError))
+      aNames.push_back(anEntry.path().filename().string());
+    std::sort(aNames.begin(), aNames.end());
+    return aNames;
   }
-  EXPECT_GE(aNbFiles, 11);
+
+  //! One test per corpus file, so that the files spread over entries.
+  class SatControl_ReaderDamaged : public testing::TestWithParam<std::string>
+  {
+  };
+} // namespace
+
+TEST(SatControl_Reader, DamagedFilesCorpusIsThere)
+{
+  EXPECT_GE(transferCorpus().size(), 11u);
 }
+
+TEST_P(SatControl_ReaderDamaged, FailRootByRoot)
+{
+  const std::filesystem::path aPath = std::filesystem::path(ZELVORA_TEST_DATA) / "corpus" / "acis_transfer" / GetParam();
+  const std::string aBytes = ReadFile(aPath.string());
+  ASSERT_TRUE(transfers(aBytes));
+  for (size_t aLength = 0; aLength < aBytes.size(); aLength += aBytes.size() / 23 + 1)
+    ASSERT_TRUE(transfers(aBytes.substr(0, aLength))) << "cut at " << aLength;
+  if (aPath.extension() != ".sat")
+    return;
+  for (int aNumber = 0; aNumber < 400; aNumber += 1 + aNumber / 40)
+    for (const char* aWord : { "0", "1e400", "x" })
+      ASSERT_TRUE(transfers(withNumber(aBytes, aNumber, aWord))) << "number " << aNumber << " made " << aWord;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, SatControl_ReaderDamaged, testing::ValuesIn(transferCorpus()),
+                         [](const testing::TestParamInfo<std::string>& theInfo) {
+                           std::string aName = theInfo.param;
+                           for (char& aChar : aName)
+                             if (!std::isalnum(static_cast<unsigned char>(aChar)))
+                               aChar = '_';
+                           return aName;
+                         });

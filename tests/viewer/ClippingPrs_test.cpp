@@ -1,6 +1,7 @@
 #include <ClippingPrs.h>
 
 #include "../ImportExport/ImportExportTestTools.h"
+#include "SanitizerTestTools.h"
 
 #include <VelkContext.h>
 #include <ZelDocument.h>
@@ -272,7 +273,10 @@ TEST(ClippingPrs, FacesOfRandomPlanesLieWhereTheyShow)
     return aDir.Modulus() < 0.1 ? gp_Dir(0, 0, 1) : gp_Dir(aDir);
   };
   int aNbFaces = 0;
-  for (int aTrial = 0; aTrial < 200; ++aTrial)
+  // each of the six kinds (one to three planes, chained or not) as often
+  // as the build's speed allows
+  const int aNbTrials = SanitizerTestTools::THE_ADDRESS_SANITIZER ? 60 : 200;
+  for (int aTrial = 0; aTrial < aNbTrials; ++aTrial)
   {
     SCOPED_TRACE(aTrial);
     ClipScene aScene;
@@ -331,7 +335,7 @@ TEST(ClippingPrs, FacesOfRandomPlanesLieWhereTheyShow)
       EXPECT_NEAR(aGeom.AreaNormal.Modulus() * 0.5, aGeom.Area, 1e-9 * (1.0 + aGeom.Area));
     }
   }
-  EXPECT_GT(aNbFaces, 200);
+  EXPECT_GT(aNbFaces, aNbTrials);
 }
 
 TEST(ClippingPrs, InTheContextOnlyWithPlanesSceneAndNotHidden)

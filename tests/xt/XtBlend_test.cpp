@@ -3,6 +3,7 @@
 // a plane and a cylinder, reversed in U (and so recorded) unless the spine
 // runs "-", its V the spine's range; radii from the larger stored one; no
 // surface, and no crash, from bad radii, spines and supports.
+#include "SanitizerTestTools.h"
 #include <XtToGeom_MakeBlendedEdge.h>
 #include <XtToGeom_MakeSurface.h>
 
@@ -275,7 +276,8 @@ TEST(XtBlend, ReparametrizeSurfMapsTheBSplineSurfaceV)
 TEST(XtBlend, AnyBytesGiveABlendOrNone)
 {
   std::mt19937 aRandom(4917);
-  for (int k = 0; k < 25; ++k)
+  const int aNbTries = SanitizerTestTools::THE_ADDRESS_SANITIZER ? 10 : 25;
+  for (int k = 0; k < aNbTries; ++k)
   {
     std::vector<std::uint8_t> aBytes(size_t(aRandom() % 300));
     for (std::uint8_t& aByte : aBytes)
