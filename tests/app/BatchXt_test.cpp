@@ -35,10 +35,6 @@ namespace
     //! admesh never returns on the STL of two disjoint boxes (the block):
     //! its closure is judged by our own check alone.
     bool IsJudgedByAdmesh = true;
-    //! The drilled cylinder's STEP file reads back about 1,361 mm3 too
-    //! large (its faces and the STL are right): an open fault of the STEP
-    //! round trip of faces bounded by closed B-spline edges, not judged here.
-    bool IsStepVolumeJudged = true;
   };
 
   class BatchXt : public ::testing::TestWithParam<XtRow>
@@ -98,7 +94,7 @@ TEST_P(BatchXt, ConvertsToStlAndStep)
   TopTools_IndexedMapOfShape aFaces;
   TopExp::MapShapes(aShape, TopAbs_FACE, aFaces);
   EXPECT_EQ(aRow.NbFaces, aFaces.Extent());
-  if (!aRow.IsClosed || !aRow.IsStepVolumeJudged)
+  if (!aRow.IsClosed)
     return;
   double aVolume = 0.0;
   for (int i = 1; i <= aFaces.Extent(); ++i)
@@ -118,5 +114,5 @@ INSTANTIATE_TEST_SUITE_P(
                   XtRow{ "swept", 3, true },
                   XtRow{ "torus_apple", 1, true }, XtRow{ "torus_lemon", 1, true }, XtRow{ "spun", 3, true },
                   XtRow{ "assembly", 12, true }, XtRow{ "block", 12, true, false }, XtRow{ "attributes", 6, true },
-                  XtRow{ "cross_hole_24", 4, true, true, false }, XtRow{ "blend_box", 7, true }),
+                  XtRow{ "cross_hole_24", 4, true }, XtRow{ "blend_box", 7, true }),
   [](const testing::TestParamInfo<XtRow>& theInfo) { return std::string(theInfo.param.Name); });

@@ -27,6 +27,24 @@ namespace
   //! Points where a pcurve with a moved end is held against its edge.
   constexpr int THE_GAP_SAMPLES = 32;
 
+  //! Whether theA and theB differ by whole periods (at least one) of
+  //! theSurface's periodic directions and by nothing else.
+  bool isRoundThePeriod(const Geom_Surface& theSurface, const gp_Pnt2d& theA, const gp_Pnt2d& theB)
+  {
+    bool isRound = false;
+    for (int k = 1; k <= 2; ++k)
+    {
+      const Standard_Real aDelta = theB.Coord(k) - theA.Coord(k);
+      const bool isPeriodic = k == 1 ? theSurface.IsUPeriodic() : theSurface.IsVPeriodic();
+      const Standard_Real aPeriod = isPeriodic ? (k == 1 ? theSurface.UPeriod() : theSurface.VPeriod()) : 0.0;
+      const Standard_Real aTurns = aPeriod > 0.0 ? std::round(aDelta / aPeriod) : 0.0;
+      if (std::abs(aDelta - aTurns * aPeriod) > std::max(1.0e-6 * aPeriod, Precision::PConfusion()))
+        return false;
+      isRound = isRound || aTurns != 0.0;
+    }
+    return isRound;
+  }
+
   void setStatus(Standard_Integer& theWord, const ShapeExtend_Status theStatus)
   {
     theWord |= ShapeExtend::EncodeStatus(theStatus);
@@ -545,6 +563,10 @@ Standard_Boolean ShapeFix_Wire::FixGaps2d()
     const gp_Pnt2d aStart = aC2->Value(aCur.Orientation() == TopAbs_REVERSED ? aL2 : aF2);
     if (aEnd.Distance(aStart) <= Precision::PConfusion())
       continue;
+    // Ends whole periods apart are a wire going round its surface (a loop
+    // about a cylinder), not a gap: the face gets its seam for that.
+    if (isRoundThePeriod(*aSurface, aStart, aEnd))
+      continue;
     // A gap on the face that closes in 3D within the vertex's tolerance is
     // closed by moving one pcurve's end onto the other's, when the moved
     // pcurve still follows its edge within the edge's tolerance; one that
@@ -609,17 +631,30 @@ Standard_Boolean ShapeFix_Wire::moveEnd(const TopoDS_Edge& theEdge, const Standa
     aMoved->SetPole(aPole, theTarget, aMoved->Weight(aPole));
   else
     aMoved->SetPole(aPole, theTarget);
-  // Within the edge's tolerance of its 3D curve (same parameters).
+  // Within the edge's tolerance of its 3D curve (same parameters), over
+  // the whole range and over the span the moved pole bends, which on a
+  // B-spline of many poles lies between the samples of the whole.
   const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(aFace);
   const Standard_Real aTol = BRep_Tool::Tolerance(theEdge);
-  for (int k = 0; k <= THE_GAP_SAMPLES; ++k)
-  {
-    const Standard_Real aT = aF + (aL - aF) * k / THE_GAP_SAMPLES;
-    const gp_Pnt2d aUV = aMoved->Value(aT);
-    const Standard_Real aD = aSurface->Value(aUV.X(), aUV.Y()).Distance(aCurve->Value(aF3d + (aT - aF) * (aL3d - aF3d) / (aL - aF)));
-    if (!(aD <= aTol))
-      return Standard_False;
-  }
+  const TColStd_Array1OfReal& aFlat = aMoved->KnotSequence();
+  const Standard_Integer aDegree = aMoved->Degree();
+  const Standard_Real aBent[2] = {
+    std::max(aF, theFirst ? aFlat(aFlat.Lower()) : aFlat(aFlat.Lower() + aPole - 1)),
+    std::min(aL, theFirst ? aFlat(aFlat.Lower() + aDegree + 1) : aFlat(aFlat.Upper())) };
+  const auto follows = [&](const Standard_Real theFrom, const Standard_Real theTo) {
+    for (int k = 0; k <= THE_GAP_SAMPLES; ++k)
+    {
+      const Standard_Real aT = theFrom + (theTo - theFrom) * k / THE_GAP_SAMPLES;
+      const gp_Pnt2d aUV = aMoved->Value(aT);
+      const Standard_Real aD =
+        aSurface->Value(aUV.X(), aUV.Y()).Distance(aCurve->Value(aF3d + (aT - aF) * (aL3d - aF3d) / (aL - aF)));
+      if (!(aD <= aTol))
+        return false;
+    }
+    return true;
+  };
+  if (!follows(aF, aL) || (aBent[0] < aBent[1] && !follows(aBent[0], aBent[1])))
+    return Standard_False;
   theBuilder.UpdateEdge(theEdge, aMoved, aFace, aTol);
   theBuilder.Range(theEdge, aFace, aF, aL);
   return Standard_True;

@@ -74,7 +74,8 @@ public:
   //! within the vertex's tolerance, by moving one pcurve's end (a B-spline's
   //! end pole; a line becomes a B-spline of degree 1) onto the other's when
   //! the moved pcurve still follows its edge within the edge's tolerance
-  //! (DONE1); seams are left. FAIL1 for a gap left open.
+  //! (DONE1); seams are left, and so are ends whole periods apart (a loop
+  //! going round a periodic surface). FAIL1 for a gap left open.
   Standard_Boolean FixGaps2d();
   //! On a periodic surface, moves the pcurve of each edge but seams by
   //! whole periods where it starts a whole period away from where the

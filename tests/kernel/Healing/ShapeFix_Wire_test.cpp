@@ -8,6 +8,7 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -18,6 +19,9 @@
 #include <ShapeBuild_ReShape.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include "WireFixtures.hxx"
@@ -447,5 +451,60 @@ TEST(ShapeFix_Wire, PCurvesAPeriodOffMoveToMeetTheirNeighbours)
     const quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(aSide1, aFace, aFirst, aLast);
     EXPECT_NEAR(aCase.IsMoved ? aCase.Given + 2.0 * M_PI : aCase.Given, aPCurve->Value(aFirst).X(), 1.0e-12);
     EXPECT_NEAR(1.0, aPCurve->Value(aLast).Y(), 1.0e-12);
+  }
+}
+
+// One closed edge round a cylinder whose pcurve (a B-spline of many poles,
+// as a projection gives) runs a whole period: its ends meet in space but
+// lie a period apart on the face. That is a loop going round, not a gap:
+// moving an end pole a period would fold the pcurve's first or last span
+// back across the face between the points the moved pcurve is held at.
+TEST(ShapeFix_Wire, Gaps2dLeaveALoopRoundThePeriod)
+{
+  const double aRadius = 6.0;
+  const quorvane::handle<Geom_CylindricalSurface> aCylinder = new Geom_CylindricalSurface(gp_Ax3(), aRadius);
+  TopoDS_Face aFace;
+  BRep_Builder aBuilder;
+  aBuilder.MakeFace(aFace, aCylinder, 1.0e-7);
+  const struct
+  {
+    const char* Name;
+    double EndV; //!< where the pcurve's last pole lies across the loop
+  } aCases[] = { { "ends a period apart", 0.0 }, { "ends a period and a little apart", 1.0e-5 } };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    constexpr int THE_NB_SPANS = 256;
+    TColgp_Array1OfPnt2d aPoles(1, THE_NB_SPANS + 1);
+    TColStd_Array1OfReal aKnots(1, THE_NB_SPANS + 1);
+    TColStd_Array1OfInteger aMults(1, THE_NB_SPANS + 1);
+    for (int i = 0; i <= THE_NB_SPANS; ++i)
+    {
+      aKnots(i + 1) = 2.0 * M_PI * i / THE_NB_SPANS;
+      aMults(i + 1) = i == 0 || i == THE_NB_SPANS ? 2 : 1;
+      aPoles(i + 1) = gp_Pnt2d(aKnots(i + 1), i == THE_NB_SPANS ? aCase.EndV : 0.0);
+    }
+    TopoDS_Vertex aVertex;
+    aBuilder.MakeVertex(aVertex, gp_Pnt(aRadius, 0.0, 0.0), 1.0e-4);
+    TopoDS_Edge anEdge = BRepBuilderAPI_MakeEdge(new Geom_Circle(gp_Ax2(), aRadius), aVertex, aVertex, 0.0, 2.0 * M_PI);
+    aBuilder.UpdateEdge(anEdge, new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1), aFace, 1.0e-7);
+    aBuilder.Range(anEdge, aFace, 0.0, 2.0 * M_PI);
+    ShapeFix_Wire aFix;
+    aFix.SetFace(aFace);
+    aFix.Load(wireData({ anEdge }));
+    aFix.SetPrecision(1.0e-7);
+    EXPECT_FALSE(aFix.FixGaps2d());
+    // The pcurve still goes round once, every point of it on the circle.
+    double aF = 0.0, aL = 0.0;
+    const quorvane::handle<Geom2d_Curve> aPcurve = BRep_Tool::CurveOnSurface(anEdge, aFace, aF, aL);
+    EXPECT_NEAR(aPcurve->Value(aL).X() - aPcurve->Value(aF).X(), 2.0 * M_PI, 1.0e-12);
+    for (int k = 0; k < 4 * THE_NB_SPANS; ++k)
+    {
+      const double aT = aF + (aL - aF) * (k + 0.5) / (4 * THE_NB_SPANS);
+      const gp_Pnt2d aUV = aPcurve->Value(aT);
+      EXPECT_LT(aCylinder->Value(aUV.X(), aUV.Y()).Distance(gp_Pnt(aRadius * std::cos(aT), aRadius * std::sin(aT), 0.0)),
+                1.0e-4)
+        << aT;
+    }
   }
 }
