@@ -489,8 +489,8 @@ namespace
     return aCount;
   }
 
-  //! The triangles of a written file's polyface meshes: their number and
-  //! area (what our reader makes faces of; it reads no TRACE).
+  //! The triangles of a written file's polyface meshes and its TRACE
+  //! records: their number and area (what our reader makes faces of).
   struct MeshFaces
   {
     int Count = 0;
@@ -503,6 +503,13 @@ namespace
     MeshFaces aFaces;
     for (int anIndex = 1; anIndex <= aModel->NbEntities(); ++anIndex)
     {
+      if (const quorvane::handle<DxfEnt_Trace> aTrace = quorvane::handle<DxfEnt_Trace>::DownCast(aModel->Value(anIndex)))
+      {
+        // its outline runs first, second, fourth, third corner
+        ++aFaces.Count;
+        aFaces.Area += 0.5 * (aTrace->FourthCorner - aTrace->FirstCorner).Crossed(aTrace->ThirdCorner - aTrace->SecondCorner).Modulus();
+        continue;
+      }
       const quorvane::handle<DxfEnt_Polyline> aMesh = quorvane::handle<DxfEnt_Polyline>::DownCast(aModel->Value(anIndex));
       if (aMesh.IsNull() || (aMesh->PolylineFlag & 64) == 0)
         continue;
@@ -541,7 +548,7 @@ namespace
   }
 
   //! Our reader makes a face of each triangle of the written polyface
-  //! meshes, with the triangle's area.
+  //! meshes and of each TRACE record, with its area.
   void expectMeshFacesBack(const std::string& thePath, const Imported& theBack)
   {
     const MeshFaces aWritten = writtenMeshFaces(thePath), aBack = facesOf(theBack.Shape());

@@ -1,5 +1,6 @@
 // Records to kernel geometry and shapes: entity coordinate systems, the
-// translator registry and its guarded driver, the curve records.
+// translator registry and its guarded driver, the curve, trace and solid
+// records.
 #include "DxfImportTools.h"
 
 #include <DxfData.h>
@@ -10,6 +11,11 @@
 #include <DxfEnt_Text.h>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp_Domain.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepGProp_Sinert.hxx>
+#include <BRepGProp_Vinert.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GC_MakeCircle.hxx>
@@ -20,6 +26,9 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <limits>
+#include <vector>
+
 using namespace DxfImportTest;
 
 namespace
@@ -27,6 +36,24 @@ namespace
   double lengthOf(const TopoDS_Edge& theEdge)
   {
     return GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(theEdge));
+  }
+
+  //! The area of theShape's faces (theIsVolume false) or the volume they
+  //! bound (true), each face once.
+  double integral(const TopoDS_Shape& theShape, const bool theIsVolume)
+  {
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes(theShape, TopAbs_FACE, aFaces);
+    double aSum = 0.0;
+    for (int anIndex = 1; anIndex <= aFaces.Extent(); ++anIndex)
+    {
+      BRepGProp_Face aProps(TopoDS::Face(aFaces(anIndex)));
+      BRepGProp_Domain aDomain;
+      aDomain.Init(TopoDS::Face(aFaces(anIndex)));
+      aSum += theIsVolume ? BRepGProp_Vinert(aProps, aDomain, gp_Pnt()).Mass()
+                          : BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass();
+    }
+    return aSum;
   }
 }
 
@@ -302,4 +329,92 @@ TEST(DxfData_TranslateCurve, SplinesFromTheirKnotCounts)
     else
       EXPECT_EQ(aRow.Fail, FailsOn(aContext, aRow.Record).at(0));
   }
+}
+
+// TRACE and SOLID: the corners in outline order (first, second, fourth,
+// third), lifted by the elevation and turned about the extrusion direction,
+// and extruded into a prism by a thickness of 1e-6 or more.
+TEST(DxfData_TranslateTrace, CornersInOutlineOrderFlatOrExtruded)
+{
+  const auto trace = [](const bool isSolid, const std::vector<gp_XYZ>& theCorners, const double theThickness = 0.0,
+                        const gp_XYZ& theN = gp_XYZ(0, 0, 1), const double theElevation = 0.0) {
+    const quorvane::handle<DxfEnt_Trace> aTrace = isSolid ? new DxfEnt_Solid() : new DxfEnt_Trace();
+    aTrace->FirstCorner = theCorners[0];
+    aTrace->SecondCorner = theCorners[1];
+    aTrace->ThirdCorner = theCorners[2];
+    aTrace->FourthCorner = theCorners[3];
+    aTrace->Thickness = theThickness;
+    aTrace->ExtrusionDir = theN;
+    aTrace->Elevation0 = theElevation;
+    return aTrace;
+  };
+  const std::vector<gp_XYZ> aSquare = { gp_XYZ(0, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(0, 1, 0), gp_XYZ(1, 1, 0) };
+  const std::vector<gp_XYZ> aTriangle = { gp_XYZ(1, 2, 0), gp_XYZ(2, 2, 0), gp_XYZ(1, 3, 0), gp_XYZ(1, 3, 0) };
+  const gp_XYZ aPoint(4, 5, 0);
+  const struct
+  {
+    const char* Name;
+    quorvane::handle<DxfEnt_Trace> Record;
+    double Scale;
+    int Faces, Edges;
+    double Area, Volume; // of the faces and of the solid; volume 0: none
+    gp_Pnt Min, Max;
+  } THE_ROWS[] = {
+    { "solid square, not a bow-tie", trace(true, aSquare), 1.0, 1, 4, 1.0, 0.0, gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0) },
+    { "trace triangle", trace(false, aTriangle), 1.0, 1, 3, 0.5, 0.0, gp_Pnt(1, 2, 0), gp_Pnt(2, 3, 0) },
+    { "thick up", trace(true, aSquare, 2.0), 1.0, 6, 12, 10.0, 2.0, gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 2) },
+    { "thick down", trace(false, aSquare, -2.0), 1.0, 6, 12, 10.0, 2.0, gp_Pnt(0, 0, -2), gp_Pnt(1, 1, 0) },
+    { "thinner than 1e-6 is flat", trace(true, aSquare, 5e-7), 1.0, 1, 4, 1.0, 0.0, gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0) },
+    { "raised and scaled", trace(true, aSquare, 0.0, gp_XYZ(0, 0, 1), 3.0), 25.4, 1, 4, 25.4 * 25.4, 0.0,
+      gp_Pnt(0, 0, 76.2), gp_Pnt(25.4, 25.4, 76.2) },
+    { "about minus Z, (1, 2, 0) is (-1, 2, 0)", trace(false, aTriangle, 0.0, gp_XYZ(0, 0, -1)), 1.0, 1, 3, 0.5, 0.0,
+      gp_Pnt(-2, 2, 0), gp_Pnt(-1, 3, 0) },
+    { "zero extrusion reads as Z", trace(false, aTriangle, 0.0, gp_XYZ(0, 0, 0)), 1.0, 1, 3, 0.5, 0.0, gp_Pnt(1, 2, 0),
+      gp_Pnt(2, 3, 0) },
+    { "one point, thick: an edge along the normal", trace(false, { aPoint, aPoint, aPoint, aPoint }, 1.0), 1.0, 0, 1, 0.0,
+      0.0, gp_Pnt(4, 5, 0), gp_Pnt(4, 5, 1) },
+    { "infinite thickness is flat", trace(true, aSquare, std::numeric_limits<double>::infinity()), 1.0, 1, 4, 1.0, 0.0,
+      gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0) },
+  };
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
+    aContext->UnitScale = aRow.Scale;
+    const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, aRow.Record);
+    ASSERT_FALSE(aShape.IsNull());
+    EXPECT_TRUE(BRepCheck_Analyzer(aShape).IsValid());
+    EXPECT_EQ(aRow.Faces, Count(aShape, TopAbs_FACE));
+    EXPECT_EQ(aRow.Edges, Count(aShape, TopAbs_EDGE));
+    EXPECT_NEAR(aRow.Area, integral(aShape, false), 1e-9 * (1.0 + aRow.Area));
+    if (aRow.Volume > 0.0)
+    {
+      ASSERT_EQ(1, Count(aShape, TopAbs_SOLID));
+      EXPECT_NEAR(aRow.Volume, std::abs(integral(aShape, true)), 1e-9);
+    }
+    if (aRow.Faces == 0)
+      EXPECT_NEAR(1.0, lengthOf(TopoDS::Edge(aShape)), 1e-12);
+    const Bnd_Box aBox = BoxOf(aShape);
+    EXPECT_LT(aBox.CornerMin().Distance(aRow.Min), 1e-6);
+    EXPECT_LT(aBox.CornerMax().Distance(aRow.Max), 1e-6);
+  }
+
+  // Corners that are not numbers give no face and no crash.
+  const double aNaN = std::numeric_limits<double>::quiet_NaN();
+  const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext();
+  const quorvane::handle<DxfEnt_Trace> aBad = trace(true, { gp_XYZ(aNaN, 0, 0), gp_XYZ(1, 0, 0), gp_XYZ(0, aNaN, 0), gp_XYZ(1, 1, 0) });
+  EXPECT_EQ(0, Count(DxfData_TranslateObject::TranslateRecord(aContext, aBad), TopAbs_FACE));
+}
+
+// SOLID and TRACE records of a drawing reach the document as faces.
+TEST(DxfData_TranslateTrace, DrawingRecordsOpenAsFaces)
+{
+  const std::string aCorners = "10\n0\n20\n0\n30\n0\n11\n2\n21\n0\n31\n0\n12\n0\n22\n2\n32\n0\n13\n2\n23\n2\n33\n0\n";
+  const Imported anImport(DrawingFile(Drawing("0\nSOLID\n8\n0\n" + aCorners + "0\nTRACE\n8\n0\n39\n3\n" + aCorners),
+                                      "traces.dxf"));
+  ASSERT_TRUE(anImport.IsDone);
+  const TopoDS_Shape aShape = anImport.Shape();
+  EXPECT_EQ(1 + 6, Count(aShape, TopAbs_FACE));
+  EXPECT_EQ(1, Count(aShape, TopAbs_SOLID));
+  EXPECT_NEAR(4.0 + (2 * 4.0 + 4 * 2.0 * 3.0), integral(aShape, false), 1e-9);
 }

@@ -8,6 +8,7 @@
 #include "DxfData_TranslateMLeader.h"
 #include "DxfData_TranslateMText.h"
 #include "DxfData_TranslateText.h"
+#include "DxfData_TranslateTrace.h"
 #include "DxfSat_TranslateBody.h"
 
 #include "DxfEnt_Body.h"
@@ -26,6 +27,8 @@ void DxfData_RegisterBuiltInTools()
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Insert), new DxfData_TranslateInsert());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Dimension), new DxfData_TranslateDimension());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Face3d), new DxfData_TranslateFace3d());
+  // SOLID reaches it through its parent TRACE.
+  DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Trace), new DxfData_TranslateTrace());
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Hatch), new DxfData_TranslateHatch());
   // REGION, 3DSOLID and the SURFACE kinds reach it through their parent BODY.
   DxfData_TranslateObject::RegisterTool(QRV_TYPE(DxfEnt_Body), new DxfSat_TranslateBody());
