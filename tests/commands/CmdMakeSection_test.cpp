@@ -10,9 +10,14 @@
 #include <PmiController.h>
 #include <PmiTempAnnotation.h>
 
+#include <BRep_Builder.hxx>
+#include <CafLabel.h>
 #include <Graphic3d_Camera.hxx>
+#include <MeshData_Data.h>
+#include <TopoDS_Compound.hxx>
 #include <QSignalSpy>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -218,4 +223,155 @@ TEST_F(CmdMakeSectionTest, EmptyViewDoesNothing)
   EXPECT_EQ(aResult, 1);
   EXPECT_TRUE(myItemPmi()->myTempPresentations.IsEmpty());
   EXPECT_TRUE(myItemPmi()->myTempObjects.IsEmpty());
+}
+
+namespace
+{
+  typedef std::array<gp_Pnt, 4> SectionQuad;
+
+  //! A quadrangle of constant Y from theZ0 to theZ1, theX0 to theX1 along the structure.
+  SectionQuad quadY(double theY, double theZ0, double theZ1, double theX0 = 0.0, double theX1 = 30000.0)
+  {
+    return {gp_Pnt(theX0, theY, theZ0), gp_Pnt(theX1, theY, theZ0), gp_Pnt(theX1, theY, theZ1), gp_Pnt(theX0, theY, theZ1)};
+  }
+
+  //! A quadrangle of constant Z from theY0 to theY1.
+  SectionQuad quadZ(double theZ, double theY0, double theY1, double theX0 = 0.0, double theX1 = 30000.0)
+  {
+    return {gp_Pnt(theX0, theY0, theZ), gp_Pnt(theX1, theY0, theZ), gp_Pnt(theX1, theY1, theZ), gp_Pnt(theX0, theY1, theZ)};
+  }
+
+  //! A mesh face of the quadrangles, with the elemental "Thickness" 10 when asked.
+  TopoDS_Face meshPart(const std::vector<SectionQuad>& theQuads, bool theWithThickness)
+  {
+    quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, true);
+    quorvane::handle<MeshData_ScalarProperty> aThickness =
+      new MeshData_ScalarProperty("Thickness", MeshData_Property::MappingType_Elemental, 16);
+    for (const SectionQuad& aQuad : theQuads)
+    {
+      const int aFirst = aMesh->myPositions.Length();
+      for (const gp_Pnt& aCorner : aQuad)
+        aMesh->myPositions.Append(NCollection_Vec3<float>(float(aCorner.X()), float(aCorner.Y()), float(aCorner.Z())));
+      aMesh->myElements.Append(NCollection_Vec4<int>(aFirst, aFirst + 1, aFirst + 2, aFirst + 3));
+      aThickness->myValues.Append(10.0f);
+    }
+    if (theWithThickness)
+      aMesh->myElementalQuantities.Append(aThickness);
+    aMesh->UpdateBoundingBoxProxy();
+    return MeshData_Data::MakeFace(aMesh);
+  }
+
+  //! An owner of theShape as the import makes one, with a path id of its own.
+  quorvane::handle<CafShapeOwner> partOwner(const TopoDS_Shape& theShape, const char* thePathId)
+  {
+    quorvane::handle<CafLabel> aLabel = new CafLabel();
+    aLabel->Id = new TCollection_HAsciiString(thePathId);
+    aLabel->DataSource = VelkPrsDataSource_Mesh;
+    return new CafShapeOwner(aLabel, theShape, 6);
+  }
+}
+
+// What each class test makes of one part, in a scene 20000 wide (Y -10000 to 10000) and 15000 high, cut at X = 15000.
+TEST_F(CmdMakeSectionTest, ClassTestsOnSinglePartsAsTheRulesSay)
+{
+  const quorvane::handle<CmdMakeSection> aCmd =
+    new CmdMakeSection(&AppItem(), gp_Pln(gp_Pnt(15000.0, 0.0, 0.0), gp::DX()));
+  Bnd_Box aScene;
+  aScene.Update(0.0, -10000.0, 0.0, 30000.0, 10000.0, 15000.0);
+  // a flat bar leaning so that its cross-section spans theY across and theZ up
+  const auto aLeaning = [](double theY, double theZ) {
+    return std::vector<SectionQuad>{{gp_Pnt(0, -3000, 0), gp_Pnt(6000, -3000, 0), gp_Pnt(6000, -3000 + theY, theZ),
+                                     gp_Pnt(0, -3000 + theY, theZ)}};
+  };
+  struct Case
+  {
+    const char* Name;
+    std::vector<SectionQuad> Quads;
+    bool BottomPlate, Plate, Inner, Stiffener, BottomStiffener, Left, Right;
+  };
+  const Case aCases[] = {
+    {"plate on the centre plane", {quadY(0.0, 0.0, 2000.0)}, false, true, false, false, false, false, false},
+    {"plate 1 off the centre plane", {quadY(1.0, 0.0, 2000.0)}, false, true, true, false, false, false, false},
+    {"flat bar 4000 long", {quadY(-3000.0, 0.0, 200.0, 0.0, 4000.0)}, false, false, false, false, false, false, false},
+    {"flat bar 6000 long", {quadY(-3000.0, 0.0, 200.0, 0.0, 6000.0)}, false, false, false, true, true, false, false},
+    {"angle bar 3000 long",
+     {quadZ(5000.0, -10000.0, -9800.0, 0.0, 3000.0), quadY(-9800.0, 4900.0, 5000.0, 0.0, 3000.0)},
+     false, false, false, true, false, false, false},
+    {"three normals",
+     {quadZ(5000.0, -10000.0, -9800.0), quadY(-9800.0, 4900.0, 5000.0), quadZ(4900.0, -9800.0, -9700.0),
+      quadY(-9700.0, 4800.0, 4900.0), quadY(-9750.0, 4800.0, 4900.0)},
+     false, false, false, false, false, false, false},
+    {"cross-section 600 x 400", aLeaning(600.0, 400.0), false, false, false, true, true, false, false},
+    {"cross-section 600 x 600", aLeaning(600.0, 600.0), false, false, false, false, false, false, false},
+    {"stringer 4400 from the left side", {quadZ(8000.0, -8600.0, -5600.0)}, false, false, false, false, false, true, false},
+    {"stringer 4600 from the left side", {quadZ(8000.0, -8400.0, -5400.0)}, false, false, false, false, false, false, false},
+    {"stringer 4400 from the right side", {quadZ(8000.0, 5600.0, 8600.0)}, false, false, false, false, false, false, true},
+    {"bottom flat plate 900 wide", {quadZ(0.0, -450.0, 450.0, 0.0, 6000.0)}, true, false, false, true, true, false, false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<CafShapeOwner> anOwner = partOwner(meshPart(aCase.Quads, true), "0:1:1:1");
+    gp_Pln aPlane;
+    EXPECT_EQ(aCmd->isBottomPlate(anOwner, aPlane), aCase.BottomPlate);
+    EXPECT_EQ(aCmd->isPlate(anOwner, aPlane), aCase.Plate);
+    EXPECT_EQ(aCmd->isInnerPlate(aScene, anOwner), aCase.Inner);
+    EXPECT_EQ(aCmd->isStiffener(anOwner), aCase.Stiffener);
+    EXPECT_EQ(aCmd->isBottomStiffener(anOwner), aCase.BottomStiffener);
+    EXPECT_EQ(aCmd->isLeftStringer(aScene, anOwner, aPlane), aCase.Left);
+    EXPECT_EQ(aCmd->isRightStringer(aScene, anOwner, aPlane), aCase.Right);
+  }
+
+  // a part of two faces is no stiffener, however small
+  TopoDS_Compound aTwoFaces;
+  BRep_Builder().MakeCompound(aTwoFaces);
+  BRep_Builder().Add(aTwoFaces, meshPart({quadZ(5000.0, -10000.0, -9800.0)}, true));
+  BRep_Builder().Add(aTwoFaces, meshPart({quadY(-9800.0, 4900.0, 5000.0)}, true));
+  EXPECT_FALSE(aCmd->isStiffener(partOwner(aTwoFaces, "0:1:1:2")));
+
+  // thicknesses come from the meshes' "Thickness" quantity only
+  EXPECT_TRUE(CmdMakeSection::ownerThickness(partOwner(meshPart({quadY(-3000.0, 0.0, 200.0)}, false), "0:1:1:3")).IsEmpty());
+  const NCollection_Vector<double> aTwo = CmdMakeSection::ownerThickness(
+    partOwner(meshPart({quadZ(5000.0, -10000.0, -9800.0), quadY(-9800.0, 4900.0, 5000.0)}, true), "0:1:1:4"));
+  ASSERT_EQ(aTwo.Length(), 2);
+  EXPECT_DOUBLE_EQ(aTwo(0), 10.0);
+}
+
+// Profile kinds by the planes of a two-plate bar, and the size tolerance that makes two bars one catalogue entry.
+TEST_F(CmdMakeSectionTest, StiffenerProfilesAndTheirSizeTolerance)
+{
+  const quorvane::handle<CmdMakeSection> aCmd =
+    new CmdMakeSection(&AppItem(), gp_Pln(gp_Pnt(15000.0, 0.0, 0.0), gp::DX()));
+  struct Case
+  {
+    const char* Name;
+    std::vector<SectionQuad> Quads;
+    double Size0, Size1;
+    const char* Text;
+  };
+  const Case aCases[] = {
+    {"flat bar", {quadY(-3000.0, 0.0, 200.0)}, 200.0, 10.0, "200 x 10 FB"},
+    {"angle bar, unequal", {quadZ(5000.0, -10000.0, -9800.0), quadY(-9800.0, 4900.0, 5000.0)}, 200.0, 100.0,
+     "200 x 10 + 100 x 10 ABS"},
+    {"angle bar, equal", {quadZ(5000.0, -10000.0, -9850.0), quadY(-9850.0, 4850.0, 5000.0)}, 150.0, 150.0,
+     "150 x 10 + 150 x 10 AB"},
+    {"T bar", {quadZ(5000.0, 9800.0, 10000.0), quadY(9900.0, 4900.0, 5000.0)}, 200.0, 100.0,
+     "200 x 10 + 100 x 10 T"},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<CafShapeOwner> anOwner = partOwner(meshPart(aCase.Quads, true), "0:1:1:1");
+    CmdMakeSection::StiffenerProfile aProfile;
+    aCmd->profile(anOwner, NCollection_Vec2<double>(aCase.Size0, aCase.Size1), CmdMakeSection::ownerThickness(anOwner),
+                  aProfile);
+    EXPECT_STREQ(aProfile.ToString().ToCString(), aCase.Text);
+  }
+
+  CmdMakeSection::StiffenerProfile aKnown;
+  aKnown.Sizes = NCollection_Vec2<double>(200.0, 100.0);
+  EXPECT_TRUE(CmdMakeSection::isProfile(202.0, 101.0, aKnown));
+  EXPECT_FALSE(CmdMakeSection::isProfile(203.0, 100.0, aKnown)) << "a difference of 3 is not below the tolerance";
+  EXPECT_FALSE(CmdMakeSection::isProfile(200.0, 97.0, aKnown));
+  EXPECT_TRUE(CmdMakeSection::isProfile(197.5, 102.5, aKnown));
 }
