@@ -15,11 +15,14 @@
 #include <Graphic3d_Camera.hxx>
 #include <MeshData_Data.h>
 #include <TopoDS_Compound.hxx>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <array>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace
 {
@@ -374,4 +377,91 @@ TEST_F(CmdMakeSectionTest, StiffenerProfilesAndTheirSizeTolerance)
   EXPECT_FALSE(CmdMakeSection::isProfile(203.0, 100.0, aKnown)) << "a difference of 3 is not below the tolerance";
   EXPECT_FALSE(CmdMakeSection::isProfile(200.0, 97.0, aKnown));
   EXPECT_TRUE(CmdMakeSection::isProfile(197.5, 102.5, aKnown));
+}
+
+namespace
+{
+  //! Writes the parts (each its quadrangles, every one with the "Thickness" 10) as a Gmsh 2.2 file, one
+  //! elementary tag per part.
+  bool writeParts(const QString& thePath, const std::vector<std::vector<SectionQuad>>& theParts)
+  {
+    std::ostringstream aNodes, anElements, aValues;
+    int aNbNodes = 0, aNbElements = 0;
+    for (size_t aPart = 0; aPart < theParts.size(); ++aPart)
+    {
+      for (const SectionQuad& aQuad : theParts[aPart])
+      {
+        anElements << ++aNbElements << " 3 2 " << aPart + 1 << " " << aPart + 1;
+        for (const gp_Pnt& aCorner : aQuad)
+        {
+          aNodes << ++aNbNodes << " " << aCorner.X() << " " << aCorner.Y() << " " << aCorner.Z() << "\n";
+          anElements << " " << aNbNodes;
+        }
+        anElements << "\n";
+        aValues << aNbElements << " 10\n";
+      }
+    }
+    QFile aFile(thePath);
+    if (!aFile.open(QIODevice::WriteOnly))
+      return false;
+    std::ostringstream aText;
+    aText << "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n" << aNbNodes << "\n" << aNodes.str() << "$EndNodes\n$Elements\n"
+          << aNbElements << "\n" << anElements.str() << "$EndElements\n$ElementData\n1\n\"Thickness\"\n1\n0\n3\n0\n1\n"
+          << aNbElements << "\n" << aValues.str() << "$EndElementData\n";
+    return aFile.write(aText.str().c_str()) > 0;
+  }
+
+  //! A label made of digits only: a dimension's value.
+  bool isDimension(const std::string& theText)
+  {
+    return !theText.empty() && theText.find_first_not_of("0123456789.") == std::string::npos;
+  }
+}
+
+// Labels of small structures: the base line, upper deck and centre line in every run, also when no part is
+// classified; one plate gives no plate dimension, one bottom stiffener no spacing.
+TEST_F(CmdMakeSectionTest, FewPartsGiveTheLinesAndNoDimensions)
+{
+  const SectionQuad aTransverse = {gp_Pnt(15050, -10000, 0), gp_Pnt(15050, 10000, 0), gp_Pnt(15050, 10000, 15000),
+                                   gp_Pnt(15050, -10000, 15000)};
+  struct Case
+  {
+    const char* Name;
+    std::vector<std::vector<SectionQuad>> Parts;
+    int NbStiffeners;
+  };
+  const Case aCases[] = {
+    {"a transverse bulkhead only", {{aTransverse}}, 0},
+    {"one plate and one bottom flat bar", {{aTransverse}, {quadY(-10000.0, 0.0, 15000.0)}, {quadY(-3000.0, 0.0, 200.0)}}, 1},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QTemporaryDir aDir;
+    const QString aPath = aDir.filePath("parts.msh");
+    ASSERT_TRUE(writeParts(aPath, aCase.Parts));
+    ASSERT_TRUE(Import(aPath));
+    if (!Zel().Pmi().IsNull())
+      PmiTempAnnotation::ClearTemporary(*Zel().Pmi(), Context());
+    int aResult = -1;
+    const quorvane::handle<CmdMakeSection> aCmd = Cut(aResult);
+    ASSERT_EQ(aResult, 0);
+    EXPECT_EQ(aCmd->LastClasses().Stiffeners.Extent(), aCase.NbStiffeners);
+    EXPECT_EQ(aCmd->LastClasses().BottomStiffeners.Extent(), aCase.NbStiffeners);
+    const std::multiset<std::string> aTexts = Texts();
+    EXPECT_EQ(aTexts.count("BASE LINE"), 2u);
+    EXPECT_EQ(aTexts.count("UPP. DECK"), 2u);
+    EXPECT_EQ(aTexts.count("CL"), 1u);
+    for (const std::string& aText : aTexts)
+      EXPECT_FALSE(isDimension(aText)) << "a dimension: " << aText;
+    if (aCase.NbStiffeners == 0)
+    {
+      EXPECT_EQ(aTexts.size(), 5u) << "nothing classified: the three lines only";
+    }
+    else
+    {
+      EXPECT_EQ(aTexts.count("#1"), 1u);
+      EXPECT_EQ(aTexts.count("#1: 200 x 10 FB\n"), 1u);
+    }
+  }
 }
