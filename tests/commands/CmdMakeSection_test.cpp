@@ -465,3 +465,47 @@ TEST_F(CmdMakeSectionTest, FewPartsGiveTheLinesAndNoDimensions)
     }
   }
 }
+
+// Angle bars whose sizes differ by less than 3 share a number and the legend shows the larger sizes; a difference
+// of 3 gives a number of its own.
+TEST_F(CmdMakeSectionTest, NearlyEqualProfilesShareANumber)
+{
+  // an angle bar on the left side at theZ: a flange theFlange wide, a web theWeb high
+  const auto anAngle = [](double theZ, double theFlange, double theWeb) {
+    return std::vector<SectionQuad>{quadZ(theZ, -10000.0, -10000.0 + theFlange),
+                                    quadY(-10000.0 + theFlange, theZ - theWeb, theZ)};
+  };
+  struct Case
+  {
+    const char* Name;
+    std::vector<std::vector<SectionQuad>> Parts;
+    std::multiset<std::string> Numbers;
+    const char* Legend;
+  };
+  const Case aCases[] = {
+    {"200 x 100 and 202 x 101", {anAngle(3000.0, 200.0, 100.0), anAngle(6000.0, 202.0, 101.0)}, {"#1", "#1"},
+     "#1: 202 x 10 + 101 x 10 ABS\n"},
+    {"200 x 100 and 203 x 100", {anAngle(3000.0, 200.0, 100.0), anAngle(6000.0, 203.0, 100.0)}, {"#1", "#2"},
+     "#1: 200 x 10 + 100 x 10 ABS\n#2: 203 x 10 + 100 x 10 ABS\n"},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QTemporaryDir aDir;
+    const QString aPath = aDir.filePath("bars.msh");
+    ASSERT_TRUE(writeParts(aPath, aCase.Parts));
+    ASSERT_TRUE(Import(aPath));
+    if (!Zel().Pmi().IsNull())
+      PmiTempAnnotation::ClearTemporary(*Zel().Pmi(), Context());
+    int aResult = -1;
+    const quorvane::handle<CmdMakeSection> aCmd = Cut(aResult);
+    ASSERT_EQ(aResult, 0);
+    ASSERT_EQ(aCmd->LastClasses().Stiffeners.Extent(), 2);
+    std::multiset<std::string> aNumbers;
+    for (const std::string& aText : Texts())
+      if (aText.size() > 1 && aText[0] == '#' && aText.find(':') == std::string::npos)
+        aNumbers.insert(aText);
+    EXPECT_EQ(aNumbers, aCase.Numbers);
+    EXPECT_EQ(Texts().count(aCase.Legend), 1u);
+  }
+}
