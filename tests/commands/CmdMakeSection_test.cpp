@@ -509,3 +509,22 @@ TEST_F(CmdMakeSectionTest, NearlyEqualProfilesShareANumber)
     EXPECT_EQ(Texts().count(aCase.Legend), 1u);
   }
 }
+
+// Inner plates are labelled off the centre line when they reach within 1000 of the structure's top or bottom:
+// a side spanning both is, a bulkhead in between is not.
+TEST_F(CmdMakeSectionTest, InnerPlatesBetweenTopAndBottomGetNoLabel)
+{
+  QTemporaryDir aDir;
+  const QString aPath = aDir.filePath("plates.msh");
+  ASSERT_TRUE(writeParts(aPath, {{quadY(-10000.0, 0.0, 15000.0)}, {quadY(-5000.0, 5000.0, 8000.0)}}));
+  ASSERT_TRUE(Import(aPath));
+  int aResult = -1;
+  const quorvane::handle<CmdMakeSection> aCmd = Cut(aResult);
+  ASSERT_EQ(aResult, 0);
+  EXPECT_EQ(aCmd->LastClasses().InnerPlates.Extent(), 2);
+  std::vector<std::string> anOffCentre;
+  for (const std::string& aText : Texts())
+    if (aText.find("OFF CL") != std::string::npos)
+      anOffCentre.push_back(aText);
+  EXPECT_EQ(anOffCentre, std::vector<std::string>({"10000\nOFF CL"}));
+}
