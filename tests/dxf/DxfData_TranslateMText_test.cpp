@@ -161,6 +161,8 @@ TEST(DxfData_TranslateMText, FormatCodesDrawNothingOfTheirOwnAndLinesWrap)
     aShapes.push_back(DxfData_TranslateObject::TranslateRecord(aContext, aText));
   const std::vector<int> anExpected = aJudge.Counts();
   ASSERT_EQ(8u, anExpected.size());
+  EXPECT_EQ(std::vector<int>(8, 1194), anExpected) << "the judge reads the eight texts alike";
+  EXPECT_NEAR(64.44, aTexts[0]->RectWidth, 0.005);
   for (size_t anIndex = 0; anIndex < aTexts.size(); ++anIndex)
   {
     SCOPED_TRACE(anIndex);
