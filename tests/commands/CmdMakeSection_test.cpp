@@ -381,9 +381,10 @@ TEST_F(CmdMakeSectionTest, StiffenerProfilesAndTheirSizeTolerance)
 
 namespace
 {
-  //! Writes the parts (each its quadrangles, every one with the "Thickness" 10) as a Gmsh 2.2 file, one
-  //! elementary tag per part.
-  bool writeParts(const QString& thePath, const std::vector<std::vector<SectionQuad>>& theParts)
+  //! Writes the parts (each its quadrangles, every one with the "Thickness" 10 unless told otherwise) as a
+  //! Gmsh 2.2 file, one elementary tag per part.
+  bool writeParts(const QString& thePath, const std::vector<std::vector<SectionQuad>>& theParts,
+                  bool theWithThickness = true)
   {
     std::ostringstream aNodes, anElements, aValues;
     int aNbNodes = 0, aNbElements = 0;
@@ -406,8 +407,10 @@ namespace
       return false;
     std::ostringstream aText;
     aText << "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n" << aNbNodes << "\n" << aNodes.str() << "$EndNodes\n$Elements\n"
-          << aNbElements << "\n" << anElements.str() << "$EndElements\n$ElementData\n1\n\"Thickness\"\n1\n0\n3\n0\n1\n"
-          << aNbElements << "\n" << aValues.str() << "$EndElementData\n";
+          << aNbElements << "\n" << anElements.str() << "$EndElements\n";
+    if (theWithThickness)
+      aText << "$ElementData\n1\n\"Thickness\"\n1\n0\n3\n0\n1\n" << aNbElements << "\n" << aValues.str()
+            << "$EndElementData\n";
     return aFile.write(aText.str().c_str()) > 0;
   }
 
@@ -527,4 +530,21 @@ TEST_F(CmdMakeSectionTest, InnerPlatesBetweenTopAndBottomGetNoLabel)
     if (aText.find("OFF CL") != std::string::npos)
       anOffCentre.push_back(aText);
   EXPECT_EQ(anOffCentre, std::vector<std::string>({"10000\nOFF CL"}));
+}
+
+// Stiffeners whose meshes carry no thickness get no number, and no legend is made.
+TEST_F(CmdMakeSectionTest, StiffenersWithoutThicknessGetNoLegend)
+{
+  QTemporaryDir aDir;
+  const QString aPath = aDir.filePath("bare.msh");
+  ASSERT_TRUE(writeParts(aPath, {{quadY(-10000.0, 0.0, 15000.0)}, {quadY(-3000.0, 0.0, 200.0)}}, false));
+  ASSERT_TRUE(Import(aPath));
+  int aResult = -1;
+  const quorvane::handle<CmdMakeSection> aCmd = Cut(aResult);
+  ASSERT_EQ(aResult, 0);
+  EXPECT_EQ(aCmd->LastClasses().Stiffeners.Extent(), 1);
+  const std::multiset<std::string> aTexts = Texts();
+  EXPECT_EQ(aTexts.count("BASE LINE"), 2u) << "the run labelled";
+  for (const std::string& aText : aTexts)
+    EXPECT_NE(aText[0], '#') << aText;
 }
