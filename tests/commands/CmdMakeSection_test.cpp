@@ -57,6 +57,19 @@ namespace
       return aCmd;
     }
 
+    //! Imports the file, clears the labels of earlier runs and cuts at X = 15000; null when the import or the
+    //! run fails.
+    quorvane::handle<CmdMakeSection> CutFile(const QString& thePath)
+    {
+      if (thePath.isEmpty() || !Import(thePath))
+        return quorvane::handle<CmdMakeSection>();
+      if (!Zel().Pmi().IsNull())
+        PmiTempAnnotation::ClearTemporary(*Zel().Pmi(), Context());
+      int aResult = -1;
+      const quorvane::handle<CmdMakeSection> aCmd = Cut(aResult);
+      return aResult == 0 ? aCmd : quorvane::handle<CmdMakeSection>();
+    }
+
     //! The texts of the temporary presentations, each with its count.
     std::multiset<std::string> Texts() const
     {
@@ -414,6 +427,14 @@ namespace
     return aFile.write(aText.str().c_str()) > 0;
   }
 
+  //! The parts written into theDir; empty when they could not be written.
+  QString partsFile(const QTemporaryDir& theDir, const std::vector<std::vector<SectionQuad>>& theParts,
+                    bool theWithThickness = true)
+  {
+    const QString aPath = theDir.filePath("parts.msh");
+    return writeParts(aPath, theParts, theWithThickness) ? aPath : QString();
+  }
+
   //! A label made of digits only: a dimension's value.
   bool isDimension(const std::string& theText)
   {
@@ -441,14 +462,8 @@ TEST_F(CmdMakeSectionTest, FewPartsGiveTheLinesAndNoDimensions)
   {
     SCOPED_TRACE(aCase.Name);
     QTemporaryDir aDir;
-    const QString aPath = aDir.filePath("parts.msh");
-    ASSERT_TRUE(writeParts(aPath, aCase.Parts));
-    ASSERT_TRUE(Import(aPath));
-    if (!Zel().Pmi().IsNull())
-      PmiTempAnnotation::ClearTemporary(*Zel().Pmi(), Context());
-    int aResult = -1;
-    const quorvane::handle<CmdMakeSection> aCmd = Cut(aResult);
-    ASSERT_EQ(aResult, 0);
+    const quorvane::handle<CmdMakeSection> aCmd = CutFile(partsFile(aDir, aCase.Parts));
+    ASSERT_FALSE(aCmd.IsNull());
     EXPECT_EQ(aCmd->LastClasses().Stiffeners.Extent(), aCase.NbStiffeners);
     EXPECT_EQ(aCmd->LastClasses().BottomStiffeners.Extent(), aCase.NbStiffeners);
     const std::multiset<std::string> aTexts = Texts();
@@ -495,14 +510,8 @@ TEST_F(CmdMakeSectionTest, NearlyEqualProfilesShareANumber)
   {
     SCOPED_TRACE(aCase.Name);
     QTemporaryDir aDir;
-    const QString aPath = aDir.filePath("bars.msh");
-    ASSERT_TRUE(writeParts(aPath, aCase.Parts));
-    ASSERT_TRUE(Import(aPath));
-    if (!Zel().Pmi().IsNull())
-      PmiTempAnnotation::ClearTemporary(*Zel().Pmi(), Context());
-    int aResult = -1;
-    const quorvane::handle<CmdMakeSection> aCmd = Cut(aResult);
-    ASSERT_EQ(aResult, 0);
+    const quorvane::handle<CmdMakeSection> aCmd = CutFile(partsFile(aDir, aCase.Parts));
+    ASSERT_FALSE(aCmd.IsNull());
     ASSERT_EQ(aCmd->LastClasses().Stiffeners.Extent(), 2);
     std::multiset<std::string> aNumbers;
     for (const std::string& aText : Texts())
@@ -518,12 +527,9 @@ TEST_F(CmdMakeSectionTest, NearlyEqualProfilesShareANumber)
 TEST_F(CmdMakeSectionTest, InnerPlatesBetweenTopAndBottomGetNoLabel)
 {
   QTemporaryDir aDir;
-  const QString aPath = aDir.filePath("plates.msh");
-  ASSERT_TRUE(writeParts(aPath, {{quadY(-10000.0, 0.0, 15000.0)}, {quadY(-5000.0, 5000.0, 8000.0)}}));
-  ASSERT_TRUE(Import(aPath));
-  int aResult = -1;
-  const quorvane::handle<CmdMakeSection> aCmd = Cut(aResult);
-  ASSERT_EQ(aResult, 0);
+  const quorvane::handle<CmdMakeSection> aCmd =
+    CutFile(partsFile(aDir, {{quadY(-10000.0, 0.0, 15000.0)}, {quadY(-5000.0, 5000.0, 8000.0)}}));
+  ASSERT_FALSE(aCmd.IsNull());
   EXPECT_EQ(aCmd->LastClasses().InnerPlates.Extent(), 2);
   std::vector<std::string> anOffCentre;
   for (const std::string& aText : Texts())
@@ -536,12 +542,9 @@ TEST_F(CmdMakeSectionTest, InnerPlatesBetweenTopAndBottomGetNoLabel)
 TEST_F(CmdMakeSectionTest, StiffenersWithoutThicknessGetNoLegend)
 {
   QTemporaryDir aDir;
-  const QString aPath = aDir.filePath("bare.msh");
-  ASSERT_TRUE(writeParts(aPath, {{quadY(-10000.0, 0.0, 15000.0)}, {quadY(-3000.0, 0.0, 200.0)}}, false));
-  ASSERT_TRUE(Import(aPath));
-  int aResult = -1;
-  const quorvane::handle<CmdMakeSection> aCmd = Cut(aResult);
-  ASSERT_EQ(aResult, 0);
+  const quorvane::handle<CmdMakeSection> aCmd =
+    CutFile(partsFile(aDir, {{quadY(-10000.0, 0.0, 15000.0)}, {quadY(-3000.0, 0.0, 200.0)}}, false));
+  ASSERT_FALSE(aCmd.IsNull());
   EXPECT_EQ(aCmd->LastClasses().Stiffeners.Extent(), 1);
   const std::multiset<std::string> aTexts = Texts();
   EXPECT_EQ(aTexts.count("BASE LINE"), 2u) << "the run labelled";
