@@ -10,11 +10,19 @@
 #include <PmiController.h>
 #include <PmiTempAnnotation.h>
 
+#include <BRep_Builder.hxx>
+#include <CafLabel.h>
 #include <Graphic3d_Camera.hxx>
+#include <MeshData_Data.h>
+#include <TopoDS_Compound.hxx>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
+#include <array>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace
 {
@@ -47,6 +55,19 @@ namespace
         new CmdMakeSection(&AppItem(), gp_Pln(gp_Pnt(15000.0, 0.0, 0.0), gp::DX()));
       theResult = aCmd->Perform();
       return aCmd;
+    }
+
+    //! Imports the file, clears the labels of earlier runs and cuts at X = 15000; null when the import or the
+    //! run fails.
+    quorvane::handle<CmdMakeSection> CutFile(const QString& thePath)
+    {
+      if (thePath.isEmpty() || !Import(thePath))
+        return quorvane::handle<CmdMakeSection>();
+      if (!Zel().Pmi().IsNull())
+        PmiTempAnnotation::ClearTemporary(*Zel().Pmi(), Context());
+      int aResult = -1;
+      const quorvane::handle<CmdMakeSection> aCmd = Cut(aResult);
+      return aResult == 0 ? aCmd : quorvane::handle<CmdMakeSection>();
     }
 
     //! The texts of the temporary presentations, each with its count.
@@ -218,4 +239,315 @@ TEST_F(CmdMakeSectionTest, EmptyViewDoesNothing)
   EXPECT_EQ(aResult, 1);
   EXPECT_TRUE(myItemPmi()->myTempPresentations.IsEmpty());
   EXPECT_TRUE(myItemPmi()->myTempObjects.IsEmpty());
+}
+
+namespace
+{
+  typedef std::array<gp_Pnt, 4> SectionQuad;
+
+  //! A quadrangle of constant Y from theZ0 to theZ1, theX0 to theX1 along the structure.
+  SectionQuad quadY(double theY, double theZ0, double theZ1, double theX0 = 0.0, double theX1 = 30000.0)
+  {
+    return {gp_Pnt(theX0, theY, theZ0), gp_Pnt(theX1, theY, theZ0), gp_Pnt(theX1, theY, theZ1), gp_Pnt(theX0, theY, theZ1)};
+  }
+
+  //! A quadrangle of constant Z from theY0 to theY1.
+  SectionQuad quadZ(double theZ, double theY0, double theY1, double theX0 = 0.0, double theX1 = 30000.0)
+  {
+    return {gp_Pnt(theX0, theY0, theZ), gp_Pnt(theX1, theY0, theZ), gp_Pnt(theX1, theY1, theZ), gp_Pnt(theX0, theY1, theZ)};
+  }
+
+  //! A mesh face of the quadrangles, with the elemental "Thickness" 10 when asked.
+  TopoDS_Face meshPart(const std::vector<SectionQuad>& theQuads, bool theWithThickness)
+  {
+    quorvane::handle<MeshData_Data> aMesh = new MeshData_Data(MeshData_Data::AllocStrategy_Dynamic, true);
+    quorvane::handle<MeshData_ScalarProperty> aThickness =
+      new MeshData_ScalarProperty("Thickness", MeshData_Property::MappingType_Elemental, 16);
+    for (const SectionQuad& aQuad : theQuads)
+    {
+      const int aFirst = aMesh->myPositions.Length();
+      for (const gp_Pnt& aCorner : aQuad)
+        aMesh->myPositions.Append(NCollection_Vec3<float>(float(aCorner.X()), float(aCorner.Y()), float(aCorner.Z())));
+      aMesh->myElements.Append(NCollection_Vec4<int>(aFirst, aFirst + 1, aFirst + 2, aFirst + 3));
+      aThickness->myValues.Append(10.0f);
+    }
+    if (theWithThickness)
+      aMesh->myElementalQuantities.Append(aThickness);
+    aMesh->UpdateBoundingBoxProxy();
+    return MeshData_Data::MakeFace(aMesh);
+  }
+
+  //! An owner of theShape as the import makes one, with a path id of its own.
+  quorvane::handle<CafShapeOwner> partOwner(const TopoDS_Shape& theShape, const char* thePathId)
+  {
+    quorvane::handle<CafLabel> aLabel = new CafLabel();
+    aLabel->Id = new TCollection_HAsciiString(thePathId);
+    aLabel->DataSource = VelkPrsDataSource_Mesh;
+    return new CafShapeOwner(aLabel, theShape, 6);
+  }
+}
+
+// What each class test makes of one part, in a scene 20000 wide (Y -10000 to 10000) and 15000 high, cut at X = 15000.
+TEST_F(CmdMakeSectionTest, ClassTestsOnSinglePartsAsTheRulesSay)
+{
+  const quorvane::handle<CmdMakeSection> aCmd =
+    new CmdMakeSection(&AppItem(), gp_Pln(gp_Pnt(15000.0, 0.0, 0.0), gp::DX()));
+  Bnd_Box aScene;
+  aScene.Update(0.0, -10000.0, 0.0, 30000.0, 10000.0, 15000.0);
+  // a flat bar leaning so that its cross-section spans theY across and theZ up
+  const auto aLeaning = [](double theY, double theZ) {
+    return std::vector<SectionQuad>{{gp_Pnt(0, -3000, 0), gp_Pnt(6000, -3000, 0), gp_Pnt(6000, -3000 + theY, theZ),
+                                     gp_Pnt(0, -3000 + theY, theZ)}};
+  };
+  struct Case
+  {
+    const char* Name;
+    std::vector<SectionQuad> Quads;
+    bool BottomPlate, Plate, Inner, Stiffener, BottomStiffener, Left, Right;
+  };
+  const Case aCases[] = {
+    {"plate on the centre plane", {quadY(0.0, 0.0, 2000.0)}, false, true, false, false, false, false, false},
+    {"plate 1 off the centre plane", {quadY(1.0, 0.0, 2000.0)}, false, true, true, false, false, false, false},
+    {"flat bar 4000 long", {quadY(-3000.0, 0.0, 200.0, 0.0, 4000.0)}, false, false, false, false, false, false, false},
+    {"flat bar 6000 long", {quadY(-3000.0, 0.0, 200.0, 0.0, 6000.0)}, false, false, false, true, true, false, false},
+    {"angle bar 3000 long",
+     {quadZ(5000.0, -10000.0, -9800.0, 0.0, 3000.0), quadY(-9800.0, 4900.0, 5000.0, 0.0, 3000.0)},
+     false, false, false, true, false, false, false},
+    {"three normals",
+     {quadZ(5000.0, -10000.0, -9800.0), quadY(-9800.0, 4900.0, 5000.0), quadZ(4900.0, -9800.0, -9700.0),
+      quadY(-9700.0, 4800.0, 4900.0), quadY(-9750.0, 4800.0, 4900.0)},
+     false, false, false, false, false, false, false},
+    {"cross-section 600 x 400", aLeaning(600.0, 400.0), false, false, false, true, true, false, false},
+    {"cross-section 600 x 600", aLeaning(600.0, 600.0), false, false, false, false, false, false, false},
+    {"stringer 4400 from the left side", {quadZ(8000.0, -8600.0, -5600.0)}, false, false, false, false, false, true, false},
+    {"stringer 4600 from the left side", {quadZ(8000.0, -8400.0, -5400.0)}, false, false, false, false, false, false, false},
+    {"stringer 4400 from the right side", {quadZ(8000.0, 5600.0, 8600.0)}, false, false, false, false, false, false, true},
+    {"bottom flat plate 900 wide", {quadZ(0.0, -450.0, 450.0, 0.0, 6000.0)}, true, false, false, true, true, false, false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<CafShapeOwner> anOwner = partOwner(meshPart(aCase.Quads, true), "0:1:1:1");
+    gp_Pln aPlane;
+    EXPECT_EQ(aCmd->isBottomPlate(anOwner, aPlane), aCase.BottomPlate);
+    EXPECT_EQ(aCmd->isPlate(anOwner, aPlane), aCase.Plate);
+    EXPECT_EQ(aCmd->isInnerPlate(aScene, anOwner), aCase.Inner);
+    EXPECT_EQ(aCmd->isStiffener(anOwner), aCase.Stiffener);
+    EXPECT_EQ(aCmd->isBottomStiffener(anOwner), aCase.BottomStiffener);
+    EXPECT_EQ(aCmd->isLeftStringer(aScene, anOwner, aPlane), aCase.Left);
+    EXPECT_EQ(aCmd->isRightStringer(aScene, anOwner, aPlane), aCase.Right);
+  }
+
+  // a part of two faces is no stiffener, however small
+  TopoDS_Compound aTwoFaces;
+  BRep_Builder().MakeCompound(aTwoFaces);
+  BRep_Builder().Add(aTwoFaces, meshPart({quadZ(5000.0, -10000.0, -9800.0)}, true));
+  BRep_Builder().Add(aTwoFaces, meshPart({quadY(-9800.0, 4900.0, 5000.0)}, true));
+  EXPECT_FALSE(aCmd->isStiffener(partOwner(aTwoFaces, "0:1:1:2")));
+
+  // thicknesses come from the meshes' "Thickness" quantity only
+  EXPECT_TRUE(CmdMakeSection::ownerThickness(partOwner(meshPart({quadY(-3000.0, 0.0, 200.0)}, false), "0:1:1:3")).IsEmpty());
+  const NCollection_Vector<double> aTwo = CmdMakeSection::ownerThickness(
+    partOwner(meshPart({quadZ(5000.0, -10000.0, -9800.0), quadY(-9800.0, 4900.0, 5000.0)}, true), "0:1:1:4"));
+  ASSERT_EQ(aTwo.Length(), 2);
+  EXPECT_DOUBLE_EQ(aTwo(0), 10.0);
+}
+
+// Profile kinds by the planes of a two-plate bar, and the size tolerance that makes two bars one catalogue entry.
+TEST_F(CmdMakeSectionTest, StiffenerProfilesAndTheirSizeTolerance)
+{
+  const quorvane::handle<CmdMakeSection> aCmd =
+    new CmdMakeSection(&AppItem(), gp_Pln(gp_Pnt(15000.0, 0.0, 0.0), gp::DX()));
+  struct Case
+  {
+    const char* Name;
+    std::vector<SectionQuad> Quads;
+    double Size0, Size1;
+    const char* Text;
+  };
+  const Case aCases[] = {
+    {"flat bar", {quadY(-3000.0, 0.0, 200.0)}, 200.0, 10.0, "200 x 10 FB"},
+    {"angle bar, unequal", {quadZ(5000.0, -10000.0, -9800.0), quadY(-9800.0, 4900.0, 5000.0)}, 200.0, 100.0,
+     "200 x 10 + 100 x 10 ABS"},
+    {"angle bar, equal", {quadZ(5000.0, -10000.0, -9850.0), quadY(-9850.0, 4850.0, 5000.0)}, 150.0, 150.0,
+     "150 x 10 + 150 x 10 AB"},
+    {"T bar", {quadZ(5000.0, 9800.0, 10000.0), quadY(9900.0, 4900.0, 5000.0)}, 200.0, 100.0,
+     "200 x 10 + 100 x 10 T"},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<CafShapeOwner> anOwner = partOwner(meshPart(aCase.Quads, true), "0:1:1:1");
+    CmdMakeSection::StiffenerProfile aProfile;
+    aCmd->profile(anOwner, NCollection_Vec2<double>(aCase.Size0, aCase.Size1), CmdMakeSection::ownerThickness(anOwner),
+                  aProfile);
+    EXPECT_STREQ(aProfile.ToString().ToCString(), aCase.Text);
+  }
+
+  CmdMakeSection::StiffenerProfile aKnown;
+  aKnown.Sizes = NCollection_Vec2<double>(200.0, 100.0);
+  EXPECT_TRUE(CmdMakeSection::isProfile(202.0, 101.0, aKnown));
+  EXPECT_FALSE(CmdMakeSection::isProfile(203.0, 100.0, aKnown)) << "a difference of 3 is not below the tolerance";
+  EXPECT_FALSE(CmdMakeSection::isProfile(200.0, 97.0, aKnown));
+  EXPECT_TRUE(CmdMakeSection::isProfile(197.5, 102.5, aKnown));
+}
+
+namespace
+{
+  //! Writes the parts (each its quadrangles, every one with the "Thickness" 10 unless told otherwise) as a
+  //! Gmsh 2.2 file, one elementary tag per part.
+  bool writeParts(const QString& thePath, const std::vector<std::vector<SectionQuad>>& theParts,
+                  bool theWithThickness = true)
+  {
+    std::ostringstream aNodes, anElements, aValues;
+    int aNbNodes = 0, aNbElements = 0;
+    for (size_t aPart = 0; aPart < theParts.size(); ++aPart)
+    {
+      for (const SectionQuad& aQuad : theParts[aPart])
+      {
+        anElements << ++aNbElements << " 3 2 " << aPart + 1 << " " << aPart + 1;
+        for (const gp_Pnt& aCorner : aQuad)
+        {
+          aNodes << ++aNbNodes << " " << aCorner.X() << " " << aCorner.Y() << " " << aCorner.Z() << "\n";
+          anElements << " " << aNbNodes;
+        }
+        anElements << "\n";
+        aValues << aNbElements << " 10\n";
+      }
+    }
+    QFile aFile(thePath);
+    if (!aFile.open(QIODevice::WriteOnly))
+      return false;
+    std::ostringstream aText;
+    aText << "$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n" << aNbNodes << "\n" << aNodes.str() << "$EndNodes\n$Elements\n"
+          << aNbElements << "\n" << anElements.str() << "$EndElements\n";
+    if (theWithThickness)
+      aText << "$ElementData\n1\n\"Thickness\"\n1\n0\n3\n0\n1\n" << aNbElements << "\n" << aValues.str()
+            << "$EndElementData\n";
+    return aFile.write(aText.str().c_str()) > 0;
+  }
+
+  //! The parts written into theDir; empty when they could not be written.
+  QString partsFile(const QTemporaryDir& theDir, const std::vector<std::vector<SectionQuad>>& theParts,
+                    bool theWithThickness = true)
+  {
+    const QString aPath = theDir.filePath("parts.msh");
+    return writeParts(aPath, theParts, theWithThickness) ? aPath : QString();
+  }
+
+  //! A label made of digits only: a dimension's value.
+  bool isDimension(const std::string& theText)
+  {
+    return !theText.empty() && theText.find_first_not_of("0123456789.") == std::string::npos;
+  }
+}
+
+// Labels of small structures: the base line, upper deck and centre line in every run, also when no part is
+// classified; one plate gives no plate dimension, one bottom stiffener no spacing.
+TEST_F(CmdMakeSectionTest, FewPartsGiveTheLinesAndNoDimensions)
+{
+  const SectionQuad aTransverse = {gp_Pnt(15050, -10000, 0), gp_Pnt(15050, 10000, 0), gp_Pnt(15050, 10000, 15000),
+                                   gp_Pnt(15050, -10000, 15000)};
+  struct Case
+  {
+    const char* Name;
+    std::vector<std::vector<SectionQuad>> Parts;
+    int NbStiffeners;
+  };
+  const Case aCases[] = {
+    {"a transverse bulkhead only", {{aTransverse}}, 0},
+    {"one plate and one bottom flat bar", {{aTransverse}, {quadY(-10000.0, 0.0, 15000.0)}, {quadY(-3000.0, 0.0, 200.0)}}, 1},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QTemporaryDir aDir;
+    const quorvane::handle<CmdMakeSection> aCmd = CutFile(partsFile(aDir, aCase.Parts));
+    ASSERT_FALSE(aCmd.IsNull());
+    EXPECT_EQ(aCmd->LastClasses().Stiffeners.Extent(), aCase.NbStiffeners);
+    EXPECT_EQ(aCmd->LastClasses().BottomStiffeners.Extent(), aCase.NbStiffeners);
+    const std::multiset<std::string> aTexts = Texts();
+    EXPECT_EQ(aTexts.count("BASE LINE"), 2u);
+    EXPECT_EQ(aTexts.count("UPP. DECK"), 2u);
+    EXPECT_EQ(aTexts.count("CL"), 1u);
+    for (const std::string& aText : aTexts)
+      EXPECT_FALSE(isDimension(aText)) << "a dimension: " << aText;
+    if (aCase.NbStiffeners == 0)
+    {
+      EXPECT_EQ(aTexts.size(), 5u) << "nothing classified: the three lines only";
+    }
+    else
+    {
+      EXPECT_EQ(aTexts.count("#1"), 1u);
+      EXPECT_EQ(aTexts.count("#1: 200 x 10 FB\n"), 1u);
+    }
+  }
+}
+
+// Angle bars whose sizes differ by less than 3 share a number and the legend shows the larger sizes; a difference
+// of 3 gives a number of its own.
+TEST_F(CmdMakeSectionTest, NearlyEqualProfilesShareANumber)
+{
+  // an angle bar on the left side at theZ: a flange theFlange wide, a web theWeb high
+  const auto anAngle = [](double theZ, double theFlange, double theWeb) {
+    return std::vector<SectionQuad>{quadZ(theZ, -10000.0, -10000.0 + theFlange),
+                                    quadY(-10000.0 + theFlange, theZ - theWeb, theZ)};
+  };
+  struct Case
+  {
+    const char* Name;
+    std::vector<std::vector<SectionQuad>> Parts;
+    std::multiset<std::string> Numbers;
+    const char* Legend;
+  };
+  const Case aCases[] = {
+    {"200 x 100 and 202 x 101", {anAngle(3000.0, 200.0, 100.0), anAngle(6000.0, 202.0, 101.0)}, {"#1", "#1"},
+     "#1: 202 x 10 + 101 x 10 ABS\n"},
+    {"200 x 100 and 203 x 100", {anAngle(3000.0, 200.0, 100.0), anAngle(6000.0, 203.0, 100.0)}, {"#1", "#2"},
+     "#1: 200 x 10 + 100 x 10 ABS\n#2: 203 x 10 + 100 x 10 ABS\n"},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QTemporaryDir aDir;
+    const quorvane::handle<CmdMakeSection> aCmd = CutFile(partsFile(aDir, aCase.Parts));
+    ASSERT_FALSE(aCmd.IsNull());
+    ASSERT_EQ(aCmd->LastClasses().Stiffeners.Extent(), 2);
+    std::multiset<std::string> aNumbers;
+    for (const std::string& aText : Texts())
+      if (aText.size() > 1 && aText[0] == '#' && aText.find(':') == std::string::npos)
+        aNumbers.insert(aText);
+    EXPECT_EQ(aNumbers, aCase.Numbers);
+    EXPECT_EQ(Texts().count(aCase.Legend), 1u);
+  }
+}
+
+// Inner plates are labelled off the centre line when they reach within 1000 of the structure's top or bottom:
+// a side spanning both is, a bulkhead in between is not.
+TEST_F(CmdMakeSectionTest, InnerPlatesBetweenTopAndBottomGetNoLabel)
+{
+  QTemporaryDir aDir;
+  const quorvane::handle<CmdMakeSection> aCmd =
+    CutFile(partsFile(aDir, {{quadY(-10000.0, 0.0, 15000.0)}, {quadY(-5000.0, 5000.0, 8000.0)}}));
+  ASSERT_FALSE(aCmd.IsNull());
+  EXPECT_EQ(aCmd->LastClasses().InnerPlates.Extent(), 2);
+  std::vector<std::string> anOffCentre;
+  for (const std::string& aText : Texts())
+    if (aText.find("OFF CL") != std::string::npos)
+      anOffCentre.push_back(aText);
+  EXPECT_EQ(anOffCentre, std::vector<std::string>({"10000\nOFF CL"}));
+}
+
+// Stiffeners whose meshes carry no thickness get no number, and no legend is made.
+TEST_F(CmdMakeSectionTest, StiffenersWithoutThicknessGetNoLegend)
+{
+  QTemporaryDir aDir;
+  const quorvane::handle<CmdMakeSection> aCmd =
+    CutFile(partsFile(aDir, {{quadY(-10000.0, 0.0, 15000.0)}, {quadY(-3000.0, 0.0, 200.0)}}, false));
+  ASSERT_FALSE(aCmd.IsNull());
+  EXPECT_EQ(aCmd->LastClasses().Stiffeners.Extent(), 1);
+  const std::multiset<std::string> aTexts = Texts();
+  EXPECT_EQ(aTexts.count("BASE LINE"), 2u) << "the run labelled";
+  for (const std::string& aText : aTexts)
+    EXPECT_NE(aText[0], '#') << aText;
 }

@@ -4,6 +4,8 @@
 
 #include "CmdEditFixture.h"
 
+#include "../ImportExport/MeshFormatTestTools.h"
+
 #include <CmdFormat.h>
 #include <CmdShapeProperties.h>
 #include <MeshData_VolumeData.h>
@@ -36,11 +38,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <array>
+#include <filesystem>
+#include <sstream>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -746,28 +751,43 @@ TEST_F(CmdShapePropertiesTest, SectionsOfSampleFiles)
     const QStringList aLines = aRun(CmdShapeProperties::Section_BasicComputed);
     EXPECT_TRUE(aNear(Value(aLines, "Volume"), aCase.Volume, aCase.Relative));
     EXPECT_TRUE(aNear(Value(aLines, "Area"), aCase.Area, aCase.Relative));
+    const QStringList aStats = aRun(CmdShapeProperties::Section_Statistics);
+    // centroids are compared against the diagonal of the box the statistics show
+    const double aDiagonal = (pointOf(Value(aStats, "Max")) - pointOf(Value(aStats, "Min"))).Modulus();
+    ASSERT_GT(aDiagonal, 0.0) << aStats.join("\n").toStdString();
     if (QString(aCase.File).startsWith("step/sg1"))
     {
-      EXPECT_TRUE(DocumentTest::SameXYZ(gp_XYZ(0.0, 0.0, -15.1684663878), pointOf(Value(aLines, "Centroid")), 0.05));
+      // the file's geometric validation properties: stored, and equal to what the shape gives
+      const gp_XYZ aFileCentroid(3.59833696299e-15, -1.00232085006e-14, -15.1684663878);
+      EXPECT_TRUE(DocumentTest::SameXYZ(aFileCentroid, pointOf(Value(aLines, "Centroid")), 1.0e-4 * aDiagonal));
       const QStringList aStored = aRun(CmdShapeProperties::Section_BasicValidation);
-      EXPECT_TRUE(aNear(Value(aStored, "Volume"), aCase.Volume, 1.0e-5)) << "as the file stores it";
+      EXPECT_TRUE(aNear(Value(aStored, "Volume"), 355877.882829, 1.0e-5)) << "as the file stores it";
+      EXPECT_TRUE(aNear(Value(aStored, "Area"), 46607.8737273, 1.0e-5)) << "as the file stores it";
+      EXPECT_TRUE(DocumentTest::SameXYZ(aFileCentroid, pointOf(Value(aStored, "Centroid")), 1.0e-5 * aDiagonal))
+        << aStored.join("\n").toStdString();
     }
-    else if (QString(aCase.File).endsWith(".ply"))
+    else if (QString(aCase.File).endsWith(".ply") || QString(aCase.File).endsWith(".off"))
     {
-      EXPECT_TRUE(DocumentTest::SameXYZ(gp_XYZ(0.5, 0.5, 0.5), pointOf(Value(aLines, "Centroid")), 1.0e-9));
-      EXPECT_EQ(Value(aRun(CmdShapeProperties::Section_Statistics), "Quads"), "6");
-    }
-    else if (QString(aCase.File).endsWith(".off"))
-    {
-      EXPECT_TRUE(DocumentTest::SameXYZ(gp_XYZ(0.0, 0.0, 0.0), pointOf(Value(aLines, "Centroid")), 1.0e-9));
+      const gp_XYZ aCentroid = QString(aCase.File).endsWith(".ply") ? gp_XYZ(0.5, 0.5, 0.5) : gp_XYZ(0.0, 0.0, 0.0);
+      EXPECT_TRUE(DocumentTest::SameXYZ(aCentroid, pointOf(Value(aLines, "Centroid")), 1.0e-9));
+      EXPECT_EQ(Value(aStats, "Quads"), "6");
     }
     else if (QString(aCase.File).contains("20mm"))
     {
-      const QStringList aStats = aRun(CmdShapeProperties::Section_Statistics);
+      // area and centroid as an independent script sums the file's triangles
+      const std::string aScript =
+        (std::filesystem::path(ZELVORA_TEST_DATA).parent_path() / "commands" / "stl_mass.py").string();
+      std::istringstream aSums(
+        MeshFormatTest::RunCommand("python3 '" + aScript + "' '" + CmdApp::Sample(aCase.File).toStdString() + "'"));
+      double aVolume = 0.0, anArea = 0.0, aX = 0.0, aY = 0.0, aZ = 0.0;
+      ASSERT_TRUE(bool(aSums >> aVolume >> anArea >> aX >> aY >> aZ)) << "the summing script failed";
+      EXPECT_TRUE(aNear(Value(aLines, "Area"), anArea, 1.0e-5));
+      EXPECT_TRUE(DocumentTest::SameXYZ(gp_XYZ(aX, aY, aZ), pointOf(Value(aLines, "Centroid")), 1.0e-5 * aDiagonal))
+        << Value(aLines, "Centroid").toStdString();
       EXPECT_EQ(Value(aStats, "Parts"), "1");
       EXPECT_EQ(Value(aStats, "Face"), "1");
       EXPECT_EQ(Value(aStats, "Triangles"), "260");
-      EXPECT_EQ(Value(aStats, "Max. deflection"), "-");
+      EXPECT_TRUE(aStats.filter(QRegularExpression("^Max\\. deflection=")).isEmpty()) << "a read mesh has no deflection";
     }
   }
 

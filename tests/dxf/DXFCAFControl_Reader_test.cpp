@@ -7,6 +7,8 @@
 #include <DxfControl_Controller.h>
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRep_Tool.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepGProp_Domain.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Sinert.hxx>
@@ -16,6 +18,8 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -128,6 +132,20 @@ TEST(DXFCAFControl_Reader, SamplesOpenAsTheirCurves)
       EXPECT_LT(aBox.CornerMin().Distance(aRow.Min.XYZ() * aRow.Scale), 1e-5);
       EXPECT_LT(aBox.CornerMax().Distance(aRow.Max.XYZ() * aRow.Scale), 1e-5);
     }
+    if (std::string(aRow.File) == "Leica_Disto_S910.dxf")
+    {
+      // the eleven points, at the ends of the lines
+      int aNbPoints = 0;
+      for (TopExp_Explorer aPoint(aShape, TopAbs_VERTEX, TopAbs_EDGE); aPoint.More(); aPoint.Next())
+        ++aNbPoints;
+      EXPECT_EQ(11, aNbPoints);
+    }
+    if (std::string(aRow.File) == "AC1003_LINE_Example.dxf")
+    {
+      TDF_LabelSequence aFree;
+      XCAFDoc_DocumentTool::ShapeTool(anImport.Document->Main())->GetFreeShapes(aFree);
+      EXPECT_EQ(1, aFree.Length()) << "one part";
+    }
   }
   // 3D faces: 48 triangles and 240 quadrangles, each a face of its own.
   {
@@ -153,6 +171,10 @@ TEST(DXFCAFControl_Reader, SamplesOpenAsTheirCurves)
     ASSERT_TRUE(anImport.IsDone);
     const TopoDS_Shape aShape = anImport.Shape();
     const std::map<std::string, int> aKinds = EdgeKinds(aShape);
+    int aNbLines = 0; // the lines beside the polyline's wire
+    for (TopExp_Explorer anEdge(aShape, TopAbs_EDGE, TopAbs_WIRE); anEdge.More(); anEdge.Next())
+      aNbLines += EdgeKinds(anEdge.Current())["Line"];
+    EXPECT_EQ(10, aNbLines);
     EXPECT_EQ(3, aKinds.count("BSpline") ? aKinds.at("BSpline") : 0);
     EXPECT_EQ(3, aKinds.count("Circle") ? aKinds.at("Circle") : 0); // two arcs and a circle
     EXPECT_EQ(1, Count(aShape, TopAbs_WIRE));
@@ -161,6 +183,19 @@ TEST(DXFCAFControl_Reader, SamplesOpenAsTheirCurves)
     EXPECT_LT(std::abs(aBox.CornerMin().Y() - -7.31954 * 25.4), 1e-3);
     EXPECT_LT(std::abs(aBox.CornerMax().X() - 2.35629 * 25.4), 1e-3);
     EXPECT_LT(std::abs(aBox.CornerMax().Y() - 3.0 * 25.4), 1e-3);
+  }
+  // The same outline in R12 (no unit in its header: scale 1), splines as polylines.
+  {
+    const Imported anImport(DxfTest::SamplePath("versions/ae.r12a.dxf"));
+    ASSERT_TRUE(anImport.IsDone);
+    const Bnd_Box aBox = BoxOf(anImport.Shape());
+    EXPECT_LT(std::abs(aBox.CornerMin().X() - -3.77081), 1e-3);
+    EXPECT_LT(std::abs(aBox.CornerMin().Y() - -7.31954), 1e-3);
+    EXPECT_LT(std::abs(aBox.CornerMax().X() - 2.35629), 1e-3);
+    EXPECT_LT(std::abs(aBox.CornerMax().Y() - 3.0), 1e-3);
+    const std::map<std::string, int> aKinds = EdgeKinds(anImport.Shape());
+    EXPECT_GE(aKinds.count("Line") ? aKinds.at("Line") : 0, 10);
+    EXPECT_EQ(3, aKinds.count("Circle") ? aKinds.at("Circle") : 0); // two arcs and a circle
   }
   // A drawing with nothing to import: no shape, the document untouched.
   const Imported anEmpty(DxfTest::SamplePath("Minimal_DXF_AC1009.dxf"));
@@ -235,9 +270,10 @@ TEST(DXFCAFControl_Reader, SolidHatchesAreFacesWithTheirHoles)
     int NbFaces;
     int NbHoles;
     double Area; // square drawing units
+    int NbFreeWires, NbFreeArcs;
   } THE_ROWS[] = {
-    { "hatches_1.dxf", 12, 7, 852.256 },
-    { "hatches_2.dxf", 2, 0, 1268.82 + 1268.35 },
+    { "hatches_1.dxf", 12, 7, 852.256, 16, 6 },
+    { "hatches_2.dxf", 2, 0, 1268.82 + 1268.35, 3, 1 }, // and a two-point polyline: an edge
   };
   for (const auto& aRow : THE_ROWS)
   {
@@ -247,6 +283,7 @@ TEST(DXFCAFControl_Reader, SolidHatchesAreFacesWithTheirHoles)
     const TopoDS_Shape aShape = anImport.Shape();
     int aNbFaces = 0, aNbHoles = 0;
     double anArea = 0.0;
+    std::vector<double> anAreas;
     for (TopExp_Explorer aFace(aShape, TopAbs_FACE); aFace.More(); aFace.Next())
     {
       ++aNbFaces;
@@ -254,13 +291,33 @@ TEST(DXFCAFControl_Reader, SolidHatchesAreFacesWithTheirHoles)
       BRepGProp_Face aProps(TopoDS::Face(aFace.Current()));
       BRepGProp_Domain aDomain;
       aDomain.Init(TopoDS::Face(aFace.Current()));
-      anArea += BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass();
+      anAreas.push_back(BRepGProp_Sinert(aProps, aDomain, gp_Pnt()).Mass() / (25.4 * 25.4));
+      anArea += anAreas.back();
       EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
+      EXPECT_EQ(GeomAbs_Plane, BRepAdaptor_Surface(TopoDS::Face(aFace.Current())).GetType());
     }
     EXPECT_EQ(aRow.NbFaces, aNbFaces);
     EXPECT_EQ(aRow.NbHoles, aNbHoles);
     // The reference areas come from flattened boundaries and have two decimals.
-    EXPECT_NEAR(aRow.Area, anArea / (25.4 * 25.4), 0.02);
+    EXPECT_NEAR(aRow.Area, anArea, 0.02);
+    // the boundary curves beside the hatches: free wires and arcs
+    int aNbWires = 0, aNbArcs = 0;
+    for (TopExp_Explorer aWire(aShape, TopAbs_WIRE, TopAbs_FACE); aWire.More(); aWire.Next())
+      ++aNbWires;
+    for (TopExp_Explorer anEdge(aShape, TopAbs_EDGE, TopAbs_WIRE); anEdge.More(); anEdge.Next())
+      aNbArcs += EdgeKinds(anEdge.Current())["Circle"];
+    if (aRow.NbFreeWires >= 0)
+    {
+      EXPECT_EQ(aRow.NbFreeWires, aNbWires);
+      EXPECT_EQ(aRow.NbFreeArcs, aNbArcs);
+    }
+    if (std::string(aRow.File) == "hatches_2.dxf")
+    {
+      std::sort(anAreas.begin(), anAreas.end());
+      ASSERT_EQ(2u, anAreas.size());
+      EXPECT_NEAR(1268.35, anAreas[0], 1e-4 * 1268.35);
+      EXPECT_NEAR(1268.82, anAreas[1], 1e-4 * 1268.82);
+    }
   }
 }
 
@@ -391,6 +448,21 @@ TEST(DXFCAFControl_Reader, AnArrayInsertIsAnAssemblyOfOnePart)
   const TopoDS_Shape aFlag = XCAFDoc_ShapeTool::GetShape(aParts.First());
   EXPECT_EQ(1, Count(aFlag, TopAbs_WIRE));
   EXPECT_EQ(1, EdgeKinds(aFlag)["Circle"]);
+  // A grid of 5 x 5 at spacing 10 (metres) in the insert's turned axes.
+  std::set<std::pair<long, long>> aCells;
+  const double aTurn = 15.0 * M_PI / 180.0;
+  for (const TDF_Label& aCopy : aCopies)
+  {
+    const gp_XYZ anOrigin = XCAFDoc_ShapeTool::GetLocation(aCopy).Transformation().TranslationPart() / 10000.0;
+    const double aU = anOrigin.X() * std::cos(aTurn) + anOrigin.Y() * std::sin(aTurn);
+    const double aV = -anOrigin.X() * std::sin(aTurn) + anOrigin.Y() * std::cos(aTurn);
+    EXPECT_NEAR(aU, std::round(aU), 1e-9);
+    EXPECT_NEAR(aV, std::round(aV), 1e-9);
+    aCells.insert({ std::lround(aU), std::lround(aV) });
+  }
+  EXPECT_EQ(25u, aCells.size());
+  EXPECT_EQ(0, aCells.begin()->first);
+  EXPECT_EQ(4, aCells.rbegin()->first);
   // The copies turn by 15 degrees with the insert.
   const gp_Trsf aPlacement = XCAFDoc_ShapeTool::GetLocation(aCopies(1)).Transformation();
   EXPECT_NEAR(15.0, gp_Dir(1, 0, 0).Transformed(aPlacement).AngleWithRef(gp_Dir(1, 0, 0), gp_Dir(0, 0, -1)) * 180.0 / M_PI, 1e-9);

@@ -132,6 +132,18 @@ TEST(DxfData_TranslateMText, DrawingsGiveTheirGlyphsOnTheirLines)
       aCounts.push_back(nbGlyphs(aLine));
     EXPECT_EQ(THE_LINES[anIndex], aCounts);
   }
+  // a capital M in the first text's style and height stands 2.0 drawing units tall
+  EXPECT_DOUBLE_EQ(2.0, aTexts[0]->Height);
+  const quorvane::handle<DxfEnt_MText> anM = new DxfEnt_MText();
+  anM->Text = new TCollection_HAsciiString("M");
+  anM->Height = aTexts[0]->Height;
+  anM->Style = aTexts[0]->Style;
+  anM->Position = aTexts[0]->Position;
+  const TopoDS_Shape anMShape = DxfData_TranslateObject::TranslateRecord(aContext, anM);
+  ASSERT_FALSE(anMShape.IsNull());
+  Bnd_Box anMBox;
+  BRepBndLib::AddOptimal(anMShape, anMBox, false, false);
+  EXPECT_NEAR(2.0 * 25.4, anMBox.CornerMax().Y() - anMBox.CornerMin().Y(), 1e-6 * 2.0 * 25.4);
 }
 
 TEST(DxfData_TranslateMText, FormatCodesDrawNothingOfTheirOwnAndLinesWrap)
@@ -149,6 +161,8 @@ TEST(DxfData_TranslateMText, FormatCodesDrawNothingOfTheirOwnAndLinesWrap)
     aShapes.push_back(DxfData_TranslateObject::TranslateRecord(aContext, aText));
   const std::vector<int> anExpected = aJudge.Counts();
   ASSERT_EQ(8u, anExpected.size());
+  EXPECT_EQ(std::vector<int>(8, 1194), anExpected) << "the judge reads the eight texts alike";
+  EXPECT_NEAR(64.44, aTexts[0]->RectWidth, 0.005);
   for (size_t anIndex = 0; anIndex < aTexts.size(); ++anIndex)
   {
     SCOPED_TRACE(anIndex);

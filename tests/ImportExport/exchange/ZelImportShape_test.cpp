@@ -425,6 +425,16 @@ TEST(ZelImportShape, DxfDrawingsOpenAndOthersFailCleanly)
     EXPECT_FALSE(aRecorder.Has("DXF import is not supported by this build", Message_Fail));
     EXPECT_EQ(1, FreeShapes(aDoc).Length());
   }
+  {
+    // a drawing holding nothing to import: the import fails and says so, the document stays empty
+    const TCollection_AsciiString anEmptyPath(
+      (std::filesystem::path(ZELVORA_SAMPLES) / "dxf/Minimal_DXF_AC1009.dxf").string().c_str());
+    const quorvane::handle<ZelDocument> aDoc = EmptyDoc();
+    const MessageRecorder aRecorder;
+    EXPECT_FALSE(Import(aDoc, FileFormat_DXF, anEmptyPath));
+    EXPECT_TRUE(aRecorder.Has(std::string("Error occurred transferring DXF file!\n") + anEmptyPath.ToCString(), Message_Fail));
+    EXPECT_EQ(0, FreeShapes(aDoc).Length());
+  }
   const TempDir aDir;
   const TCollection_AsciiString aPath = aDir.File("part.dxf");
   WriteText(aPath, "some content\n");
