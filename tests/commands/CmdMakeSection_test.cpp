@@ -551,3 +551,35 @@ TEST_F(CmdMakeSectionTest, StiffenersWithoutThicknessGetNoLegend)
   for (const std::string& aText : aTexts)
     EXPECT_NE(aText[0], '#') << aText;
 }
+
+// Plate pairs are dimensioned only when their spacing lies strictly between 0.04 and 0.1 of the structure's width
+// (20000 here: sides at Y -10000 and 10000); a spacing of exactly either bound gets no dimension.
+TEST_F(CmdMakeSectionTest, PlateSpacingAtTheBoundsGetsNoDimension)
+{
+  struct Case
+  {
+    const char* Name;
+    double Spacing;
+    bool IsDimensioned;
+  };
+  const Case aCases[] = {
+    {"0.1 W", 2000.0, false}, {"just under 0.1 W", 1999.0, true}, {"0.04 W", 800.0, false}, {"just over 0.04 W", 801.0, true},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QTemporaryDir aDir;
+    const quorvane::handle<CmdMakeSection> aCmd = CutFile(partsFile(
+      aDir, {{quadY(-10000.0, 0.0, 15000.0)}, {quadY(-10000.0 + aCase.Spacing, 0.0, 15000.0)}, {quadY(10000.0, 0.0, 15000.0)}}));
+    ASSERT_FALSE(aCmd.IsNull());
+    ASSERT_EQ(aCmd->LastClasses().Plates.Extent(), 3);
+    std::vector<std::string> aDimensions;
+    for (const std::string& aText : Texts())
+      if (isDimension(aText))
+        aDimensions.push_back(aText);
+    if (aCase.IsDimensioned)
+      EXPECT_EQ(aDimensions, std::vector<std::string>({std::to_string(int(aCase.Spacing))}));
+    else
+      EXPECT_TRUE(aDimensions.empty()) << aDimensions.front();
+  }
+}
