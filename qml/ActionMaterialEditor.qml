@@ -81,8 +81,20 @@ ActionMaterialEditorPrivate {
     }
     HoverHandler {
         onPointChanged: {
-            if (material_editor.isFarFromColorDialog(point.position))
+            // a point reset while a popup takes the pointer reads (0, 0) in the scene
+            if (hovered && (point.scenePosition.x !== 0 || point.scenePosition.y !== 0)
+                    && material_editor.isFarFromColorDialog(point.position))
                 material_editor.closeColorDialog();
+        }
+    }
+    // over the panel's contents, taking no button and passing the wheel on
+    MouseArea {
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.NoButton
+        onWheel: {
+            material_editor.closeColorDialog();
+            wheel.accepted = false;
         }
     }
 

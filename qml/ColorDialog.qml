@@ -76,6 +76,7 @@ Popup {
                 Slider {
                     objectName: "colorChannel" + index
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 130
                     from: 0
                     to: 255
                     stepSize: 1
@@ -98,6 +99,7 @@ Popup {
                 id: hex_field
                 objectName: "colorHex"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 80
                 text: color_dialog.hexText(color_dialog.color)
                 validator: RegularExpressionValidator {
                     regularExpression: /#[0-9A-Fa-f]{6}/
