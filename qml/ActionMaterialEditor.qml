@@ -40,6 +40,83 @@ ActionMaterialEditorPrivate {
         return thePath.length !== 0 ? thePath : "<" + qsTr("none") + ">";
     }
 
+    // The colour dialog, made on first use, opens at a click on a swatch and
+    // hands the colour picked to that swatch's setter.
+    property var colorSetter: null
+    function pickColor(theSwatch, theX, theY, theSetter) {
+        color_loader.active = true;
+        var aDialog = color_loader.item;
+        var aPoint = theSwatch.mapToItem(material_editor, theX, theY);
+        colorSetter = theSetter;
+        aDialog.color = theSwatch.color;
+        aDialog.x = Math.min(aPoint.x - aDialog.implicitWidth / 2, width - aDialog.implicitWidth);
+        aDialog.y = Math.min(aPoint.y, height - aDialog.implicitHeight);
+        aDialog.open();
+    }
+    function closeColorDialog() {
+        if (color_loader.item !== null)
+            color_loader.item.close();
+    }
+    Loader {
+        id: color_loader
+        objectName: "colorDialogLoader"
+        active: false
+        sourceComponent: Component {
+            ColorDialog {
+                parent: material_editor
+                onColorPicked: {
+                    if (material_editor.colorSetter !== null)
+                        material_editor.colorSetter(theColor);
+                }
+            }
+        }
+    }
+    // a wheel turn outside the dialog, or the pointer more than 20 beyond its
+    // edges, closes it
+    function isFarFromColorDialog(thePoint) {
+        var aDialog = color_loader.item;
+        return aDialog !== null && aDialog.visible
+                && (thePoint.x < aDialog.x - 20 || thePoint.x > aDialog.x + aDialog.width + 20
+                    || thePoint.y < aDialog.y - 20 || thePoint.y > aDialog.y + aDialog.height + 20);
+    }
+    HoverHandler {
+        onPointChanged: {
+            // a point reset while a popup takes the pointer reads (0, 0) in the scene
+            if (hovered && (point.scenePosition.x !== 0 || point.scenePosition.y !== 0)
+                    && material_editor.isFarFromColorDialog(point.position))
+                material_editor.closeColorDialog();
+        }
+    }
+    // over the panel's contents, taking no button and passing the wheel on
+    MouseArea {
+        anchors.fill: parent
+        z: 1
+        acceptedButtons: Qt.NoButton
+        onWheel: {
+            material_editor.closeColorDialog();
+            wheel.accepted = false;
+        }
+    }
+
+    RenameDialog {
+        id: rename_dialog
+        parent: material_editor
+        x: Math.max(0, (material_editor.width - width) / 2)
+        y: 40
+        onRenamed: {
+            if (material_editor.zelvora === null)
+                return;
+            material_editor.zelvora.onRename("", theFirstName, theEntry);
+            material_editor.initData();
+        }
+    }
+
+    // the groups whose contents the user opened or closed
+    property bool isSelectedOpen: true
+    property bool isGeneralOpen: true
+    property bool isPbrOpen: hasPbr
+    property bool isCommonOpen: hasCommon
+
     Flickable {
         id: editor_flick
         anchors.fill: parent
@@ -80,6 +157,15 @@ ActionMaterialEditorPrivate {
                     ToolTip.text: material_editor.hasActiveMaterial && material_editor.hasMaterial
                                   ? qsTr("Clone current material") : qsTr("Create new material")
                     onClicked: material_editor.createMaterial(true)
+                }
+                ToolButton {
+                    objectName: "materialRename"
+                    text: "\u270E"
+                    enabled: material_editor.hasActiveMaterial
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Rename current material")
+                    onClicked: rename_dialog.openFor(material_editor.activeMaterialName, "",
+                                                     material_editor.getActiveMaterialOcaf())
                 }
                 ToolButton {
                     objectName: "materialDelete"
@@ -127,14 +213,17 @@ ActionMaterialEditorPrivate {
                 onActivated: material_editor.setActivePreset(index)
             }
 
-            Label {
+            GroupTitle {
+                objectName: "materialSelectedTitle"
+                Layout.fillWidth: true
                 text: qsTr("Selected objects")
-                font.bold: true
+                isOpen: material_editor.isSelectedOpen
+                onToggleRequested: material_editor.isSelectedOpen = !material_editor.isSelectedOpen
             }
             ColumnLayout {
                 objectName: "materialSelected"
                 Layout.fillWidth: true
-                visible: !material_editor.isEmptySelection
+                visible: !material_editor.isEmptySelection && material_editor.isSelectedOpen
                 Label {
                     objectName: "materialUsedCount"
                     text: qsTr("%1 used material(s)").arg(material_editor.nbUsedMaterials)
@@ -187,21 +276,27 @@ ActionMaterialEditorPrivate {
                 objectName: "materialGeneral"
                 Layout.fillWidth: true
                 visible: material_editor.hasActiveMaterial
-                Label {
+                GroupTitle {
+                    objectName: "materialGeneralTitle"
+                    Layout.fillWidth: true
                     text: qsTr("General properties")
-                    font.bold: true
+                    isOpen: material_editor.isGeneralOpen
+                    onToggleRequested: material_editor.isGeneralOpen = !material_editor.isGeneralOpen
                 }
+            }
+            ColumnLayout {
+                objectName: "materialGeneralContents"
+                Layout.fillWidth: true
+                visible: material_editor.hasActiveMaterial && material_editor.isGeneralOpen
                 RowLayout {
                     Label {
                         text: qsTr("Color")
                         Layout.fillWidth: true
                     }
-                    Rectangle {
+                    ColorSwatch {
                         objectName: "materialColor"
-                        width: 40
-                        height: 20
                         color: material_editor.color
-                        border.color: "#404040"
+                        onClickedAt: material_editor.pickColor(theSwatch, theX, theY, material_editor.setColor)
                     }
                 }
                 Label {
@@ -259,10 +354,12 @@ ActionMaterialEditorPrivate {
 
             RowLayout {
                 Layout.fillWidth: true
-                Label {
-                    text: qsTr("PBR metallic-roughness")
-                    font.bold: true
+                GroupTitle {
+                    objectName: "materialPbrTitle"
                     Layout.fillWidth: true
+                    text: qsTr("PBR metallic-roughness")
+                    isOpen: material_editor.isPbrOpen
+                    onToggleRequested: material_editor.isPbrOpen = !material_editor.isPbrOpen
                 }
                 Switch {
                     objectName: "materialPbrSwitch"
@@ -274,18 +371,16 @@ ActionMaterialEditorPrivate {
             ColumnLayout {
                 objectName: "materialPbr"
                 Layout.fillWidth: true
-                visible: material_editor.hasPbr
+                visible: material_editor.hasPbr && material_editor.isPbrOpen
                 RowLayout {
                     Label {
                         text: qsTr("Base color")
                         Layout.fillWidth: true
                     }
-                    Rectangle {
+                    ColorSwatch {
                         objectName: "materialBaseColor"
-                        width: 40
-                        height: 20
                         color: material_editor.pbrBaseColor
-                        border.color: "#404040"
+                        onClickedAt: material_editor.pickColor(theSwatch, theX, theY, material_editor.setPbrBaseColor)
                     }
                 }
                 RowLayout {
@@ -293,11 +388,10 @@ ActionMaterialEditorPrivate {
                         text: qsTr("Emission")
                         Layout.fillWidth: true
                     }
-                    Rectangle {
-                        width: 40
-                        height: 20
+                    ColorSwatch {
+                        objectName: "materialEmission"
                         color: material_editor.pbrEmission
-                        border.color: "#404040"
+                        onClickedAt: material_editor.pickColor(theSwatch, theX, theY, material_editor.setPbrEmission)
                     }
                 }
                 Label {
@@ -392,10 +486,12 @@ ActionMaterialEditorPrivate {
 
             RowLayout {
                 Layout.fillWidth: true
-                Label {
-                    text: qsTr("Blinn–Phong properties")
-                    font.bold: true
+                GroupTitle {
+                    objectName: "materialCommonTitle"
                     Layout.fillWidth: true
+                    text: qsTr("Blinn–Phong properties")
+                    isOpen: material_editor.isCommonOpen
+                    onToggleRequested: material_editor.isCommonOpen = !material_editor.isCommonOpen
                 }
                 Switch {
                     objectName: "materialCommonSwitch"
@@ -407,24 +503,27 @@ ActionMaterialEditorPrivate {
             ColumnLayout {
                 objectName: "materialCommon"
                 Layout.fillWidth: true
-                visible: material_editor.hasCommon
+                visible: material_editor.hasCommon && material_editor.isCommonOpen
                 Repeater {
                     model: [
-                        { "name": qsTr("Ambient color"), "color": material_editor.commonAmbientColor },
-                        { "name": qsTr("Diffuse color"), "color": material_editor.commonDiffuseColor },
-                        { "name": qsTr("Specular color"), "color": material_editor.commonSpecularColor },
-                        { "name": qsTr("Emissive color"), "color": material_editor.commonEmissiveColor }
+                        { "name": qsTr("Ambient color"), "color": material_editor.commonAmbientColor,
+                          "setter": material_editor.setCommonAmbientColor },
+                        { "name": qsTr("Diffuse color"), "color": material_editor.commonDiffuseColor,
+                          "setter": material_editor.setCommonDiffuseColor },
+                        { "name": qsTr("Specular color"), "color": material_editor.commonSpecularColor,
+                          "setter": material_editor.setCommonSpecularColor },
+                        { "name": qsTr("Emissive color"), "color": material_editor.commonEmissiveColor,
+                          "setter": material_editor.setCommonEmissiveColor }
                     ]
                     delegate: RowLayout {
                         Label {
                             text: modelData.name
                             Layout.fillWidth: true
                         }
-                        Rectangle {
-                            width: 40
-                            height: 20
+                        ColorSwatch {
+                            objectName: "materialCommonColor" + index
                             color: modelData.color
-                            border.color: "#404040"
+                            onClickedAt: material_editor.pickColor(theSwatch, theX, theY, modelData.setter)
                         }
                     }
                 }

@@ -25,6 +25,9 @@ Pane {
     property bool isModelPartSelected: false
     // the actions whose panel works on the selected model part
     property var partPanels: ({})
+    // the option pages, handed to the panels that declare them
+    property var generalOptions: null
+    property var visOptions: null
 
     // the panel shown asked to close
     signal closeRequested()
@@ -105,8 +108,17 @@ Pane {
                     item.status = isActive ? 1 : 5;
             }
             onIsShownChanged: panel_host.shownLoader = panel_host.findShownLoader()
+            function bindOptionPages() {
+                if (item.generalOptions !== undefined)
+                    item.generalOptions = Qt.binding(function() { return panel_host.generalOptions; });
+                if (item.visOptions !== undefined)
+                    item.visOptions = Qt.binding(function() { return panel_host.visOptions; });
+            }
             // once the tool's signals are connected below
-            onLoaded: Qt.callLater(writeStatus)
+            onLoaded: {
+                bindOptionPages();
+                Qt.callLater(writeStatus);
+            }
 
             onIsActiveChanged: writeStatus()
             Connections {

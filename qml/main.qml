@@ -459,6 +459,8 @@ ApplicationWindow {
                 activeAction: shape_viewer.activeAction
                 zelvora: shape_viewer
                 isModelPartSelected: shape_viewer.isModelPartSelected
+                generalOptions: root_window.generalOptions
+                visOptions: root_window.visOptions()
                 Layout.fillHeight: true
                 background: Rectangle {
                     color: root_window.panelColor

@@ -9,6 +9,8 @@
 #include "GuiTestTool.h"
 #include "GuiWindow.h"
 
+#include <cmath>
+
 #include <ActionAdvancedSection.h>
 #include <ActionMaterialEditor.h>
 #include <ActionMeshDecimation.h>
@@ -19,6 +21,8 @@
 #include <VelkAnimation.h>
 
 #include <V3d_View.hxx>
+
+#include <TDF_Tool.hxx>
 
 #include <QApplication>
 #include <QFile>
@@ -822,7 +826,15 @@ TEST_F(GuiBarsTest, DynamicsPanelDropsThePickedPart)
   EXPECT_FALSE(item("dynamicsFollow")->isEnabled());
   EXPECT_EQ(QString("Mass, kg 10"), item("dynamicsMassLabel")->property("text").toString());
 
+  // the manipulator shown from the panel, hidden again by "Activate"
+  ASSERT_TRUE(clickItem("dynamicsManipulator"));
+  settled();
+  EXPECT_TRUE(aWin.Item->isManipulatorVisible());
+  EXPECT_EQ(QString("Hide"), item("dynamicsManipulator")->property("text").toString());
   ASSERT_TRUE(clickItem("dynamicsActivate"));
+  settled();
+  EXPECT_FALSE(aWin.Item->isManipulatorVisible());
+  EXPECT_EQ(QString("Show"), item("dynamicsManipulator")->property("text").toString());
   settled();
   EXPECT_TRUE(aTool->isEnabledObjectGravity());
   EXPECT_TRUE(aTool->Owners().First()->Label()->Style.IsDynamic);
@@ -875,6 +887,67 @@ TEST_F(GuiBarsTest, MaterialManagerShowsTheColoursOfTheChosenRow)
   EXPECT_EQ(QColor(anEditor->property("usedMaterials").toStringList().first()), aSwatch->property("color").value<QColor>());
   EXPECT_EQ(anEditor->getColor(), item("materialColor")->property("color").value<QColor>());
   keepPicture(aWin.Root->grabWindow(), "material_manager_panel");
+
+  // a new material, given its colour in the colour dialog opened at the click and its name in the rename
+  // dialog, then deleted: assigned to nothing, it leaves the view as it was
+  const int aNbRows = anEditor->Materials().size();
+  ASSERT_TRUE(clickItem("materialAdd"));
+  settled();
+  ASSERT_EQ(aNbRows + 1, anEditor->Materials().size());
+  ASSERT_TRUE(anEditor->getHasMaterial());
+  const QPointF aClickAt = centreOf(item("materialColor"));
+  aWin.click(aClickAt);
+  QObject* aDialog = anEditor->findChild<QObject*>("colorDialog");
+  ASSERT_NE(nullptr, aDialog) << "the colour dialog is made on first use";
+  ASSERT_TRUE(aWin.waitOpened(aDialog, true));
+  QQuickItem* aCell = item("colorCell7");
+  ASSERT_NE(nullptr, aCell);
+  const QRectF aPanelRect = anEditor->mapRectToScene(QRectF(0, 0, anEditor->width(), anEditor->height()));
+  const QPointF aCellAt = centreOf(aCell);
+  EXPECT_TRUE(aPanelRect.contains(aCellAt)) << "the dialog stays inside the panel";
+  EXPECT_LT(std::abs(aCellAt.y() - aClickAt.y()), 200.0) << "the dialog opens at the click";
+  keepPicture(aWin.Root->grabWindow(), "material_colour_dialog");
+  aWin.click(aCellAt);
+  ASSERT_TRUE(aWin.waitOpened(aDialog, false));
+  EXPECT_EQ(QColor("#FF8000"), anEditor->getColor());
+  EXPECT_EQ(QColor("#FF8000"), item("materialColor")->property("color").value<QColor>());
+  // opened again, the dialog goes when the pointer moves well away from it over the panel, choosing nothing
+  aWin.click(aClickAt);
+  ASSERT_TRUE(aWin.waitOpened(aDialog, true));
+  const QRectF aDialogRect = anEditor->mapRectToScene(
+    QRectF(aDialog->property("x").toDouble(), aDialog->property("y").toDouble(), aDialog->property("width").toDouble(),
+           aDialog->property("height").toDouble()));
+  const QPointF aFarAt(aPanelRect.center().x(), aDialogRect.top() - 40.0);
+  ASSERT_GT(aFarAt.y(), aPanelRect.top()) << "the panel reaches above the dialog";
+  aWin.mouse(QEvent::MouseMove, aFarAt, Qt::NoButton, Qt::NoButton);
+  EXPECT_TRUE(aWin.waitOpened(aDialog, false));
+  EXPECT_EQ(QColor("#FF8000"), anEditor->getColor());
+
+  const QString anEntry = anEditor->getActiveMaterialOcaf();
+  ASSERT_TRUE(clickItem("materialRename"));
+  QObject* aRename = anEditor->findChild<QObject*>("renameDialog");
+  ASSERT_NE(nullptr, aRename);
+  ASSERT_TRUE(aWin.waitOpened(aRename, true));
+  EXPECT_EQ(anEditor->property("activeMaterialName").toString(), item("renameFirst")->property("text").toString());
+  typeText("Brass");
+  ASSERT_TRUE(clickItem("renameAccept"));
+  ASSERT_TRUE(aWin.waitOpened(aRename, false));
+  settled();
+  int aBrassRow = -1;
+  for (int anIndex = 0; anIndex < anEditor->Materials().size(); ++anIndex)
+  {
+    if (anEditor->Materials().at(anIndex).contains("Brass"))
+      aBrassRow = anIndex;
+  }
+  ASSERT_NE(-1, aBrassRow) << anEditor->Materials().join(", ").toStdString();
+  EXPECT_EQ(anEntry.toStdString(), TDF_Tool::Entry(anEditor->MaterialLabels().Value(aBrassRow)).ToCString())
+    << "the same material renamed";
+  // the rows are read again after a rename: the renamed one chosen again to be deleted
+  anEditor->setActiveMaterial(aBrassRow);
+  EXPECT_EQ(QString("Brass"), anEditor->property("activeMaterialName").toString());
+  ASSERT_TRUE(clickItem("materialDelete"));
+  settled();
+  EXPECT_EQ(aNbRows, anEditor->Materials().size());
 
   ASSERT_TRUE(clickItem("materialClose"));
   settled();

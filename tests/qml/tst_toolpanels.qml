@@ -40,6 +40,17 @@ TestCase {
         return null;
     }
 
+    // theText typed key by key into the focused item
+    function typeText(theText) {
+        for (var anIndex = 0; anIndex < theText.length; ++anIndex) {
+            var aChar = theText.charAt(anIndex);
+            if (aChar === " ")
+                keyClick(Qt.Key_Space);
+            else
+                keyClick(aChar);
+        }
+    }
+
     function makePanel(theFile) {
         var aComponent = Qt.createComponent("qrc:///" + theFile);
         compare(aComponent.status, Component.Ready, aComponent.errorString());
@@ -92,6 +103,149 @@ TestCase {
         expectClose(aPanel, "dynamicsClose");
     }
 
+    // an option page: rows by id, a change told as the window's pages do
+    Component {
+        id: page_component
+        QtObject {
+            property var rows: ({})
+            signal optionChanged(string theOptionId, var theValue)
+            function getOptionValue(theOptionId) {
+                return rows[theOptionId];
+            }
+            function setOptionValue(theOptionId, theValue) {
+                rows[theOptionId] = theValue;
+                optionChanged(theOptionId, theValue);
+            }
+        }
+    }
+
+    function test_dynamicsOptionsAndManipulator() {
+        var aPanel = makePanel("ActionObjectDynamics.qml");
+        var aCollision = findChild(aPanel, "dynamicsCollisionPoints");
+        compare(aCollision.enabled, false, "no general page yet");
+        var aGeneral = createTemporaryObject(page_component, test_case, {"rows": {"toEnableDebugDrawerDynamics": false}});
+        var aVis = createTemporaryObject(page_component, test_case,
+                                         {"rows": {"firstPersonHeight": 180, "firstPersonWidth": 50,
+                                                   "firstPersonStepHeight": 20}});
+        aPanel.generalOptions = aGeneral;
+        aPanel.visOptions = aVis;
+        mouseClick(aCollision);
+        compare(aGeneral.getOptionValue("toEnableDebugDrawerDynamics"), true);
+        compare(aCollision.checked, true);
+        aGeneral.setOptionValue("toEnableDebugDrawerDynamics", false);
+        compare(aCollision.checked, false, "the switch follows its row");
+
+        // without an item the manipulator stays hidden; the button still ends gravity
+        var aManipulator = findChild(aPanel, "dynamicsManipulator");
+        compare(aManipulator.text, "Show");
+        aPanel.isEnabledObjectGravity = true;
+        mouseClick(aManipulator);
+        compare(aPanel.isEnabledObjectGravity, false);
+        compare(aManipulator.text, "Show");
+
+        // the scene page: the body options in centimetres, edited and reset
+        mouseClick(findChild(aPanel, "dynamicsScenePage"));
+        var aHeight = findChild(aPanel, "firstPersonHeight");
+        var aStep = findChild(aPanel, "firstPersonStepHeight");
+        tryCompare(aHeight, "visible", true);
+        compare(aHeight.value, 180);
+        compare(aStep.to, 100);
+        aHeight.increase();
+        aHeight.valueModified();
+        compare(aVis.getOptionValue("firstPersonHeight"), 181);
+        mouseClick(findChild(aPanel, "dynamicsSceneDefaults"));
+        compare(aVis.getOptionValue("firstPersonHeight"), 175);
+        compare(aVis.getOptionValue("firstPersonWidth"), 46);
+        compare(aVis.getOptionValue("firstPersonStepHeight"), 35);
+        compare(aHeight.value, 175);
+        compare(findChild(aPanel, "dynamicsShape").visible, false, "the object page is hidden");
+    }
+
+    SignalSpy {
+        id: picked_spy
+        signalName: "colorPicked"
+    }
+    function test_colorDialog() {
+        var aComponent = Qt.createComponent("qrc:///ColorDialog.qml");
+        compare(aComponent.status, Component.Ready, aComponent.errorString());
+        var aDialog = createTemporaryObject(aComponent, holder, {"color": "#336699"});
+        picked_spy.target = aDialog;
+        aDialog.open();
+        tryCompare(aDialog, "opened", true);
+        compare(findChild(aDialog.contentItem, "colorHex").text, "#336699");
+        compare(findChild(aDialog.contentItem, "colorChannel1").value, 0x66);
+        // a palette cell picks at once
+        mouseClick(findChild(aDialog.contentItem, "colorCell7"));
+        compare(picked_spy.count, 1);
+        verify(Qt.colorEqual(picked_spy.signalArguments[0][0], "#FF8000"), String(picked_spy.signalArguments[0][0]));
+        tryCompare(aDialog, "visible", false);
+        // a hex text picks on Enter
+        aDialog.open();
+        tryCompare(aDialog, "opened", true);
+        var aHex = findChild(aDialog.contentItem, "colorHex");
+        aHex.forceActiveFocus();
+        aHex.selectAll();
+        keyClick(Qt.Key_Delete);
+        typeText("#10a0f0");
+        keyClick(Qt.Key_Return);
+        compare(picked_spy.count, 2);
+        verify(Qt.colorEqual(picked_spy.signalArguments[1][0], "#10A0F0"), String(picked_spy.signalArguments[1][0]));
+        // a slider moves one channel; Escape closes without a choice
+        aDialog.open();
+        tryCompare(aDialog, "opened", true);
+        var aRed = findChild(aDialog.contentItem, "colorChannel0");
+        aRed.value = 0;
+        aRed.moved();
+        compare(aHex.text, "#00A0F0");
+        keyClick(Qt.Key_Escape);
+        tryCompare(aDialog, "visible", false);
+        compare(picked_spy.count, 2);
+    }
+
+    SignalSpy {
+        id: renamed_spy
+        signalName: "renamed"
+    }
+    function test_renameDialog() {
+        var aComponent = Qt.createComponent("qrc:///RenameDialog.qml");
+        compare(aComponent.status, Component.Ready, aComponent.errorString());
+        var aDialog = createTemporaryObject(aComponent, holder);
+        renamed_spy.target = aDialog;
+        var aCases = [
+            // keys typed over the selected name, whether a rename is told
+            { "keys": "Brass", "told": true },
+            { "keys": "Steel", "told": false },
+            { "keys": "   ", "told": false }
+        ];
+        for (var anIndex = 0; anIndex < aCases.length; ++anIndex) {
+            renamed_spy.clear();
+            aDialog.openFor("Steel", "", "0:1:10:3");
+            tryCompare(aDialog, "opened", true);
+            var aField = findChild(aDialog.contentItem, "renameFirst");
+            compare(aField.text, "Steel");
+            compare(findChild(aDialog.contentItem, "renameSecond").visible, false);
+            typeText(aCases[anIndex].keys);
+            mouseClick(findChild(aDialog.contentItem, "renameAccept"));
+            tryCompare(aDialog, "visible", false);
+            compare(renamed_spy.count, aCases[anIndex].told ? 1 : 0, aCases[anIndex].keys);
+        }
+        renamed_spy.clear();
+        aDialog.openFor("Steel", "", "0:1:10:3");
+        tryCompare(aDialog, "opened", true);
+        typeText("Brass");
+        keyClick(Qt.Key_Escape);
+        tryCompare(aDialog, "visible", false);
+        compare(renamed_spy.count, 0, "Escape renames nothing");
+        aDialog.openFor("Steel", "", "0:1:10:3");
+        tryCompare(aDialog, "opened", true);
+        typeText("Brass");
+        keyClick(Qt.Key_Return);
+        compare(renamed_spy.count, 1);
+        compare(renamed_spy.signalArguments[0][0], "Brass");
+        compare(renamed_spy.signalArguments[0][1], "");
+        compare(renamed_spy.signalArguments[0][2], "0:1:10:3");
+    }
+
     function test_materialManagerAtRest() {
         var aPanel = makePanel("ActionMaterialEditor.qml");
         compare(findChild(aPanel, "materialPreset").count, 26);
@@ -99,6 +253,19 @@ TestCase {
         compare(findChild(aPanel, "materialGeneral").visible, false);
         compare(findChild(aPanel, "materialPbrSwitch").enabled, false);
         compare(findChild(aPanel, "materialDelete").enabled, false);
+        compare(findChild(aPanel, "materialRename").enabled, false);
+        compare(findChild(aPanel, "materialAssign").enabled, false);
+        compare(findChild(aPanel, "materialCommonSwitch").enabled, false);
+        compare(findChild(aPanel, "materialAdd").ToolTip.text, "Create new material");
+        compare(findChild(aPanel, "materialSelectedTitle").visible, true, "the group's title stays");
+        // a group title folds its contents; the PBR group follows hasPbr until the first click
+        compare(aPanel.isPbrOpen, false);
+        mouseClick(findChild(aPanel, "materialPbrTitleChevron"));
+        compare(aPanel.isPbrOpen, true);
+        compare(findChild(aPanel, "materialPbrTitleChevron").text, "\u25BE");
+        compare(aPanel.isSelectedOpen, true);
+        mouseClick(findChild(aPanel, "materialSelectedTitleChevron"));
+        compare(aPanel.isSelectedOpen, false);
         expectClose(aPanel, "materialClose");
     }
 

@@ -92,33 +92,29 @@ namespace
                           aChannel(theColor.Blue(), theRgb.Blue()), Quantity_TOC_RGB);
   }
 
-  //! The hasher of the merge: the packed base colour, then the whole material.
-  struct VisMatHasher
-  {
-    static int HashCode(const quorvane::handle<XCAFDoc_VisMaterial>& theMat, int theUpper)
-    {
-      const Quantity_ColorRGBA aColor = theMat->BaseColor();
-      const unsigned int aPacked = (unsigned int)(aColor.GetRGB().Red() * 255.0f)
-                                   + ((unsigned int)(aColor.GetRGB().Green() * 255.0f) << 8)
-                                   + ((unsigned int)(aColor.GetRGB().Blue() * 255.0f) << 16)
-                                   + ((unsigned int)(aColor.Alpha() * 255.0f) << 24);
-      return int((aPacked & 0x7fffffffu) % (unsigned int)std::max(theUpper, 1)) + 1;
-    }
-
-    static bool IsEqual(const quorvane::handle<XCAFDoc_VisMaterial>& theMat1,
-                        const quorvane::handle<XCAFDoc_VisMaterial>& theMat2)
-    {
-      if (theMat1 == theMat2)
-        return true;
-      return theMat1->IsDoubleSided() == theMat2->IsDoubleSided() && theMat1->AlphaCutOff() == theMat2->AlphaCutOff()
-             && theMat1->AlphaMode() == theMat2->AlphaMode()
-             && MaterialDeepHasher::AreDeepEqual(theMat1->PbrMaterial(), theMat2->PbrMaterial())
-             && MaterialDeepHasher::AreDeepEqual(theMat1->CommonMaterial(), theMat2->CommonMaterial());
-    }
-  };
-
   const char* const THE_ALPHA_MODES[] = {"Auto", "Opaque", "Mask", "Blend"};
 } // namespace
+
+int ActionMaterialEditor::VisMatHasher::HashCode(const quorvane::handle<XCAFDoc_VisMaterial>& theMat, int theUpper)
+{
+  const Quantity_ColorRGBA aColor = theMat->BaseColor();
+  const unsigned int aPacked = (unsigned int)(aColor.GetRGB().Red() * 255.0f)
+                               + ((unsigned int)(aColor.GetRGB().Green() * 255.0f) << 8)
+                               + ((unsigned int)(aColor.GetRGB().Blue() * 255.0f) << 16)
+                               + ((unsigned int)(aColor.Alpha() * 255.0f) << 24);
+  return int((aPacked & 0x7fffffffu) % (unsigned int)std::max(theUpper, 1)) + 1;
+}
+
+bool ActionMaterialEditor::VisMatHasher::IsEqual(const quorvane::handle<XCAFDoc_VisMaterial>& theMat1,
+                                                 const quorvane::handle<XCAFDoc_VisMaterial>& theMat2)
+{
+  if (theMat1 == theMat2)
+    return true;
+  return theMat1->IsDoubleSided() == theMat2->IsDoubleSided() && theMat1->AlphaCutOff() == theMat2->AlphaCutOff()
+         && theMat1->AlphaMode() == theMat2->AlphaMode()
+         && MaterialDeepHasher::AreDeepEqual(theMat1->PbrMaterial(), theMat2->PbrMaterial())
+         && MaterialDeepHasher::AreDeepEqual(theMat1->CommonMaterial(), theMat2->CommonMaterial());
+}
 
 ActionMaterialEditor::ActionMaterialEditor(QQuickItem* theParent)
 : ActionBase(theParent),

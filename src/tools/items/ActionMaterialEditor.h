@@ -74,6 +74,15 @@ public:
   //! The swatch text "#RRGGBB" of a linear colour.
   static QString SwatchText(const Quantity_Color& theColor);
 
+  //! The hasher of the merge of duplicates: the packed base colour, then the
+  //! whole material (sides, alpha mode and cut-off, PBR and common parts).
+  struct VisMatHasher
+  {
+    static int HashCode(const quorvane::handle<XCAFDoc_VisMaterial>& theMat, int theUpper);
+    static bool IsEqual(const quorvane::handle<XCAFDoc_VisMaterial>& theMat1,
+                        const quorvane::handle<XCAFDoc_VisMaterial>& theMat2);
+  };
+
   //! The document label of each row (row 0 a null label).
   const NCollection_Vector<TDF_Label>& MaterialLabels() const { return myMaterialLabels; }
   //! The colour and material labels the selection uses, in the order met.

@@ -4,6 +4,7 @@
 // the structural edits (create, merge, remove unused, assign).
 
 #include <CmdAppFixture.h>
+#include <RWGltf_TestTools.hxx>
 
 #include <ActionMaterialEditor.h>
 #include <ExportTool.h>
@@ -49,6 +50,17 @@ TEST(ActionMaterialEditor, ColoursToQmlAndBack)
 
 namespace
 {
+  //! The Khronos validator finds no error in the file (nothing checked where
+  //! node or the validator is missing).
+  void expectValidGlb(const QString& thePath)
+  {
+    const RWGltf_TestTools::Validation aCheck = RWGltf_TestTools::Validate(thePath.toStdString());
+    if (aCheck.IsAvailable)
+    {
+      EXPECT_EQ(aCheck.ExitCode, 0) << aCheck.Output;
+    }
+  }
+
   //! The JSON chunk of a GLB; an empty object when unreadable.
   QJsonObject glbJson(const QString& thePath)
   {
@@ -192,6 +204,7 @@ TEST_F(ActionMaterialEditorTest, EngineMaterialsEditedWrittenAndMerged)
     EXPECT_NEAR(aPbr["roughnessFactor"].toDouble(), 0.5, 1e-6);
   }
   EXPECT_TRUE(isFound) << "no written material " << aName.toStdString() << " with the edits";
+  expectValidGlb(aGlb);
 
   // put back, then merge: one material per distinct definition
   ASSERT_TRUE(Import(aSample));
@@ -335,6 +348,7 @@ TEST_F(ActionMaterialEditorTest, TexturePathsOfAPictureInsideAFileAndANewOne)
   EXPECT_EQ(aWrittenBytes.mid(int(20 + aWrittenJson + 8 + (qint64)aWrittenView["byteOffset"].toDouble()),
                               aWrittenView["byteLength"].toInt()),
             aPng.readAll());
+  expectValidGlb(aGlb);
 
   // cleared: no texture, and the view shows the part untextured
   myEditor->setPbrBaseColorTexturePath(QString());

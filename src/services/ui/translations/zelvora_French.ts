@@ -254,6 +254,10 @@
         <translation>Supprimer les inutilisés</translation>
     </message>
     <message>
+        <source>Rename current material</source>
+        <translation>Renommer le matériau actuel</translation>
+    </message>
+    <message>
         <source>Roughness, %</source>
         <translation>Rugosité, %</translation>
     </message>
@@ -408,12 +412,32 @@
         <translation>Activer</translation>
     </message>
     <message>
+        <source>Collision points</source>
+        <translation>Points de collision</translation>
+    </message>
+    <message>
         <source>Convex Hull</source>
         <translation>Enveloppe convexe</translation>
     </message>
     <message>
         <source>Deactivate</source>
         <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>First person height, cm</source>
+        <translation>Taille à la première personne, cm</translation>
+    </message>
+    <message>
+        <source>First person step height, cm</source>
+        <translation>Hauteur de marche à la première personne, cm</translation>
+    </message>
+    <message>
+        <source>First person width, cm</source>
+        <translation>Largeur à la première personne, cm</translation>
     </message>
     <message>
         <source>Follow object</source>
@@ -432,8 +456,16 @@
         <translation>Lacet libre</translation>
     </message>
     <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
         <source>Locked up</source>
         <translation>Verrouillé</translation>
+    </message>
+    <message>
+        <source>Manipulator tool</source>
+        <translation>Manipulateur</translation>
     </message>
     <message>
         <source>Mass, kg</source>
@@ -464,8 +496,16 @@
         <translation>Contrainte de roulis</translation>
     </message>
     <message>
+        <source>Scene dynamics</source>
+        <translation>Dynamique de la scène</translation>
+    </message>
+    <message>
         <source>Shape</source>
         <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Yaw rotation constraint</source>
@@ -1006,6 +1046,13 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     <message>
         <source>Fit all: the scene is empty</source>
         <translation>Tout ajuster : la scène est vide</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
     </message>
 </context>
 <context>
@@ -3823,6 +3870,21 @@ Le nombre de nœuds est passé de %5 à %6</translation>
     <message>
         <source>b</source>
         <translation>o</translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
     </message>
 </context>
 <context>

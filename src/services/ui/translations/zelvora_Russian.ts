@@ -254,6 +254,10 @@
         <translation>Удалить неиспользуемые</translation>
     </message>
     <message>
+        <source>Rename current material</source>
+        <translation>Переименовать текущий материал</translation>
+    </message>
+    <message>
         <source>Roughness, %</source>
         <translation>Шероховатость, %</translation>
     </message>
@@ -408,12 +412,32 @@
         <translation>Включить</translation>
     </message>
     <message>
+        <source>Collision points</source>
+        <translation>Точки столкновений</translation>
+    </message>
+    <message>
         <source>Convex Hull</source>
         <translation>Выпуклая оболочка</translation>
     </message>
     <message>
         <source>Deactivate</source>
         <translation>Выключить</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>First person height, cm</source>
+        <translation>Рост от первого лица, см</translation>
+    </message>
+    <message>
+        <source>First person step height, cm</source>
+        <translation>Высота шага от первого лица, см</translation>
+    </message>
+    <message>
+        <source>First person width, cm</source>
+        <translation>Ширина от первого лица, см</translation>
     </message>
     <message>
         <source>Follow object</source>
@@ -432,8 +456,16 @@
         <translation>Свободное рыскание</translation>
     </message>
     <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
         <source>Locked up</source>
         <translation>Заблокировано</translation>
+    </message>
+    <message>
+        <source>Manipulator tool</source>
+        <translation>Манипулятор</translation>
     </message>
     <message>
         <source>Mass, kg</source>
@@ -464,8 +496,16 @@
         <translation>Ограничение крена</translation>
     </message>
     <message>
+        <source>Scene dynamics</source>
+        <translation>Динамика сцены</translation>
+    </message>
+    <message>
         <source>Shape</source>
         <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Yaw rotation constraint</source>
@@ -1006,6 +1046,13 @@ Number of nodes has been changed from %5 to %6</source>
     <message>
         <source>Fit all: the scene is empty</source>
         <translation>Вписать всё: сцена пуста</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -3823,6 +3870,21 @@ Number of nodes has been changed from %5 to %6</source>
     <message>
         <source>b</source>
         <translation>Б</translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
     </message>
 </context>
 <context>
