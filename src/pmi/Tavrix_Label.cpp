@@ -138,7 +138,18 @@ gp_Pnt Tavrix_Label::TextPosition(const gp_Ax2& theFrame) const
 
 quorvane::handle<TColgp_HArray1OfPnt> Tavrix_Label::GetAttachmentPoints(Tavrix_TypeOfLineAttachment theType) const
 {
-  return myBound.IsNull() ? quorvane::handle<TColgp_HArray1OfPnt>() : myBound->GetAttachmentPoints(theType);
+  if (myBound.IsNull())
+    return quorvane::handle<TColgp_HArray1OfPnt>();
+  try
+  {
+    return myBound->GetAttachmentPoints(theType);
+  }
+  catch (const Standard_Failure&)
+  {
+    // A frame collapsed to a line or a point has no sides to attach to: no
+    // points, so the lines that need them are invalid and draw nothing.
+    return quorvane::handle<TColgp_HArray1OfPnt>();
+  }
 }
 
 double Tavrix_Label::LengthScaleFactor() const

@@ -465,7 +465,17 @@ void Tavrix_LinearDimensionT<Base>::recalculateParams()
   const quorvane::handle<Tavrix_LinearSegments> aSegments = linearSegments();
   if (!this->toRecalculate())
     return;
-  aSegments->RecalculateParams();
+  try
+  {
+    aSegments->RecalculateParams();
+  }
+  catch (const Standard_Failure& theFailure)
+  {
+    // Points whose direction lies along the plane's normal give the lines no
+    // side: the flag stays set, the dimension invalid.
+    Tavrix_MessageTool::Send("PMI calculate linear dimension", theFailure.GetMessageString(), this->myName, Message_Fail);
+    return;
+  }
   this->finishRecalculation(aSegments->HorizontalTextPlacement());
 }
 template <class Base>

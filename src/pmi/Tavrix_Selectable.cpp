@@ -29,6 +29,23 @@ Tavrix_Selectable::Tavrix_Selectable(const TCollection_AsciiString& theName)
   SetDynamicHilightAttributes(highlightDrawer(myDrawer, Quantity_NOC_CYAN1, Graphic3d_ZLayerId_Top));
 }
 
+Tavrix_Selectable::~Tavrix_Selectable()
+{
+  if (myParentPMI != nullptr)
+    myParentPMI->myChildrenPMI.Remove(this);
+  for (NCollection_Map<Tavrix_Selectable*>::Iterator anIter(myChildrenPMI); anIter.More(); anIter.Next())
+    anIter.Key()->myParentPMI = nullptr;
+}
+
+void Tavrix_Selectable::SetParentPMI(const quorvane::handle<Tavrix_Selectable>& theParent)
+{
+  if (myParentPMI != nullptr)
+    myParentPMI->myChildrenPMI.Remove(this);
+  myParentPMI = theParent.get();
+  if (myParentPMI != nullptr)
+    myParentPMI->myChildrenPMI.Add(this);
+}
+
 const quorvane::handle<Tavrix_Shapes>& Tavrix_Selectable::shapes(Tavrix_TypeOfShapes theKind)
 {
   if (!myStyles->IsBound(theKind))

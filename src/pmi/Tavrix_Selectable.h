@@ -3,6 +3,7 @@
 
 #include <AIS_InteractiveObject.hxx>
 #include <NCollection_DataMap.hxx>
+#include <NCollection_Map.hxx>
 #include <NCollection_Shared.hxx>
 #include <Tavrix_Shapes.h>
 #include <Tavrix_TypeOfShapeSelection.h>
@@ -27,8 +28,13 @@ public:
   void ComputeSelection(const quorvane::handle<SelectMgr_Selection>&, const Standard_Integer) override {}
   quorvane::handle<SelectMgr_EntityOwner> GlobalSelOwner() const override { return myGlobalOwner; }
 
-  virtual bool HasParentPMI() const { return !myParentPMI.IsNull(); }
-  virtual void SetParentPMI(const quorvane::handle<Tavrix_Selectable>& theParent) { myParentPMI = theParent; }
+  //! Forgets this object in its parent and its parent in the objects under it.
+  ~Tavrix_Selectable() override;
+
+  virtual bool HasParentPMI() const { return myParentPMI != nullptr; }
+  //! The parent is not counted: it is the parent that keeps the objects
+  //! hung under it (a note under a dimension), and when it goes, they lose it.
+  virtual void SetParentPMI(const quorvane::handle<Tavrix_Selectable>& theParent);
   //! A null owner changes nothing.
   virtual void AddForSelection(Tavrix_TypeOfShapes theKind, const quorvane::handle<SelectMgr_EntityOwner>& theOwner);
   //! The shape as a presentation drawn with the selection style.
@@ -36,7 +42,7 @@ public:
   virtual void AddForSelection(Tavrix_TypeOfShapes theKind, const quorvane::handle<StdSelect_Shape>& theShape);
 
   const TCollection_AsciiString& Name() const { return myName; }
-  const quorvane::handle<Tavrix_Selectable>& ParentPMI() const { return myParentPMI; }
+  quorvane::handle<Tavrix_Selectable> ParentPMI() const { return quorvane::handle<Tavrix_Selectable>(myParentPMI); }
   //! Standard_NoSuchObject for a kind that has none.
   const NCollection_Sequence<quorvane::handle<StdSelect_Shape>>& AttachmentShapes(Tavrix_TypeOfShapes theKind) const;
   const NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>& AttachmentShapeOwners(Tavrix_TypeOfShapes theKind) const;
@@ -74,7 +80,9 @@ protected:
   Tavrix_TypeOfShapeSelection myTypeOfShapeSelection = Tavrix_TOSS_Selected;
   int myShapeHilightMode = 0;
   quorvane::handle<SelectMgr_EntityOwner> myGlobalOwner;
-  quorvane::handle<Tavrix_Selectable> myParentPMI;
+  Tavrix_Selectable* myParentPMI = nullptr;
+  //! The objects whose parent this is.
+  NCollection_Map<Tavrix_Selectable*> myChildrenPMI;
 };
 
 #endif

@@ -1,6 +1,8 @@
-// Replays the inputs of the PMI fuzz targets (tests/data/corpus/pmi_text and
-// pmi_layout: seeds and the crashers they found) with the checks the targets make.
+// Replays the inputs of the PMI fuzz targets (tests/data/corpus/pmi_text,
+// pmi_layout and pmi_objects: seeds and the crashers they found) with the
+// checks the targets make.
 #include "Fuzz_Pmi.hxx"
+#include "Fuzz_PmiObjects.hxx"
 #include "../ImportExport/ImportExportTestTools.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,22 @@ TEST(Tavrix_FuzzCorpus, EveryLayoutIsValidOrDrawsNothing)
   }
   // the plain seeds of each kind and mode lay out
   EXPECT_GE(aNbValid, 6);
+}
+
+TEST(Tavrix_FuzzCorpus, EveryObjectIsComputedOrBuiltWithoutFault)
+{
+  const std::vector<std::filesystem::path> aFiles = filesOf("corpus/pmi_objects");
+  ASSERT_GE(aFiles.size(), 18u);
+  int aNbValid = 0;
+  for (const std::filesystem::path& aPath : aFiles)
+  {
+    SCOPED_TRACE(aPath.string());
+    const std::vector<std::uint8_t> aData = Fuzz_Tools::FileBytes(aPath);
+    IETest::MessageRecorder aRecorder; // the hostile seeds' messages stay out of the log
+    aNbValid += Fuzz_PmiObjects::Run(aData.data(), aData.size());
+  }
+  // the plain seeds of each kind, in the view and as shapes, make valid objects
+  EXPECT_GE(aNbValid, 18);
 }
 
 TEST(Tavrix_FuzzCorpus, OpenLeaderToAFarLabelBuildsValidOrNothing)

@@ -305,3 +305,68 @@ TEST(Tavrix_MultiLine, FailureDrawsNothingAndIsReportedOnce)
   EXPECT_EQ(1, aScene.Probe->Depth);
   EXPECT_EQ(NCollection_Mat4<float>(), aScene.Probe->ModelWorld);
 }
+
+TEST(Tavrix_MultiLine, ScreenConstantSizesFromZoomQuarterToEight)
+{
+  Scene aScene;
+  ASSERT_TRUE(aScene.View.IsValid());
+  quorvane::handle<Tavrix_Arrow> anArrow = new Tavrix_Arrow(gp::Origin(), aScene.Settings);
+  // An arrow at a model point, and an edge ending 50 pixels right of its anchor.
+  const gp_Pnt aTip(-100, 0, 0), anEndAnchor(0, -60, 0);
+  aScene.Segments->MultiLine()->AddEdge(aTip, gp_Pnt(100, 0, 0), anArrow, quorvane::handle<Tavrix_Arrow>());
+  aScene.Segments->MultiLine()->AddEdge(anEndAnchor, false, gp::Origin(), gp_Pnt(50, -60, 0), true, anEndAnchor,
+                                        quorvane::handle<Tavrix_Arrow>(), quorvane::handle<Tavrix_Arrow>());
+  const gp_Pnt anAnchor(0, 0, 0);
+  aScene.Show(true, &anAnchor);
+
+  // The camera looks at theTarget (at the view's centre) at theZoom pixels a unit.
+  const auto lookAt = [&](const gp_Pnt& theTarget, double theZoom) {
+    aScene.View.View->Camera()->SetEyeAndCenter(theTarget.Translated(gp_Vec(0, 0, 500)), theTarget);
+    aScene.View.View->Camera()->SetScale(240.0 / theZoom);
+  };
+  int aHeadLength1 = -1, aHeadHeight1 = -1;
+  for (double aZoom : {1.0, 0.25, 0.5, 2.0, 8.0})
+  {
+    SCOPED_TRACE(aZoom);
+    // The arrowhead: the columns right of the tip where more than the line is lit.
+    lookAt(aTip, aZoom);
+    Image_PixMap anImage;
+    ASSERT_TRUE(aScene.View.Dump(anImage));
+    if (aZoom == 8.0)
+      Tavrix_TestPictures::KeepPicture(anImage, "leader-screen-constant-zoom8-tip.png");
+    // (columns short of the anchored edge at zoom 0.25)
+    int aFirstLit = -1, aHeadEnd = -1, aHeadHeight = 0;
+    for (int aCol = 140; aCol < 184; ++aCol)
+    {
+      int aLit = 0;
+      for (int aRow = 100; aRow < 140; ++aRow)
+        aLit += isLit(PixelAt(anImage, aCol, aRow)) ? 1 : 0;
+      if (aLit > 0 && aFirstLit < 0)
+        aFirstLit = aCol;
+      if (aLit >= 3)
+        aHeadEnd = aCol;
+      aHeadHeight = std::max(aHeadHeight, aLit);
+    }
+    // The tip on its point, the head as long and wide at every zoom.
+    EXPECT_NEAR(160, aFirstLit, 2);
+    const int aHeadLength = aHeadEnd - aFirstLit + 1;
+    EXPECT_NEAR(20, aHeadLength, 2);
+    if (aZoom == 1.0)
+    {
+      aHeadLength1 = aHeadLength;
+      aHeadHeight1 = aHeadHeight;
+    }
+    EXPECT_NEAR(aHeadLength1, aHeadLength, 1);
+    EXPECT_NEAR(aHeadHeight1, aHeadHeight, 1);
+
+    // The anchored edge: from its anchor, 50 pixels long at every zoom.
+    lookAt(anEndAnchor, aZoom);
+    ASSERT_TRUE(aScene.View.Dump(anImage));
+    if (aZoom == 0.25)
+      Tavrix_TestPictures::KeepPicture(anImage, "leader-screen-constant-zoom0.25-anchor.png");
+    const std::vector<double> anAnchored = litAlong(anImage, 0.5);
+    ASSERT_FALSE(anAnchored.empty());
+    EXPECT_NEAR(0.0, anAnchored.front(), 1.5);
+    EXPECT_NEAR(50.0, anAnchored.back(), 1.5);
+  }
+}

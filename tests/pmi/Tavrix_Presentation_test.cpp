@@ -274,3 +274,29 @@ TEST(Tavrix_Presentation, TextBeyondAnEndFollowsItsDirection)
   EXPECT_TRUE(aDim->Label()->Settings()->myPlane.XDirection().IsEqual(aSlope, 1e-12));
   EXPECT_FALSE(aPrs->Groups().IsEmpty());
 }
+
+TEST(Tavrix_Presentation, DroppedParentLetsGoOfItsNotes)
+{
+  quorvane::handle<Note> aNote = new Note();
+  {
+    quorvane::handle<PointDimension> aDim = new PointDimension("Dim 3", gp::Origin(), gp_Pnt(10, 0, 0), 10.0);
+    aDim->AddChild(aNote, Tavrix_TOP_Right, NCollection_Vec2<double>(5.0, 0.0));
+    ASSERT_EQ(aDim.get(), aNote->ParentPMI().get());
+    EXPECT_EQ(2, aNote->GetRefCount()); // this test's and the parent's
+  }
+  // The note does not keep its parent: the dimension went with its last
+  // handle, released the note and the note forgot it.
+  EXPECT_EQ(1, aNote->GetRefCount());
+  EXPECT_FALSE(aNote->HasParentPMI());
+  EXPECT_TRUE(aNote->ParentPMI().IsNull());
+
+  // A note dropped before its parent leaves the parent without a stale child.
+  quorvane::handle<PointDimension> aParent = new PointDimension("Dim 4", gp::Origin(), gp_Pnt(10, 0, 0), 10.0);
+  {
+    quorvane::handle<Note> aShortLived = new Note();
+    aParent->AddChild(aShortLived, Tavrix_TOP_Top, NCollection_Vec2<double>(0.0, 3.0));
+    aParent->RemoveChild(Tavrix_TOP_Top);
+    EXPECT_FALSE(aShortLived->HasParentPMI());
+  }
+  EXPECT_FALSE(aParent->HasChild(Tavrix_TOP_Top));
+}

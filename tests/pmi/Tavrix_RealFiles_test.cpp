@@ -1,8 +1,9 @@
 // PMI attachments on the shapes of real STEP files, judged against what
 // tests/tools/step_circles.py reads from the files' bytes alone: circles and
 // cylinders are recognised with the file's radii and centres, the cone's
-// angle is twice its semi-angle, planar faces get a point inside them and
-// parallel planes are as far apart as the file puts them.
+// angle is twice its semi-angle, planar faces get a point inside them and a
+// datum along their normal, and parallel planes are as far apart as the file
+// puts them.
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepTools.hxx>
@@ -10,6 +11,10 @@
 #include <IntTools_FClass2d.hxx>
 #include <STEPControl_Reader.hxx>
 #include <Tavrix_AngularDimension.h>
+#include <Tavrix_Datum.h>
+#include <Tavrix_DimensionLabel.h>
+#include <Tavrix_Parameters.h>
+#include <Tavrix_SingleSegments.h>
 #include <Tavrix_LinearSegments.h>
 #include <Tavrix_ThicknessDimension.h>
 #include <Tavrix_PositionTool.h>
@@ -216,6 +221,20 @@ namespace
           aFound = &anItem;
       ASSERT_NE(nullptr, aFound);
       aPlaneOf.push_back(aFound);
+
+      // A datum on the face: its leader ends inside the face, its triangle
+      // along the file's normal.
+      if (hasInside)
+      {
+        quorvane::handle<Tavrix_Datum> aDatum = new Tavrix_Datum("datum", aFace, "A", gp::XOY());
+        ASSERT_TRUE(aDatum->IsValid());
+        EXPECT_TRUE(aDatum->ArrowDirection().IsParallel(aFound->Dir(3), 1e-9));
+        const gp_Pnt anEnd = quorvane::handle<Tavrix_SingleSegments>::DownCast(aDatum->Segments())->AttachmentPoint();
+        EXPECT_LT(aPln.Distance(anEnd), 1e-7);
+        double aU = 0.0, aV = 0.0;
+        ElSLib::Parameters(aPln, anEnd, aU, aV);
+        EXPECT_EQ(TopAbs_IN, aClassifier.Perform(gp_Pnt2d(aU, aV)));
+      }
     }
     EXPECT_GT(aNbPlaced, 0);
 
@@ -279,4 +298,60 @@ TEST(Tavrix_RealFiles, ConeAngleIsTwiceItsSemiAngle)
       quorvane::handle<Tavrix_AngularSegments>::DownCast(aDim->Segments());
     EXPECT_NEAR(2.0 * aCones[anIndex].Values[0], aSegments->FirstDir().Angle(aSegments->SecondDir()), 1e-9);
   }
+}
+
+TEST(Tavrix_RealFiles, InchFileLabelsShowTheFilesInches)
+{
+  // The file's lengths are inches; it is read in millimetres. With a length
+  // scale factor of 1/25.4 a radius label shows the file's own number.
+  const std::string aPath = samplePath("base_interface_AP214.STEP");
+  const TopoDS_Shape aShape = readStep(aPath);
+  ASSERT_FALSE(aShape.IsNull());
+  const std::vector<Judged> aCircles = judge(aPath, "circle");
+  const std::vector<TopoDS_Shape> anEdges = shapesOf(aShape, TopAbs_EDGE, GeomAbs_Circle);
+  ASSERT_FALSE(aCircles.empty());
+  ASSERT_FALSE(anEdges.empty());
+  quorvane::handle<Tavrix_Parameters> aShared = new Tavrix_Parameters(72);
+  aShared->SetLengthScaleFactor(1.0 / 25.4);
+  int aNbShown = 0;
+  for (const TopoDS_Shape& anEdge : anEdges)
+  {
+    gp_Circ aCircle;
+    ASSERT_TRUE(Tavrix_ShapeTool::GetCircularGeometry(anEdge, aCircle));
+    // The file's circle: radius and centre in inches.
+    const Judged* aFound = nullptr;
+    for (const Judged& anItem : aCircles)
+      if (std::abs(anItem.Values[0] * 25.4 - aCircle.Radius()) < 1e-9
+          && aCircle.Location().Distance(gp_Pnt(anItem.Point(1).XYZ() * 25.4)) < 1e-9)
+        aFound = &anItem;
+    ASSERT_NE(nullptr, aFound) << "R " << aCircle.Radius();
+
+    quorvane::handle<Tavrix_RadialDimension> aDim = new Tavrix_RadialDimension("r", anEdge, gp::XOY(), Tavrix_TOD_Radius);
+    aDim->SetParameters(aShared);
+    ASSERT_TRUE(aDim->IsValid());
+    const quorvane::handle<Tavrix_DimensionLabel> aLabel = quorvane::handle<Tavrix_DimensionLabel>::DownCast(aDim->Label());
+    ASSERT_FALSE(aLabel.IsNull());
+    // The value as the importer gives it: the measure in the model's millimetres.
+    aLabel->myValue = aCircle.Radius();
+    EXPECT_NEAR(aFound->Values[0], aLabel->MinValue(), 1e-12);
+    NCollection_Utf8String aMain;
+    aLabel->getStrings(&aMain, nullptr, nullptr, nullptr, nullptr);
+    const std::string aText(aMain.ToCString());
+    ASSERT_EQ('R', aText.front()) << aText;
+    EXPECT_NEAR(aFound->Values[0], std::stod(aText.substr(1)), 1e-5 * aFound->Values[0]) << aText;
+    ++aNbShown;
+  }
+  EXPECT_EQ(int(aCircles.size()), aNbShown);
+
+  // Angles stay as they are: a right angle shows 90 degrees under the same factor.
+  quorvane::handle<Tavrix_AngularDimension> anAngle =
+    new Tavrix_AngularDimension("a", gp::Origin(), gp_Pnt(25.4, 0, 0), gp_Pnt(0, 25.4, 0));
+  anAngle->SetParameters(aShared);
+  const quorvane::handle<Tavrix_DimensionLabel> anAngleLabel =
+    quorvane::handle<Tavrix_DimensionLabel>::DownCast(anAngle->Label());
+  ASSERT_FALSE(anAngleLabel.IsNull());
+  anAngleLabel->myValue = 90.0;
+  NCollection_Utf8String aMain;
+  anAngleLabel->getStrings(&aMain, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_STREQ("90\xC2\xB0", aMain.ToCString());
 }
