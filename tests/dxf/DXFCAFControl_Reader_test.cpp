@@ -22,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <sstream>
 
 using namespace DxfImportTest;
 
@@ -97,6 +98,62 @@ TEST(DxfControl_ActorRead, HeaderVariablesSetScaleVersionAndCodePage)
   EXPECT_EQ(1021, aContext->DxfVersion);
   EXPECT_EQ(DxfData_CodePage_GBK, aContext->CodePage);
   EXPECT_STREQ("SimSun", aContext->FontName->ToCString());
+}
+
+// The polylines of POLI-ALL210_12 (thick, on a tilted plane) give the line
+// and arc segments the other reader makes of them: the same end points,
+// centres and radii, within 1e-9 (their bottom edges; the thickness adds
+// the top and the sides).
+TEST(DXFCAFControl_Reader, PolylineSegmentsAreTheOtherReadersSegments)
+{
+  const std::string aPath = DxfTest::SamplePath("POLI-ALL210_12.DXF");
+  std::string anOutput;
+  const int aStatus = DxfTest::Run(std::string(ZELVORA_SYSTEM_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/dxf_judge.py "
+                                     + aPath + " --curves 2>&1",
+                                   anOutput);
+  if (aStatus == 77)
+    GTEST_SKIP() << "ezdxf (python3-ezdxf) is not installed";
+  ASSERT_EQ(0, aStatus) << anOutput;
+  const Imported anImport(aPath);
+  ASSERT_TRUE(anImport.IsDone);
+  TopTools_IndexedMapOfShape anEdges;
+  TopExp::MapShapes(anImport.Shape(), TopAbs_EDGE, anEdges);
+  const auto sameEnds = [](const BRepAdaptor_Curve& theCurve, const gp_Pnt& theA, const gp_Pnt& theB) {
+    const gp_Pnt aFirst = theCurve.Value(theCurve.FirstParameter()), aLast = theCurve.Value(theCurve.LastParameter());
+    return (aFirst.Distance(theA) < 1e-9 && aLast.Distance(theB) < 1e-9)
+           || (aFirst.Distance(theB) < 1e-9 && aLast.Distance(theA) < 1e-9);
+  };
+  int aNbLines = 0, aNbArcs = 0;
+  std::istringstream aLines(anOutput);
+  std::string aLine;
+  while (std::getline(aLines, aLine))
+  {
+    std::istringstream aWords(aLine);
+    std::string aKind;
+    aWords >> aKind;
+    if (aKind != "line" && aKind != "arc")
+      continue;
+    double aValues[10] = {};
+    for (double& aValue : aValues)
+      aWords >> aValue;
+    const bool isArc = aKind == "arc";
+    const gp_Pnt aCentre(aValues[0], aValues[1], aValues[2]);
+    const gp_Pnt aStart = isArc ? gp_Pnt(aValues[4], aValues[5], aValues[6]) : gp_Pnt(aValues[0], aValues[1], aValues[2]);
+    const gp_Pnt anEnd = isArc ? gp_Pnt(aValues[7], aValues[8], aValues[9]) : gp_Pnt(aValues[3], aValues[4], aValues[5]);
+    (isArc ? aNbArcs : aNbLines)++;
+    bool isFound = false;
+    for (int anIndex = 1; anIndex <= anEdges.Extent() && !isFound; ++anIndex)
+    {
+      const BRepAdaptor_Curve aCurve(TopoDS::Edge(anEdges(anIndex)));
+      if (aCurve.GetType() != (isArc ? GeomAbs_Circle : GeomAbs_Line) || !sameEnds(aCurve, aStart, anEnd))
+        continue;
+      isFound = !isArc
+                || (aCurve.Circle().Location().Distance(aCentre) < 1e-9 && std::abs(aCurve.Circle().Radius() - aValues[3]) < 1e-9);
+    }
+    EXPECT_TRUE(isFound) << aLine;
+  }
+  EXPECT_EQ(54, aNbLines);
+  EXPECT_EQ(31, aNbArcs);
 }
 
 TEST(DXFCAFControl_Reader, SamplesOpenAsTheirCurves)

@@ -3,13 +3,15 @@
 loader when asked), audits it and counts the entities of its model space and
 active paper space by type.
 
-  dxf_judge.py FILE [--recover] [--faces]
+  dxf_judge.py FILE [--recover] [--faces] [--curves]
 
 Prints "audit_errors N" and one "TYPE N" line per entity type. With --faces
 also "face_area A" and "face_box XMIN YMIN ZMIN XMAX YMAX ZMAX": the area
 and extent of the TRACE, SOLID, 3DFACE and polyface-mesh faces of model
-space, block references resolved. Exits 77 when ezdxf is missing, 1 when
-the file does not load.
+space, block references resolved. With --curves also the segments of the
+polylines of model space, as ezdxf breaks them up: "line" and the two end
+points, "arc" and its centre, radius, start and end point, in world
+coordinates. Exits 77 when ezdxf is missing, 1 when the file does not load.
 """
 import collections
 import io
@@ -46,7 +48,23 @@ def main():
         print(name, count)
     if "--faces" in sys.argv[2:]:
         print_faces(doc)
+    if "--curves" in sys.argv[2:]:
+        print_polyline_curves(doc)
     return 0
+
+
+def print_polyline_curves(doc):
+    """The lines and arcs ezdxf makes of each 2D or lightweight polyline."""
+    from ezdxf.math import OCS
+    for entity in doc.modelspace():
+        if entity.dxftype() not in ("POLYLINE", "LWPOLYLINE"):
+            continue
+        for part in entity.virtual_entities():
+            if part.dxftype() == "LINE":
+                print("line", *part.dxf.start, *part.dxf.end)
+            elif part.dxftype() == "ARC":
+                centre = OCS(part.dxf.extrusion).to_wcs(part.dxf.center)
+                print("arc", *centre, part.dxf.radius, *part.start_point, *part.end_point)
 
 
 ESCAPE = re.compile(r"\\[Uu]\+([0-9A-Fa-f]{4})")
