@@ -583,3 +583,38 @@ TEST_F(CmdMakeSectionTest, PlateSpacingAtTheBoundsGetsNoDimension)
       EXPECT_TRUE(aDimensions.empty()) << aDimensions.front();
   }
 }
+
+// Bottom stiffeners are dimensioned in turn from the largest max.Y down; two with the same max.Y keep the order in
+// which they were classified (the file's order here), which decides the pairs.
+TEST_F(CmdMakeSectionTest, BottomStiffenersOfEqualMaxYKeepTheirOrder)
+{
+  const std::vector<SectionQuad> aFlat = {quadY(-1000.0, 0.0, 200.0)};
+  // a flat bar leaning from Y -1600 at the bottom to -1000 at Z 400: the same max.Y, its middle at -1300
+  const std::vector<SectionQuad> aLeaning = {{gp_Pnt(0, -1600, 0), gp_Pnt(30000, -1600, 0), gp_Pnt(30000, -1000, 400),
+                                              gp_Pnt(0, -1000, 400)}};
+  const std::vector<SectionQuad> aFar = {quadY(-3000.0, 0.0, 200.0)};
+  const std::vector<SectionQuad> aSide = {quadY(-10000.0, 0.0, 15000.0)};
+  struct Case
+  {
+    const char* Name;
+    std::vector<std::vector<SectionQuad>> Parts;
+    std::multiset<std::string> Dimensions;
+  };
+  const Case aCases[] = {
+    {"upright bar first", {aSide, aFlat, aLeaning, aFar}, {"300", "1700"}},
+    {"leaning bar first", {aSide, aLeaning, aFlat, aFar}, {"300", "2000"}},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    QTemporaryDir aDir;
+    const quorvane::handle<CmdMakeSection> aCmd = CutFile(partsFile(aDir, aCase.Parts));
+    ASSERT_FALSE(aCmd.IsNull());
+    ASSERT_EQ(aCmd->LastClasses().BottomStiffeners.Extent(), 3);
+    std::multiset<std::string> aDimensions;
+    for (const std::string& aText : Texts())
+      if (isDimension(aText))
+        aDimensions.insert(aText);
+    EXPECT_EQ(aDimensions, aCase.Dimensions);
+  }
+}
