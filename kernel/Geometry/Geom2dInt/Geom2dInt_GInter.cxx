@@ -214,6 +214,13 @@ namespace
     if (!std::isfinite(theData.first) || !std::isfinite(theData.last) || !(theData.first < theData.last)
         || std::abs(theData.first) >= Precision::Infinite() || std::abs(theData.last) >= Precision::Infinite())
       throw Refused();
+    // A curve whose samples all coincide is a point: refused before its
+    // vanishing tangent makes every span split to the depth limit.
+    Box aSampled;
+    for (int i = 0; i <= 64; ++i)
+      aSampled.Add(valueOf(theC, theData.first + (theData.last - theData.first) * i / 64));
+    if (!(aSampled.Diagonal() > theTol))
+      throw Refused();
     const std::vector<Standard_Real> aBreaks = pieceBreaks(theC, theData.first, theData.last);
     // At least eight spans, so a closed curve never has a single span whose
     // ends meet.

@@ -123,6 +123,10 @@ TEST(Geom2dInt_GInter, PairsMatchTheirClosedForms)
     { "B-spline and line", parabolaUp(), line(gp_Pnt2d(-2, 0.25), gp_Dir2d(1, 0), 0, 4),
       { gp_Pnt2d(-0.5, 0.25), gp_Pnt2d(0.5, 0.25) } },
     { "B-spline touching a line", parabolaUp(), line(gp_Pnt2d(-2, 0), gp_Dir2d(1, 0), 0, 4), { gp_Pnt2d(0, 0) } },
+    // Both crossings within one span of each curve.
+    { "line crossing a B-spline twice close by", parabolaUp(),
+      line(gp_Pnt2d(-1, -0.64 - 0.102391), gp_Dir2d(gp_Vec2d(1, 0.64)), 0, 2 * std::sqrt(1 + 0.64 * 0.64)),
+      { gp_Pnt2d(0.317, 0.317 * 0.317), gp_Pnt2d(0.323, 0.323 * 0.323) } },
     { "two B-splines", parabolaUp(), parabolaDown(), { gp_Pnt2d(-0.5, 0.25), gp_Pnt2d(0.5, 0.25) } },
     { "B-spline and circle", parabolaUp(), circle(gp_Pnt2d(0, 0), std::sqrt(2.0)),
       { gp_Pnt2d(-1, 1), gp_Pnt2d(1, 1) } },
@@ -146,6 +150,8 @@ TEST(Geom2dInt_GInter, CoincidingStretchesGiveTheirEnds)
   const std::vector<InterCase> aCases = {
     { "overlapping segments", line(gp_Pnt2d(0, 1), gp_Dir2d(1, 0), 0, 2), line(gp_Pnt2d(3, 1), gp_Dir2d(-1, 0), 0, 2),
       { gp_Pnt2d(1, 1), gp_Pnt2d(2, 1) } },
+    { "a short segment on a long one", line(gp_Pnt2d(0, 1), gp_Dir2d(1, 0), 0, 100),
+      line(gp_Pnt2d(11, 1), gp_Dir2d(-1, 0), 0, 1), { gp_Pnt2d(10, 1), gp_Pnt2d(11, 1) } },
     { "overlapping arcs", new Geom2d_TrimmedCurve(aUnit, 0, M_PI), new Geom2d_TrimmedCurve(aUnit, M_PI / 2, 3 * M_PI / 2),
       { gp_Pnt2d(0, 1), gp_Pnt2d(-1, 0) } },
     { "a B-spline with itself", aParabola, aParabola, { gp_Pnt2d(-1, 1), gp_Pnt2d(1, 1) } },
