@@ -1,5 +1,6 @@
 #include <Geom2dInt_GInter.hxx>
 
+#include <Bnd_Box2d.hxx>
 #include <ElCLib.hxx>
 #include <IntAna2d_AnaIntersection.hxx>
 #include <Precision.hxx>
@@ -34,44 +35,27 @@ namespace
 
   Standard_Boolean isFinite(const gp_XY& theXY) { return std::isfinite(theXY.X()) && std::isfinite(theXY.Y()); }
 
-  struct Box
+  Standard_Real diagonal(const Bnd_Box2d& theB)
   {
-    Standard_Real x0 = THE_INF, y0 = THE_INF, x1 = -THE_INF, y1 = -THE_INF;
+    Standard_Real aX0, aY0, aX1, aY1;
+    theB.Get(aX0, aY0, aX1, aY1);
+    return std::hypot(aX1 - aX0, aY1 - aY0);
+  }
 
-    void Add(const gp_XY& theP)
-    {
-      x0 = std::min(x0, theP.X());
-      y0 = std::min(y0, theP.Y());
-      x1 = std::max(x1, theP.X());
-      y1 = std::max(y1, theP.Y());
-    }
-    void Add(const Box& theB)
-    {
-      x0 = std::min(x0, theB.x0);
-      y0 = std::min(y0, theB.y0);
-      x1 = std::max(x1, theB.x1);
-      y1 = std::max(y1, theB.y1);
-    }
-    void Enlarge(const Standard_Real theD)
-    {
-      x0 -= theD;
-      y0 -= theD;
-      x1 += theD;
-      y1 += theD;
-    }
-    Standard_Boolean Meets(const Box& theB) const
-    {
-      return x0 <= theB.x1 && theB.x0 <= x1 && y0 <= theB.y1 && theB.y0 <= y1;
-    }
-    Standard_Real Diagonal() const { return std::hypot(x1 - x0, y1 - y0); }
-    Standard_Real Distance(const gp_XY& theP) const
-    {
-      const Standard_Real dx = std::max({x0 - theP.X(), 0.0, theP.X() - x1});
-      const Standard_Real dy = std::max({y0 - theP.Y(), 0.0, theP.Y() - y1});
-      return std::hypot(dx, dy);
-    }
-    Standard_Real Extent() const { return std::max({std::abs(x0), std::abs(x1), std::abs(y0), std::abs(y1)}); }
-  };
+  Standard_Real distance(const Bnd_Box2d& theB, const gp_XY& theP)
+  {
+    Standard_Real aX0, aY0, aX1, aY1;
+    theB.Get(aX0, aY0, aX1, aY1);
+    return std::hypot(std::max({aX0 - theP.X(), 0.0, theP.X() - aX1}), std::max({aY0 - theP.Y(), 0.0, theP.Y() - aY1}));
+  }
+
+  //! The largest coordinate in absolute value.
+  Standard_Real extent(const Bnd_Box2d& theB)
+  {
+    Standard_Real aX0, aY0, aX1, aY1;
+    theB.Get(aX0, aY0, aX1, aY1);
+    return std::max({std::abs(aX0), std::abs(aX1), std::abs(aY0), std::abs(aY1)});
+  }
 
   gp_XY valueOf(const Adaptor2d_Curve2d& theC, const Standard_Real theU)
   {
@@ -83,12 +67,12 @@ namespace
 
   //! A box holding the arc [theA, theB]: five samples, widened by twice the
   //! largest sag of the arc over its sub-chords.
-  Box arcBox(const Adaptor2d_Curve2d& theC, const Standard_Real theA, const Standard_Real theB, const Standard_Real theTol)
+  Bnd_Box2d arcBox(const Adaptor2d_Curve2d& theC, const Standard_Real theA, const Standard_Real theB, const Standard_Real theTol)
   {
     constexpr int aN = 4;
-    Box aBox;
+    Bnd_Box2d aBox;
     gp_XY aPrev = valueOf(theC, theA);
-    aBox.Add(aPrev);
+    aBox.Add(gp_Pnt2d(aPrev));
     Standard_Real aSag = 0.0;
     for (int i = 1; i <= aN; ++i)
     {
@@ -97,24 +81,24 @@ namespace
       const gp_XY aNext = valueOf(theC, aU1);
       const gp_XY aMid = valueOf(theC, 0.5 * (aU0 + aU1));
       aSag = std::max(aSag, (aMid - 0.5 * (aPrev + aNext)).Modulus());
-      aBox.Add(aNext);
-      aBox.Add(aMid);
+      aBox.Add(gp_Pnt2d(aNext));
+      aBox.Add(gp_Pnt2d(aMid));
       aPrev = aNext;
     }
-    aBox.Enlarge(2.0 * aSag + theTol);
+    aBox.SetGap(2.0 * aSag + theTol);
     return aBox;
   }
 
   struct Span
   {
     Standard_Real a, b;
-    Box box;
+    Bnd_Box2d box;
   };
 
   struct Node
   {
     size_t lo, hi; //!< spans [lo, hi)
-    Box box;
+    Bnd_Box2d box;
     int left = -1, right = -1;
   };
 
@@ -162,7 +146,7 @@ namespace
 
   int buildNode(CurveData& theData, const size_t theLo, const size_t theHi)
   {
-    Node aNode{theLo, theHi, Box()};
+    Node aNode{theLo, theHi, Bnd_Box2d()};
     if (theHi - theLo == 1)
       aNode.box = theData.spans[theLo].box;
     else
@@ -216,10 +200,10 @@ namespace
       throw Refused();
     // A curve whose samples all coincide is a point: refused before its
     // vanishing tangent makes every span split to the depth limit.
-    Box aSampled;
+    Bnd_Box2d aSampled;
     for (int i = 0; i <= 64; ++i)
-      aSampled.Add(valueOf(theC, theData.first + (theData.last - theData.first) * i / 64));
-    if (!(aSampled.Diagonal() > theTol))
+      aSampled.Add(gp_Pnt2d(valueOf(theC, theData.first + (theData.last - theData.first) * i / 64)));
+    if (!(diagonal(aSampled) > theTol))
       throw Refused();
     const std::vector<Standard_Real> aBreaks = pieceBreaks(theC, theData.first, theData.last);
     // At least eight spans, so a closed curve never has a single span whose
@@ -233,12 +217,7 @@ namespace
         if (aB > aA)
           addSpans(theData, aA, aB, 0, theTol);
       }
-    const int aRoot = buildNode(theData, 0, theData.spans.size());
-    Box aBare = theData.nodes[aRoot].box;
-    aBare.Enlarge(-theTol);
-    if (!(aBare.Diagonal() > theTol))
-      throw Refused();
-    return aRoot;
+    return buildNode(theData, 0, theData.spans.size());
   }
 
   //! The nearest point of the curve to theP: its parameter and distance.
@@ -251,7 +230,7 @@ namespace
     {
       const Node& aNode = theData.nodes[aStack.back()];
       aStack.pop_back();
-      if (aNode.box.Distance(theP) > aBest.second)
+      if (distance(aNode.box, theP) > aBest.second)
         continue;
       if (aNode.left >= 0)
       {
@@ -287,6 +266,14 @@ namespace
     return aBest;
   }
 
+  //! A start of Newton steps: parameters on both curves and the spans
+  //! the steps stay in.
+  struct Start
+  {
+    Standard_Real u[2];
+    Standard_Real lo[2], hi[2];
+  };
+
   struct Context
   {
     CurveData c[2];
@@ -295,7 +282,7 @@ namespace
     Standard_Real accept = 0.0; //!< the same, no finer than rounding allows
     Standard_Real merge = 0.0;  //!< points nearer than this are one
     size_t maxCandidates = 0;
-    std::vector<std::pair<Standard_Real, Standard_Real>> candidates; //!< (u1, u2) starts
+    std::vector<Start> candidates;
     std::vector<IntAna2d_IntPoint> ends;                              //!< ends of coinciding stretches
   };
 
@@ -357,25 +344,25 @@ namespace
 
   //! Halves the spans [a1, b1] and [a2, b2] while their boxes meet; each
   //! final cell gives a start for Newton.
-  void collectCells(Context& theCtx, const Standard_Real theA1, const Standard_Real theB1, const Standard_Real theA2,
-                    const Standard_Real theB2, const int theDepth)
+  void collectCells(Context& theCtx, const Span& theS1, const Span& theS2, const Standard_Real theA1,
+                    const Standard_Real theB1, const Standard_Real theA2, const Standard_Real theB2, const int theDepth)
   {
-    const Box aB1 = arcBox(*theCtx.c[0].curve, theA1, theB1, theCtx.tol);
-    const Box aB2 = arcBox(*theCtx.c[1].curve, theA2, theB2, theCtx.tol);
-    if (!aB1.Meets(aB2))
+    const Bnd_Box2d aB1 = arcBox(*theCtx.c[0].curve, theA1, theB1, theCtx.tol);
+    const Bnd_Box2d aB2 = arcBox(*theCtx.c[1].curve, theA2, theB2, theCtx.tol);
+    if (aB1.IsOut(aB2))
       return;
-    if (theDepth == THE_CELL_DEPTH || (aB1.Diagonal() <= 4.0 * theCtx.merge && aB2.Diagonal() <= 4.0 * theCtx.merge))
+    if (theDepth == THE_CELL_DEPTH || (diagonal(aB1) <= 4.0 * theCtx.merge && diagonal(aB2) <= 4.0 * theCtx.merge))
     {
       if (theCtx.candidates.size() >= theCtx.maxCandidates)
         throw Refused();
-      theCtx.candidates.emplace_back(0.5 * (theA1 + theB1), 0.5 * (theA2 + theB2));
+      theCtx.candidates.push_back({{0.5 * (theA1 + theB1), 0.5 * (theA2 + theB2)}, {theS1.a, theS2.a}, {theS1.b, theS2.b}});
       return;
     }
     const Standard_Real aM1 = 0.5 * (theA1 + theB1), aM2 = 0.5 * (theA2 + theB2);
-    collectCells(theCtx, theA1, aM1, theA2, aM2, theDepth + 1);
-    collectCells(theCtx, theA1, aM1, aM2, theB2, theDepth + 1);
-    collectCells(theCtx, aM1, theB1, theA2, aM2, theDepth + 1);
-    collectCells(theCtx, aM1, theB1, aM2, theB2, theDepth + 1);
+    collectCells(theCtx, theS1, theS2, theA1, aM1, theA2, aM2, theDepth + 1);
+    collectCells(theCtx, theS1, theS2, theA1, aM1, aM2, theB2, theDepth + 1);
+    collectCells(theCtx, theS1, theS2, aM1, theB1, theA2, aM2, theDepth + 1);
+    collectCells(theCtx, theS1, theS2, aM1, theB1, aM2, theB2, theDepth + 1);
   }
 
   //! Walks both trees over pairs of nodes whose boxes meet.
@@ -388,7 +375,7 @@ namespace
       aStack.pop_back();
       const Node& aN1 = theCtx.c[0].nodes[aPair.first];
       const Node& aN2 = theCtx.c[1].nodes[aPair.second];
-      if (!aN1.box.Meets(aN2.box))
+      if (aN1.box.IsOut(aN2.box))
         continue;
       const Span& aS1lo = theCtx.c[0].spans[aN1.lo];
       const Span& aS1hi = theCtx.c[0].spans[aN1.hi - 1];
@@ -399,10 +386,10 @@ namespace
       const Standard_Boolean aLeaf1 = aN1.left < 0, aLeaf2 = aN2.left < 0;
       if (aLeaf1 && aLeaf2)
       {
-        collectCells(theCtx, aS1lo.a, aS1lo.b, aS2lo.a, aS2lo.b, 0);
+        collectCells(theCtx, aS1lo, aS2lo, aS1lo.a, aS1lo.b, aS2lo.a, aS2lo.b, 0);
         continue;
       }
-      if (!aLeaf1 && (aLeaf2 || aN1.box.Diagonal() >= aN2.box.Diagonal()))
+      if (!aLeaf1 && (aLeaf2 || diagonal(aN1.box) >= diagonal(aN2.box)))
       {
         aStack.emplace_back(aN1.left, aPair.second);
         aStack.emplace_back(aN1.right, aPair.second);
@@ -415,15 +402,16 @@ namespace
     }
   }
 
-  //! Damped Newton steps on C1(u1) - C2(u2) = 0 inside both ranges; the
+  //! Damped Newton steps on C1(u1) - C2(u2) = 0 inside the start's spans
+  //! (so neighbouring starts do not all run to one of two close points); the
   //! damping carries it to the touching point of tangent curves too.
   //! Returns the distance left.
-  Standard_Real refine(const Context& theCtx, Standard_Real& theU1, Standard_Real& theU2)
+  Standard_Real refine(const Context& theCtx, const Start& theStart, Standard_Real& theU1, Standard_Real& theU2)
   {
     const Adaptor2d_Curve2d& aC1 = *theCtx.c[0].curve;
     const Adaptor2d_Curve2d& aC2 = *theCtx.c[1].curve;
-    auto clamp = [](const Standard_Real theU, const CurveData& theD) {
-      return std::min(std::max(theU, theD.first), theD.last);
+    auto clamp = [&](const Standard_Real theU, const int theI) {
+      return std::min(std::max(theU, theStart.lo[theI]), theStart.hi[theI]);
     };
     Standard_Real aLambda = 1.e-3;
     gp_XY aF = valueOf(aC1, theU1) - valueOf(aC2, theU2);
@@ -444,8 +432,8 @@ namespace
         const Standard_Real aDet = m11 * m22 - a12 * a12;
         if (!(std::abs(aDet) > 0.0) || !std::isfinite(aDet))
           return aF.Modulus();
-        const Standard_Real aU1 = clamp(theU1 - (m22 * g1 - a12 * g2) / aDet, theCtx.c[0]);
-        const Standard_Real aU2 = clamp(theU2 - (m11 * g2 - a12 * g1) / aDet, theCtx.c[1]);
+        const Standard_Real aU1 = clamp(theU1 - (m22 * g1 - a12 * g2) / aDet, 0);
+        const Standard_Real aU2 = clamp(theU2 - (m11 * g2 - a12 * g1) / aDet, 1);
         const gp_XY aNewF = valueOf(aC1, aU1) - valueOf(aC2, aU2);
         if (aNewF.Modulus() < aF.Modulus())
         {
@@ -469,10 +457,10 @@ namespace
   std::vector<IntAna2d_IntPoint> solve(Context& theCtx)
   {
     std::vector<std::pair<IntAna2d_IntPoint, Standard_Real>> aFound;
-    for (auto aStart : theCtx.candidates)
+    for (const Start& aStart : theCtx.candidates)
     {
-      Standard_Real aU1 = aStart.first, aU2 = aStart.second;
-      const Standard_Real aDist = refine(theCtx, aU1, aU2);
+      Standard_Real aU1 = aStart.u[0], aU2 = aStart.u[1];
+      const Standard_Real aDist = refine(theCtx, aStart, aU1, aU2);
       if (aDist > theCtx.accept || insideStretch(theCtx.c[0], aU1, aU1) || insideStretch(theCtx.c[1], aU2, aU2))
         continue;
       const gp_XY aP = 0.5 * (valueOf(*theCtx.c[0].curve, aU1) + valueOf(*theCtx.c[1].curve, aU2));
@@ -565,13 +553,15 @@ namespace
     aCtx.tol = theTol;
     aCtx.root[0] = prepare(aCtx.c[0], theC1, theTol);
     aCtx.root[1] = prepare(aCtx.c[1], theC2, theTol);
-    Box aAll = aCtx.c[0].nodes[aCtx.root[0]].box;
+    Bnd_Box2d aAll = aCtx.c[0].nodes[aCtx.root[0]].box;
     aAll.Add(aCtx.c[1].nodes[aCtx.root[1]].box);
-    const Standard_Real aRounding = 64.0 * std::numeric_limits<Standard_Real>::epsilon() * (1.0 + aAll.Extent());
+    const Standard_Real aRounding = 64.0 * std::numeric_limits<Standard_Real>::epsilon() * (1.0 + extent(aAll));
     aCtx.accept = std::max(theTol, aRounding);
     // A tangent touch is found only to about the square root of the
-    // rounding along the tangent.
-    aCtx.merge = std::max(theTol, 1.e-6 * aAll.Diagonal());
+    // rounding along the tangent; the smaller curve sets the scale, so a long
+    // line does not merge distinct points on a small arc.
+    aCtx.merge = std::max(theTol, 1.e-6 * std::min(diagonal(aCtx.c[0].nodes[aCtx.root[0]].box),
+                                                   diagonal(aCtx.c[1].nodes[aCtx.root[1]].box)));
     aCtx.maxCandidates = 64 * (aCtx.c[0].spans.size() + aCtx.c[1].spans.size()) + 4096;
     findStretches(aCtx, 0);
     findStretches(aCtx, 1);

@@ -138,6 +138,10 @@ TEST(Geom2dInt_GInter, PairsMatchTheirClosedForms)
     { "offsets of a circle and a line", new Geom2d_OffsetCurve(aUnit, -0.5),
       new Geom2d_OffsetCurve(line(gp_Pnt2d(-2, 0), gp_Dir2d(1, 0), 0, 4), 0.25),
       { gp_Pnt2d(-std::sqrt(0.25 - 0.0625), -0.25), gp_Pnt2d(std::sqrt(0.25 - 0.0625), -0.25) } },
+    // A long clamped line against a small arc: points 0.002 apart stay two.
+    { "long line offset against a small circle", new Geom2d_OffsetCurve(line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0), -1e4, 1e4), -0.999999),
+      circle(gp_Pnt2d(0, 0), 1.0), { gp_Pnt2d(-std::sqrt(1 - 0.999999 * 0.999999), 0.999999),
+                                     gp_Pnt2d(std::sqrt(1 - 0.999999 * 0.999999), 0.999999) } },
   };
   for (const InterCase& aCase : aCases)
     checkCase(aCase);
