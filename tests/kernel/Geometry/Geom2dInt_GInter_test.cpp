@@ -5,6 +5,7 @@
 #include "GeomInt_TestTools.hxx"
 
 #include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2dConvert.hxx>
 #include <Geom2dInt_GInter.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
@@ -12,6 +13,7 @@
 #include <Geom2d_Line.hxx>
 #include <Geom2d_OffsetCurve.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <IntAna2d_AnaIntersection.hxx>
 #include <StdFail_NotDone.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <TColStd_Array1OfInteger.hxx>
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -145,6 +148,45 @@ TEST(Geom2dInt_GInter, PairsMatchTheirClosedForms)
   };
   for (const InterCase& aCase : aCases)
     checkCase(aCase);
+}
+
+// Circles as rational B-splines go through the general search; their
+// crossings with other circles and with segments must be the closed-form
+// ones, seams included.
+TEST(Geom2dInt_GInter, SearchFindsTheClosedFormCrossingsOfRandomCircles)
+{
+  std::mt19937 aRandom(20261217);
+  std::uniform_real_distribution<Standard_Real> aCoord(-1.0, 1.0), aRadius(0.3, 1.5), aAngle(0.0, 2.0 * M_PI);
+  int aCompared = 0;
+  for (int i = 0; i < 200; ++i)
+  {
+    const gp_Circ2d aFirst(gp_Ax2d(gp_Pnt2d(aCoord(aRandom), aCoord(aRandom)), gp_Dir2d(1, 0)), aRadius(aRandom));
+    const gp_Circ2d aSecond(gp_Ax2d(gp_Pnt2d(aCoord(aRandom), aCoord(aRandom)), gp_Dir2d(1, 0)), aRadius(aRandom));
+    const gp_Lin2d aLine(aSecond.Location(), gp_Dir2d(std::cos(aAngle(aRandom)), std::sin(aAngle(aRandom))));
+    const Standard_Boolean aWithLine = i % 2 == 1;
+    // Near-tangent pairs are left out: their points are ill-conditioned.
+    const Standard_Real aGap = aWithLine ? std::abs(aLine.Distance(aFirst.Location()) - aFirst.Radius())
+                                         : std::min(std::abs(aFirst.Location().Distance(aSecond.Location())
+                                                             - aFirst.Radius() - aSecond.Radius()),
+                                                    std::abs(aFirst.Location().Distance(aSecond.Location())
+                                                             - std::abs(aFirst.Radius() - aSecond.Radius())));
+    if (aGap < 1.e-3)
+      continue;
+    const IntAna2d_AnaIntersection aExact = aWithLine ? IntAna2d_AnaIntersection(aLine, aFirst)
+                                                      : IntAna2d_AnaIntersection(aFirst, aSecond);
+    ASSERT_TRUE(aExact.IsDone());
+    InterCase aCase{"random", Geom2dConvert::CurveToBSplineCurve(new Geom2d_Circle(aFirst)),
+                    aWithLine ? line(aLine.Location(), aLine.Direction(), -5, 5)
+                              : Curve(Geom2dConvert::CurveToBSplineCurve(new Geom2d_Circle(aSecond))),
+                    {}};
+    for (Standard_Integer k = 1; k <= aExact.NbPoints(); ++k)
+      aCase.points.push_back(aExact.Point(k).Value());
+    const std::string aName = "random pair " + std::to_string(i);
+    aCase.name = aName.c_str();
+    checkCase(aCase);
+    ++aCompared;
+  }
+  EXPECT_GT(aCompared, 150);
 }
 
 TEST(Geom2dInt_GInter, CoincidingStretchesGiveTheirEnds)
