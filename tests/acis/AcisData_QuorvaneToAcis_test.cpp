@@ -67,6 +67,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -205,6 +206,8 @@ namespace
     //! The exact area where the kernel's integration over the source is off
     //! (a face through a cone's apex); 0: the source's.
     double Area = 0.0;
+    //! The versions and forms it is written at: the first this many of THE_FORMS.
+    size_t NbForms = 8;
   };
 
   std::ostream& operator<<(std::ostream& theStream, const RoundTripCase& theCase) { return theStream << theCase.Name; }
@@ -240,6 +243,20 @@ namespace
       2, 2.0 * M_PI * 2.5 * 5.0 },
   };
 
+  //! Every shape above but the cone across its apex, in one compound.
+  TopoDS_Shape compoundOfAll()
+  {
+    BRep_Builder aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound(aCompound);
+    for (const RoundTripCase& aCase : THE_CASES)
+      if (aCase.NbFaces < 0)
+        aBuilder.Add(aCompound, aCase.Make());
+    return aCompound;
+  }
+
+  const RoundTripCase THE_COMPOUND_CASES[] = { { "compound_of_all", compoundOfAll, -1, 0.0, 4 } };
+
   struct VersionForm
   {
     int Version;
@@ -263,8 +280,9 @@ TEST_P(AcisData_QuorvaneToAcisRoundTrip, ReadsBackAsTheSameShape)
   Measures anExpected = Measure(aSource);
   if (GetParam().Area > 0.0)
     anExpected.Area = GetParam().Area;
-  for (const VersionForm& aForm : THE_FORMS)
+  for (size_t aFormIndex = 0; aFormIndex < GetParam().NbForms && aFormIndex < std::size(THE_FORMS); ++aFormIndex)
   {
+    const VersionForm& aForm = THE_FORMS[aFormIndex];
     SCOPED_TRACE(testing::Message() << "version " << aForm.Version << (aForm.IsText ? " SAT" : " SAB"));
     const std::string aBytes = writeShape(aSource, aForm.Version, aForm.IsText);
     const TopoDS_Shape aCopy = ReadShape(aBytes);
@@ -273,9 +291,9 @@ TEST_P(AcisData_QuorvaneToAcisRoundTrip, ReadsBackAsTheSameShape)
     EXPECT_EQ(anExpected.NbSolids, aMeasures.NbSolids);
     EXPECT_EQ(GetParam().NbFaces < 0 ? anExpected.NbFaces : GetParam().NbFaces, aMeasures.NbFaces);
     // A sheet reads back inside an open shell, which is no valid solid:
-    // its faces are checked.
-    if (anExpected.NbSolids > 0)
-      EXPECT_TRUE(aMeasures.IsValid);
+    // solids are checked, and every face.
+    for (TopExp_Explorer aSolids(aCopy, TopAbs_SOLID); aSolids.More(); aSolids.Next())
+      EXPECT_TRUE(BRepCheck_Analyzer(aSolids.Current()).IsValid());
     for (TopExp_Explorer aFaces(aCopy, TopAbs_FACE); aFaces.More(); aFaces.Next())
       EXPECT_TRUE(BRepCheck_Analyzer(aFaces.Current()).IsValid());
     if (anExpected.Area > 0.0)
@@ -322,6 +340,8 @@ TEST_P(AcisData_QuorvaneToAcisRoundTrip, ReadsBackAsTheSameShape)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AcisData_QuorvaneToAcisRoundTrip, testing::ValuesIn(THE_CASES),
+                         [](const testing::TestParamInfo<RoundTripCase>& theInfo) { return std::string(theInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Compound, AcisData_QuorvaneToAcisRoundTrip, testing::ValuesIn(THE_COMPOUND_CASES),
                          [](const testing::TestParamInfo<RoundTripCase>& theInfo) { return std::string(theInfo.param.Name); });
 
 // Free edges and wires become wire bodies; a compound of everything one
