@@ -54,8 +54,7 @@ quorvane::handle<Transfer_Binder> SatControl_ActorWrite::Transfer(const quorvane
     aProcessed = aShape;
 
   AcisData_QuorvaneToAcis& aTranslator = anAcis->Translator();
-  aTranslator.SetFinderProcess(theProcess);
-  aTranslator.Shape(aProcessed);
+  aTranslator.Shape(aProcessed, theProcess);
   aModel->LoadData(anAcis);
   if (!anInfo.IsNull())
     XSAlgo::AlgoContainer()->MergeTransferInfo(theProcess, anInfo);

@@ -13,6 +13,8 @@
 #include <AcisTop_Wire.h>
 #include <SatControl_Writer.h>
 
+#include <STEPControl_Reader.hxx>
+
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -25,6 +27,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
@@ -35,11 +38,16 @@
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <ShapeBuild_Edge.hxx>
+#include <ShapeFix_Face.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
@@ -49,6 +57,7 @@
 #include <XSControl_TransferWriter.hxx>
 #include <XSControl_WorkSession.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Ax2d.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
 
@@ -58,6 +67,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -113,6 +123,26 @@ namespace
     return new Geom_BSplineSurface(aPoles, aKnots, aKnots, aMults, aMults, 3, 3);
   }
 
+  //! The bicubic patch with two round holes, their edges made from circles
+  //! in its parameter plane.
+  TopoDS_Shape bicubicWithHoles()
+  {
+    const quorvane::handle<Geom_BSplineSurface> aSurface = bicubic();
+    BRep_Builder aBuilder;
+    TopoDS_Face aFace;
+    aBuilder.MakeFace(aFace, aSurface, 1e-7);
+    for (TopExp_Explorer anOuter(BRepBuilderAPI_MakeFace(aSurface, 1e-7).Face(), TopAbs_WIRE); anOuter.More(); anOuter.Next())
+      aBuilder.Add(aFace, anOuter.Current());
+    for (const double aCentre : { 0.3, 0.7 })
+    {
+      const quorvane::handle<Geom2d_Circle> aCircle = new Geom2d_Circle(gp_Ax2d(gp_Pnt2d(aCentre, 0.5), gp_Dir2d(1.0, 0.0)), 0.12);
+      const TopoDS_Edge anEdge = BRepBuilderAPI_MakeEdge(aCircle, aSurface);
+      ShapeBuild_Edge::BuildCurve3d(anEdge);
+      aBuilder.Add(aFace, BRepBuilderAPI_MakeWire(anEdge).Wire().Reversed());
+    }
+    return aFace;
+  }
+
   //! A planar quadratic profile in the XZ plane, away from the Z axis.
   quorvane::handle<Geom_BSplineCurve> profile()
   {
@@ -140,6 +170,18 @@ namespace
     return aShell;
   }
 
+  //! A line, an arc and a B-spline joined end to end.
+  TopoDS_Shape freeWire()
+  {
+    const quorvane::handle<Geom_BSplineCurve> aProfile = profile();
+    const gp_Pnt aStart = aProfile->StartPoint(), anEnd = aProfile->EndPoint();
+    const gp_Pnt aFar(20.0, 0.0, 10.0);
+    return BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(aProfile), BRepBuilderAPI_MakeEdge(anEnd, aFar),
+                                   BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(20.0, 0.0, 0.0), gp::DY()), 10.0), aFar,
+                                                           gp_Pnt(30.0, 0.0, 0.0)))
+      .Wire();
+  }
+
   //! A box with a box-shaped void inside it: one solid, two shells.
   TopoDS_Shape solidWithVoid()
   {
@@ -164,6 +206,8 @@ namespace
     //! The exact area where the kernel's integration over the source is off
     //! (a face through a cone's apex); 0: the source's.
     double Area = 0.0;
+    //! The versions and forms it is written at: the first this many of THE_FORMS.
+    size_t NbForms = 8;
   };
 
   std::ostream& operator<<(std::ostream& theStream, const RoundTripCase& theCase) { return theStream << theCase.Name; }
@@ -175,6 +219,7 @@ namespace
     { "cone_with_apex", [] { return BRepPrimAPI_MakeCone(10.0, 0.0, 8.0).Shape(); }, -1 },
     { "sphere", [] { return BRepPrimAPI_MakeSphere(gp_Pnt(3.0, -2.0, 1.0), 7.0).Shape(); }, -1 },
     { "torus", torus, -1 },
+    { "bicubic_with_two_holes", bicubicWithHoles, -1 },
     { "bspline_face", [] { return BRepBuilderAPI_MakeFace(bicubic(), 1e-7).Shape(); }, -1 },
     { "revolved_bspline",
       [] { return BRepBuilderAPI_MakeFace(new Geom_SurfaceOfRevolution(profile(), gp::OZ()), 0.0, 1.5 * M_PI, 0.0, 1.0, 1e-7).Shape(); },
@@ -183,6 +228,8 @@ namespace
       [] { return BRepBuilderAPI_MakeFace(new Geom_SurfaceOfLinearExtrusion(profile(), gp::DY()), 0.0, 1.0, 0.0, 7.0, 1e-7).Shape(); },
       -1 },
     { "open_shell", openShell, -1 },
+    { "free_edge", [] { return BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(gp_Pnt(5.0, 0.0, 1.0), gp::DY()), 3.0), 0.5, 2.0).Shape(); }, -1 },
+    { "free_wire", freeWire, -1 },
     { "solid_with_void", solidWithVoid, -1 },
     { "offset_sphere",
       [] { return solidOf(BRepBuilderAPI_MakeFace(new Geom_OffsetSurface(new Geom_SphericalSurface(gp_Ax3(), 10.0), 2.0), 1e-7)); },
@@ -195,6 +242,20 @@ namespace
       [] { return BRepBuilderAPI_MakeFace(new Geom_ConicalSurface(gp_Ax3(), M_PI / 6.0, 0.0), 0.0, 2.0 * M_PI, -5.0, 5.0, 1e-7).Shape(); },
       2, 2.0 * M_PI * 2.5 * 5.0 },
   };
+
+  //! Every shape above but the cone across its apex, in one compound.
+  TopoDS_Shape compoundOfAll()
+  {
+    BRep_Builder aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound(aCompound);
+    for (const RoundTripCase& aCase : THE_CASES)
+      if (aCase.NbFaces < 0)
+        aBuilder.Add(aCompound, aCase.Make());
+    return aCompound;
+  }
+
+  const RoundTripCase THE_COMPOUND_CASES[] = { { "compound_of_all", compoundOfAll, -1, 0.0, 4 } };
 
   struct VersionForm
   {
@@ -219,8 +280,9 @@ TEST_P(AcisData_QuorvaneToAcisRoundTrip, ReadsBackAsTheSameShape)
   Measures anExpected = Measure(aSource);
   if (GetParam().Area > 0.0)
     anExpected.Area = GetParam().Area;
-  for (const VersionForm& aForm : THE_FORMS)
+  for (size_t aFormIndex = 0; aFormIndex < GetParam().NbForms && aFormIndex < std::size(THE_FORMS); ++aFormIndex)
   {
+    const VersionForm& aForm = THE_FORMS[aFormIndex];
     SCOPED_TRACE(testing::Message() << "version " << aForm.Version << (aForm.IsText ? " SAT" : " SAB"));
     const std::string aBytes = writeShape(aSource, aForm.Version, aForm.IsText);
     const TopoDS_Shape aCopy = ReadShape(aBytes);
@@ -229,12 +291,15 @@ TEST_P(AcisData_QuorvaneToAcisRoundTrip, ReadsBackAsTheSameShape)
     EXPECT_EQ(anExpected.NbSolids, aMeasures.NbSolids);
     EXPECT_EQ(GetParam().NbFaces < 0 ? anExpected.NbFaces : GetParam().NbFaces, aMeasures.NbFaces);
     // A sheet reads back inside an open shell, which is no valid solid:
-    // its faces are checked.
-    if (anExpected.NbSolids > 0)
-      EXPECT_TRUE(aMeasures.IsValid);
+    // solids are checked, and every face.
+    for (TopExp_Explorer aSolids(aCopy, TopAbs_SOLID); aSolids.More(); aSolids.Next())
+      EXPECT_TRUE(BRepCheck_Analyzer(aSolids.Current()).IsValid());
     for (TopExp_Explorer aFaces(aCopy, TopAbs_FACE); aFaces.More(); aFaces.Next())
       EXPECT_TRUE(BRepCheck_Analyzer(aFaces.Current()).IsValid());
-    EXPECT_LT(Relative(aMeasures.Area, anExpected.Area), 1e-7) << aMeasures.Area << " against " << anExpected.Area;
+    if (anExpected.Area > 0.0)
+      EXPECT_LT(Relative(aMeasures.Area, anExpected.Area), 1e-7) << aMeasures.Area << " against " << anExpected.Area;
+    else
+      EXPECT_EQ(0.0, aMeasures.Area);
     if (std::abs(anExpected.Volume) > 1e-6)
       EXPECT_LT(Relative(aMeasures.Volume, anExpected.Volume), 1e-7) << aMeasures.Volume << " against " << anExpected.Volume;
     // A point in the middle of every source face lies on the copy.
@@ -248,10 +313,35 @@ TEST_P(AcisData_QuorvaneToAcisRoundTrip, ReadsBackAsTheSameShape)
       ASSERT_TRUE(aDistance.IsDone());
       EXPECT_LT(aDistance.Value(), 1e-7);
     }
+    // A point in the middle of every source edge lies on an edge of the
+    // copy; seams and degenerated edges have no ACIS counterpart.
+    TopoDS_Compound aCopyEdges;
+    BRep_Builder().MakeCompound(aCopyEdges);
+    for (TopExp_Explorer anExp(aCopy, TopAbs_EDGE); anExp.More(); anExp.Next())
+      BRep_Builder().Add(aCopyEdges, anExp.Current());
+    TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+    TopExp::MapShapesAndAncestors(aSource, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+    for (int anIndex = 1; anIndex <= aFacesOfEdges.Extent(); ++anIndex)
+    {
+      const TopoDS_Edge& anEdge = TopoDS::Edge(aFacesOfEdges.FindKey(anIndex));
+      bool isSeam = false;
+      for (const TopoDS_Shape& aFace : aFacesOfEdges.FindFromIndex(anIndex))
+        isSeam = isSeam || BRep_Tool::IsClosed(anEdge, TopoDS::Face(aFace));
+      double aFirst = 0.0, aLast = 0.0;
+      const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(anEdge, aFirst, aLast);
+      if (isSeam || BRep_Tool::Degenerated(anEdge) || aCurve.IsNull())
+        continue;
+      const gp_Pnt aPoint = aCurve->Value(0.41 * aFirst + 0.59 * aLast);
+      BRepExtrema_DistShapeShape aDistance(BRepBuilderAPI_MakeVertex(aPoint).Shape(), aCopyEdges);
+      ASSERT_TRUE(aDistance.IsDone());
+      EXPECT_LT(aDistance.Value(), 1e-7) << "edge " << anIndex;
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AcisData_QuorvaneToAcisRoundTrip, testing::ValuesIn(THE_CASES),
+                         [](const testing::TestParamInfo<RoundTripCase>& theInfo) { return std::string(theInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Compound, AcisData_QuorvaneToAcisRoundTrip, testing::ValuesIn(THE_COMPOUND_CASES),
                          [](const testing::TestParamInfo<RoundTripCase>& theInfo) { return std::string(theInfo.param.Name); });
 
 // Free edges and wires become wire bodies; a compound of everything one
@@ -491,30 +581,56 @@ TEST(AcisData_QuorvaneToAcis, CorpusWritesAndReadsBack)
   EXPECT_GE(aCount, 10);
 }
 
-// Real inputs: the ACIS samples and two drawings' solids as our reader
-// makes them, written at two versions and read back.
+// Real inputs: the ACIS samples, two drawings' solids and a STEP part as
+// our readers make them, written at two versions and read back.
 TEST(AcisData_QuorvaneToAcis, RealFilesWrittenBack)
 {
-  std::vector<std::pair<std::string, TopoDS_Shape>> aSources;
+  struct Source
+  {
+    std::string Path;
+    TopoDS_Shape Shape;
+    //! The relative tolerance of the whole area and volume.
+    double Tolerance;
+  };
+  std::vector<Source> aSources;
   for (const std::string& aPath : { SamplePath("prism.sat"), SamplePath("armblnk.hh.sat"),
                                     std::string(ZELVORA_ACIS_TEST_DATA) + "/torus_r2000.sat",
                                     std::string(ZELVORA_ACIS_TEST_DATA) + "/sphere_r2018.sab" })
-    aSources.emplace_back(aPath, ReadShape(ReadFile(aPath)));
-  for (const auto& aSource : aSources)
+    aSources.push_back({ aPath, ReadShape(ReadFile(aPath)), 1e-7 });
+  // A STEP part of planes, cylinders and two torus fillets whose bounding
+  // circles start at different angles. The STEP reader's two annular planes
+  // integrate 1.4e-6 (relative) below their exact areas, which the copies
+  // give: the whole is compared within 1e-5, every curved face within 1e-7.
   {
-    SCOPED_TRACE(aSource.first);
-    ASSERT_FALSE(aSource.second.IsNull());
-    const Measures anExpected = Measure(aSource.second);
+    const std::string aPath = std::string(ZELVORA_SAMPLES) + "/step/nist_ftc_11_asme1_rb.stp";
+    STEPControl_Reader aReader;
+    ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile(aPath.c_str()));
+    aReader.TransferRoots();
+    aSources.push_back({ aPath, aReader.OneShape(), 1e-5 });
+  }
+  for (const Source& aSource : aSources)
+  {
+    SCOPED_TRACE(aSource.Path);
+    ASSERT_FALSE(aSource.Shape.IsNull());
+    const Measures anExpected = Measure(aSource.Shape);
     for (const VersionForm& aForm : { VersionForm{ 700, true }, VersionForm{ 21500, false } })
     {
       SCOPED_TRACE(aForm.Version);
-      const Measures aCopy = Measure(ReadShape(writeShape(aSource.second, aForm.Version, aForm.IsText)));
+      const TopoDS_Shape aCopyShape = ReadShape(writeShape(aSource.Shape, aForm.Version, aForm.IsText));
+      const Measures aCopy = Measure(aCopyShape);
       EXPECT_EQ(anExpected.NbSolids, aCopy.NbSolids);
-      EXPECT_EQ(anExpected.NbFaces, aCopy.NbFaces);
+      ASSERT_EQ(anExpected.NbFaces, aCopy.NbFaces);
       EXPECT_EQ(anExpected.IsValid, aCopy.IsValid);
-      EXPECT_LT(Relative(aCopy.Area, anExpected.Area), 1e-7) << aCopy.Area << " against " << anExpected.Area;
+      EXPECT_LT(Relative(aCopy.Area, anExpected.Area), aSource.Tolerance) << aCopy.Area << " against " << anExpected.Area;
       if (std::abs(anExpected.Volume) > 1e-6)
-        EXPECT_LT(Relative(aCopy.Volume, anExpected.Volume), 1e-7) << aCopy.Volume << " against " << anExpected.Volume;
+        EXPECT_LT(Relative(aCopy.Volume, anExpected.Volume), aSource.Tolerance) << aCopy.Volume << " against " << anExpected.Volume;
+      // Faces come back in the order they were written.
+      TopTools_IndexedMapOfShape aFaces, aCopyFaces;
+      TopExp::MapShapes(aSource.Shape, TopAbs_FACE, aFaces);
+      TopExp::MapShapes(aCopyShape, TopAbs_FACE, aCopyFaces);
+      for (int anIndex = 1; anIndex <= aFaces.Extent(); ++anIndex)
+        if (!BRep_Tool::Surface(TopoDS::Face(aFaces(anIndex)))->IsKind(QRV_TYPE(Geom_Plane)))
+          EXPECT_LT(Relative(Measure(aCopyFaces(anIndex)).Area, Measure(aFaces(anIndex)).Area), 1e-7) << "face " << anIndex;
     }
   }
 }

@@ -1,12 +1,15 @@
 #include "DxfGridMesh.h"
 #include "DxfImportTools.h"
 #include "../fuzz/Fuzz_Dxf.hxx"
+#include "SanitizerTestTools.h"
 
 #include <DXFCAFControl_Writer.h>
 #include <DxfControl_Controller.h>
 #include <DxfData.h>
 #include <DxfData_MakePolyline.h>
 #include <DxfData_MakeShape.h>
+#include <DxfEnt_Body.h>
+#include <AcisAttr.h>
 #include <DxfEnt_Line.h>
 #include <DxfEnt_Polyline.h>
 
@@ -16,6 +19,9 @@
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepGProp_Face.hxx>
+#include <BRepGProp_Vinert.hxx>
+#include <IGESCAFControl_Reader.hxx>
+#include <SatControl_Reader.h>
 #include <BRepGProp_Sinert.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -55,11 +61,11 @@ namespace
   //! Sets write.dxf.version and write.dxf.acis.mode for one test, back to the defaults after.
   struct WriteParams
   {
-    explicit WriteParams(const char* theVersion)
+    explicit WriteParams(const char* theVersion, const bool theWithAcis = false)
     {
       DxfControl_Controller::Init();
       Interface_Static::SetCVal("write.dxf.version", theVersion);
-      Interface_Static::SetIVal("write.dxf.acis.mode", 0);
+      Interface_Static::SetIVal("write.dxf.acis.mode", theWithAcis ? 1 : 0);
     }
     ~WriteParams()
     {
@@ -100,9 +106,9 @@ namespace
   }
 
   //! The judge's verdict on thePath, which must load strictly and audit clean.
-  DxfTest::Verdict judged(const std::string& thePath, const bool theWithFaces = false)
+  DxfTest::Verdict judged(const std::string& thePath, const bool theWithFaces = false, const bool theWithBodies = false)
   {
-    DxfTest::Verdict aVerdict = DxfTest::Judge(thePath, false, theWithFaces);
+    DxfTest::Verdict aVerdict = DxfTest::Judge(thePath, false, theWithFaces, theWithBodies);
     if (aVerdict.Status != 77)
     {
       EXPECT_EQ(0, aVerdict.Status) << aVerdict.Output;
@@ -673,6 +679,146 @@ TEST(DXFCAFControl_Writer, SolidsGoOutThroughTheirFaces)
   const Imported aBack(aPath);
   ASSERT_TRUE(aBack.IsDone);
   expectMeshFacesBack(aPath, aBack);
+  aSource->Close();
+  std::remove(aPath.c_str());
+}
+
+namespace
+{
+  //! The records of theType in the ENTITIES section of a written file.
+  std::vector<quorvane::handle<DxfEnt_Body>> bodiesOf(const std::string& thePath, const quorvane::handle<Standard_Type>& theType)
+  {
+    std::vector<quorvane::handle<DxfEnt_Body>> aBodies;
+    const quorvane::handle<DxfSection_Section> aSection =
+      DxfTest::Read(DxfTest::ReadFile(thePath))->FindSection("ENTITIES", false);
+    if (!aSection.IsNull())
+      for (DxfSection_HSequenceOfObject::Iterator anIter(*aSection->Objects); anIter.More(); anIter.Next())
+        if (anIter.Value()->IsInstance(theType))
+          aBodies.push_back(quorvane::handle<DxfEnt_Body>::DownCast(anIter.Value()));
+    return aBodies;
+  }
+
+  //! The palette index whose colour is nearest to the sRGB bytes given.
+  int nearestPaletteIndex(const int theRed, const int theGreen, const int theBlue)
+  {
+    int aBest = 0;
+    double aBestDistance = 1e300;
+    for (int anIndex = 1; anIndex <= 255; ++anIndex)
+    {
+      double aRed = 0.0, aGreen = 0.0, aBlue = 0.0;
+      AcisAttr::DecodeAdeskColor(anIndex).Values(aRed, aGreen, aBlue, Quantity_TOC_sRGB);
+      const double aDistance = std::pow(255.0 * aRed - theRed, 2) + std::pow(255.0 * aGreen - theGreen, 2)
+                               + std::pow(255.0 * aBlue - theBlue, 2);
+      if (aDistance < aBestDistance)
+      {
+        aBest = anIndex;
+        aBestDistance = aDistance;
+      }
+    }
+    return aBest;
+  }
+
+  //! The volume theShape's faces bound.
+  double volumeOf(const TopoDS_Shape& theShape)
+  {
+    double aVolume = 0.0;
+    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
+    {
+      BRepGProp_Sinert anArea;
+      BRepGProp_Vinert aPart;
+      aPart.SetLocation(gp_Pnt());
+      aPart.Perform(BRepGProp_Face(TopoDS::Face(anExp.Current())), anArea);
+      aVolume += aPart.Mass();
+    }
+    return aVolume;
+  }
+
+  //! ezdxf's ACIS loader builds every body record with theNbFaces faces
+  //! from data of theVersion; at the versions it cannot build (20800 to
+  //! 21500, see the README) it refuses every one.
+  void expectBodiesLoaded(const DxfTest::Verdict& theVerdict, const size_t theNbRecords, const int theVersion,
+                          const int theNbFaces)
+  {
+    if (theVerdict.Status != 0)
+      return;
+    ASSERT_EQ(theNbRecords, theVerdict.Bodies.size()) << theVerdict.Output;
+    const bool isBuilt = theVersion <= 700 || theVersion >= 21800;
+    for (const DxfTest::Verdict::Body& aBody : theVerdict.Bodies)
+    {
+      EXPECT_EQ(theVersion, aBody.Version);
+      EXPECT_EQ(isBuilt ? theNbFaces : -1, aBody.NbFaces) << theVerdict.Output.substr(0, 2000);
+    }
+  }
+}
+
+// With embedded ACIS on, a solid is one 3DSOLID whose ACIS data has the
+// version of the drawing's, in the palette colour nearest to its own;
+// ezdxf builds its 30 faces and our reader gives the solid's volume back.
+TEST(DXFCAFControl_Writer, SolidsAreEmbeddedAcisBodies)
+{
+  const WriteParams aParams("R2000", true);
+  const quorvane::handle<TDocStd_Document> aSource = readStep("base_interface_AP214.STEP");
+  const TopoDS_Shape aSolid = sourceShape(aSource);
+  ASSERT_EQ(1, Count(aSolid, TopAbs_SOLID));
+  ASSERT_EQ(30, Count(aSolid, TopAbs_FACE));
+  const std::string aPath = outPath("base_interface_acis");
+  ASSERT_TRUE(writeDocument(aSource, aPath));
+  const std::vector<quorvane::handle<DxfEnt_Body>> aBodies = bodiesOf(aPath, QRV_TYPE(DxfEnt_Solid3d));
+  ASSERT_EQ(1u, aBodies.size());
+  EXPECT_EQ(0, recordsOf(aPath, "TRACE") + recordsOf(aPath, "3DFACE") + recordsOf(aPath, "POLYLINE") + recordsOf(aPath, "REGION"));
+  ASSERT_FALSE(aBodies[0]->Data.IsNull());
+  EXPECT_EQ(400, aBodies[0]->Data->Version());
+  EXPECT_EQ(nearestPaletteIndex(202, 209, 238), aBodies[0]->Color);
+  expectBodiesLoaded(judged(aPath, false, true), 1, 400, 30);
+  const Imported aBack(aPath);
+  ASSERT_TRUE(aBack.IsDone);
+  const TopoDS_Shape aCopy = aBack.Shape();
+  EXPECT_EQ(1, Count(aCopy, TopAbs_SOLID));
+  EXPECT_NEAR(volumeOf(aSolid), volumeOf(aCopy), 1e-6 * volumeOf(aSolid));
+  aSource->Close();
+  std::remove(aPath.c_str());
+}
+
+// With embedded ACIS on, the faces of a free surface model are REGION
+// records: one per face of the impeller, at the ACIS version of R2010, with
+// the faces' area back through our reader.
+TEST(DXFCAFControl_Writer, FacesAreEmbeddedAcisRegions)
+{
+  const WriteParams aParams("R2010", true);
+  // Under the address sanitizer the impeller's first 28 surfaces stand for
+  // its 277, as in the IGES reader's tests.
+  const bool isCut = SanitizerTestTools::THE_ADDRESS_SANITIZER;
+  const int aNbFaces = isCut ? 28 : 277;
+  const quorvane::handle<TDocStd_Document> aSource = NewDocument();
+  IGESCAFControl_Reader aReader;
+  ASSERT_EQ(IFSelect_RetDone, aReader.ReadFile((isCut ? std::string(ZELVORA_TEST_DATA) + "/iges/impeller_first_28.igs"
+                                                      : std::string(ZELVORA_SAMPLES) + "/iges/impeller.igs")
+                                                 .c_str()));
+  ASSERT_TRUE(aReader.Transfer(aSource));
+  const TopoDS_Shape aShape = sourceShape(aSource);
+  ASSERT_EQ(aNbFaces, Count(aShape, TopAbs_FACE));
+  const std::string aPath = outPath("impeller_acis");
+  ASSERT_TRUE(writeDocument(aSource, aPath));
+  const std::vector<quorvane::handle<DxfEnt_Body>> aRegions = bodiesOf(aPath, QRV_TYPE(DxfEnt_Region));
+  ASSERT_EQ(static_cast<size_t>(aNbFaces), aRegions.size());
+  // Each region's data, as read from the file, through our ACIS reader: one
+  // face each, the source's area together.
+  double anArea = 0.0;
+  for (const quorvane::handle<DxfEnt_Body>& aRegion : aRegions)
+  {
+    ASSERT_FALSE(aRegion->Data.IsNull());
+    EXPECT_EQ(21500, aRegion->Data->Version());
+    std::stringstream aData;
+    aRegion->Data->GetData(aData, nullptr);
+    SatControl_Reader aReader;
+    ASSERT_EQ(IFSelect_RetDone, aReader.ReadStream(aData));
+    aReader.TransferRoots();
+    const TopoDS_Shape aFace = aReader.OneShape();
+    EXPECT_EQ(1, Count(aFace, TopAbs_FACE));
+    anArea += areaOf(aFace);
+  }
+  EXPECT_NEAR(areaOf(aShape), anArea, 1e-6 * areaOf(aShape));
+  expectBodiesLoaded(judged(aPath, false, true), static_cast<size_t>(aNbFaces), 21500, 1);
   aSource->Close();
   std::remove(aPath.c_str());
 }

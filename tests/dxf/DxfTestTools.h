@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <vector>
 #include <string>
 #include <sys/wait.h>
 
@@ -165,14 +166,26 @@ namespace DxfTest
     std::map<std::string, int> Counts; //!< entities of model and paper space by type
     double FaceArea = -1.0;            //!< with faces asked: area of the face records, inserts resolved
     double FaceBox[6] = { 0, 0, 0, 0, 0, 0 }; //!< their extent, minimum corner first
+    //! With bodies asked: per 3DSOLID, REGION and BODY record, its type, the
+    //! ACIS version of its data and the faces ezdxf's ACIS loader built
+    //! (-1 when the loader refused it).
+    struct Body
+    {
+      std::string Type;
+      int Version = 0;
+      int NbFaces = -1;
+    };
+    std::vector<Body> Bodies;
     std::string Output;
   };
 
-  inline Verdict Judge(const std::string& thePath, const bool theToRecover = false, const bool theWithFaces = false)
+  inline Verdict Judge(const std::string& thePath, const bool theToRecover = false, const bool theWithFaces = false,
+                       const bool theWithBodies = false)
   {
     Verdict aVerdict;
     aVerdict.Status = Run(std::string(ZELVORA_SYSTEM_PYTHON3) + " " + ZELVORA_TEST_TOOLS + "/dxf_judge.py " + thePath
-                            + (theToRecover ? " --recover" : "") + (theWithFaces ? " --faces" : "") + " 2>&1",
+                            + (theToRecover ? " --recover" : "") + (theWithFaces ? " --faces" : "")
+                            + (theWithBodies ? " --acis" : "") + " 2>&1",
                           aVerdict.Output);
     std::istringstream aLines(aVerdict.Output);
     std::string aLine;
@@ -190,6 +203,14 @@ namespace DxfTest
           aWords >> aValue;
       else if (aName == "audit_errors")
         aWords >> aVerdict.AuditErrors;
+      else if (aName == "acis" || aName == "acis_error")
+      {
+        Verdict::Body aBody;
+        aWords >> aBody.Type >> aBody.Version;
+        if (aName == "acis")
+          aWords >> aBody.NbFaces;
+        aVerdict.Bodies.push_back(aBody);
+      }
       else
         aWords >> aVerdict.Counts[aName];
     }

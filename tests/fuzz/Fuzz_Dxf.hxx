@@ -227,7 +227,11 @@ namespace Fuzz_Dxf
     DxfControl_Controller::Init();
     ByteSource aBytes{ theData, theSize };
     static const char* const THE_VERSIONS[] = { "R12", "R14", "R2000", "R2010" };
-    Interface_Static::SetCVal("write.dxf.version", THE_VERSIONS[aBytes.Byte() % 4]);
+    const int aSettings = aBytes.Byte();
+    Interface_Static::SetCVal("write.dxf.version", THE_VERSIONS[aSettings % 4]);
+    // Solids, shells and faces as embedded ACIS bodies, or through their faces.
+    const int anAcisMode = Interface_Static::IVal("write.dxf.acis.mode");
+    Interface_Static::SetIVal("write.dxf.acis.mode", (aSettings / 4) % 2);
     const quorvane::handle<TDocStd_Document> aDocument = new TDocStd_Document("BinXCAF");
     XCAFDoc_DocumentTool::Set(aDocument->Main());
     const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(aDocument->Main());
@@ -299,6 +303,7 @@ namespace Fuzz_Dxf
     aWriter.WS()->ClearData(7);
     aDocument->Close();
     Interface_Static::SetCVal("write.dxf.version", "R14");
+    Interface_Static::SetIVal("write.dxf.acis.mode", anAcisMode);
     return aNbRecords;
   }
 }

@@ -3,7 +3,7 @@
 loader when asked), audits it and counts the entities of its model space and
 active paper space by type.
 
-  dxf_judge.py FILE [--recover] [--faces] [--curves]
+  dxf_judge.py FILE [--recover] [--faces] [--curves] [--acis]
 
 Prints "audit_errors N" and one "TYPE N" line per entity type. With --faces
 also "face_area A" and "face_box XMIN YMIN ZMIN XMAX YMAX ZMAX": the area
@@ -11,7 +11,11 @@ and extent of the TRACE, SOLID, 3DFACE and polyface-mesh faces of model
 space, block references resolved. With --curves also the segments of the
 polylines of model space, as ezdxf breaks them up: "line" and the two end
 points, "arc" and its centre, radius, start and end point, in world
-coordinates. Exits 77 when ezdxf is missing, 1 when the file does not load.
+coordinates. With --acis also, for every 3DSOLID, REGION and BODY of the
+drawing's blocks and layouts, "acis TYPE VERSION FACES": the ACIS version
+of its data and the faces of the bodies ezdxf's ACIS loader builds from
+it, or "acis_error TYPE VERSION ERROR" when the loader refuses it. Exits
+77 when ezdxf is missing, 1 when the file does not load.
 """
 import collections
 import io
@@ -50,6 +54,8 @@ def main():
         print_faces(doc)
     if "--curves" in sys.argv[2:]:
         print_polyline_curves(doc)
+    if "--acis" in sys.argv[2:]:
+        print_bodies(doc)
     return 0
 
 
@@ -65,6 +71,28 @@ def print_polyline_curves(doc):
             elif part.dxftype() == "ARC":
                 centre = OCS(part.dxf.extrusion).to_wcs(part.dxf.center)
                 print("arc", *centre, part.dxf.radius, *part.start_point, *part.end_point)
+
+
+def print_bodies(doc):
+    from ezdxf.acis import api, sab, sat
+    for block in doc.blocks:
+        for entity in block:
+            kind = entity.dxftype()
+            if kind not in ("3DSOLID", "REGION", "BODY"):
+                continue
+            data = entity.acis_data
+            try:
+                version = (sab.parse_sab(data) if isinstance(data, (bytes, bytearray)) else sat.parse_sat(data)).header.version
+            except Exception as error:  # a record the parser refuses is reported as such
+                print("acis_error", kind, 0, type(error).__name__)
+                continue
+            try:
+                faces = sum(1 for body in api.load_dxf(entity) for lump in body.lumps()
+                            for shell in lump.shells() for _ in shell.faces())
+            except Exception as error:  # the loader's refusal is the verdict
+                print("acis_error", kind, version, type(error).__name__, str(error).replace("\n", " "))
+                continue
+            print("acis", kind, version, faces)
 
 
 ESCAPE = re.compile(r"\\[Uu]\+([0-9A-Fa-f]{4})")

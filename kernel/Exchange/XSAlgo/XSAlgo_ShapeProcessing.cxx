@@ -132,7 +132,12 @@ XSAlgo_ShapeProcessing::Sequence XSAlgo_ShapeProcessing::SequenceOf(const char* 
   // the translation adds need not line up along a seam.
   if (std::strcmp(theName, "FromXT") == 0)
     return Sequence::ReadXt;
-  for (const char* aRead : {"FromSAT", "FromDXF", "FromSTEP"})
+  // Neither does ACIS store seams: its closed edges round a period start
+  // wherever their vertices are, which on the two bounds of a fillet round
+  // an axis need not be at the same angle.
+  if (std::strcmp(theName, "FromSAT") == 0)
+    return Sequence::ReadSat;
+  for (const char* aRead : {"FromDXF", "FromSTEP"})
     if (std::strcmp(theName, aRead) == 0)
       return Sequence::Read;
   for (const char* aWrite : {"ToSAT", "ToDXF"})
@@ -158,9 +163,9 @@ Standard_Boolean XSAlgo_ShapeProcessing::Perform(const TopoDS_Shape& theShape, c
   theResult = theShape;
   if (theShape.IsNull() || theSequence == Sequence::Unknown)
     return Standard_True;
-  if (theSequence == Sequence::Read || theSequence == Sequence::ReadXt)
+  if (theSequence == Sequence::Read || theSequence == Sequence::ReadXt || theSequence == Sequence::ReadSat)
   {
-    if (!fixFaces(theShape, theSequence == Sequence::ReadXt))
+    if (!fixFaces(theShape, theSequence != Sequence::Read, theSequence == Sequence::ReadXt))
       return Standard_False;
     theResult = applyContext(theShape);
     fixEdges(theResult, theSequence == Sequence::ReadXt);
@@ -180,7 +185,8 @@ Standard_Boolean XSAlgo_ShapeProcessing::isStopped() const
   return !myProgress.IsNull() && myProgress->UserBreak();
 }
 
-Standard_Boolean XSAlgo_ShapeProcessing::fixFaces(const TopoDS_Shape& theShape, const bool theToJoinStarts)
+Standard_Boolean XSAlgo_ShapeProcessing::fixFaces(const TopoDS_Shape& theShape, const bool theToJoinStarts,
+                                                  const bool theToReparametrize)
 {
   TopTools_IndexedMapOfShape aFaces;
   TopExp::MapShapes(theShape, TopAbs_FACE, aFaces);
@@ -201,7 +207,7 @@ Standard_Boolean XSAlgo_ShapeProcessing::fixFaces(const TopoDS_Shape& theShape, 
       aFix.SetPrecision(myPrecision);
       aFix.SetMaxTolerance(myMaxTol);
       aFix.SetSeamBetweenStarts(theToJoinStarts);
-      aFix.SetReparametrize(theToJoinStarts);
+      aFix.SetReparametrize(theToReparametrize);
       aFix.Perform();
     }
     if (!myProgress.IsNull())

@@ -276,6 +276,18 @@ void AcisData_QuorvaneToAcis::translateInto(const TopoDS_Shape& theShape, const 
   }
 }
 
+quorvane::handle<AcisEnt_AcisObject> AcisData_QuorvaneToAcis::Shape(const TopoDS_Shape& theShape,
+                                                                    const quorvane::handle<Transfer_FinderProcess>& theProcess)
+{
+  struct ProcessScope
+  {
+    quorvane::handle<Transfer_FinderProcess>& Held;
+    ~ProcessScope() { Held.Nullify(); }
+  } aScope{ myFinder };
+  myFinder = theProcess;
+  return Shape(theShape);
+}
+
 quorvane::handle<AcisEnt_AcisObject> AcisData_QuorvaneToAcis::Shape(const TopoDS_Shape& theShape)
 {
   myStatus = true;

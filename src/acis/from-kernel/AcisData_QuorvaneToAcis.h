@@ -65,6 +65,12 @@ public:
   //! null shape. A body is made (and listed) for every other shape, empty
   //! when nothing could be translated; what failed is in Fails().
   quorvane::handle<AcisEnt_AcisObject> Shape(const TopoDS_Shape& theShape);
+  //! Shape, with the results of theShape and its sub-shapes bound in
+  //! theProcess, where a later call finds what earlier ones made. The
+  //! process is held for the call only: a process whose model holds this
+  //! translator (a SAT model, a DXF record's embedded model) would
+  //! otherwise keep itself alive.
+  quorvane::handle<AcisEnt_AcisObject> Shape(const TopoDS_Shape& theShape, const quorvane::handle<Transfer_FinderProcess>& theProcess);
 
   void AppendInList(const quorvane::handle<AcisEnt_HSequenceOfAcisObject>& theList,
                     const quorvane::handle<AcisEnt_AcisObject>& theObject) const;

@@ -3,6 +3,8 @@
 #include "DxfData.h"
 #include "DxfData_MakePolyline.h"
 #include "DxfData_TransferContext.h"
+#include "DxfEnt_Body.h"
+#include "DxfSat_MakeBody.h"
 #include "DxfEnt_Line.h"
 
 #include <BRepBndLib.hxx>
@@ -133,10 +135,19 @@ quorvane::handle<DxfSection_Object> DxfData_MakeFace::TranslateShape(const quorv
                                                                      const TopoDS_Shape& theShape)
 {
   theContext->StatusWord = 0;
-  // Embedded ACIS regions need a writer of ACIS data this build lacks: faces
-  // go out as plain entities whatever write.dxf.acis.mode says.
+  // Faces without surface (meshes) have no ACIS form: they are polyface
+  // meshes whatever write.dxf.acis.mode says. A face the ACIS translation
+  // cannot write whole goes out as plain entities too.
   quorvane::handle<DxfSection_Object> aRecord;
-  if (!theShape.IsNull() && theShape.ShapeType() == TopAbs_FACE && !BRep_Tool::Surface(TopoDS::Face(theShape)).IsNull())
+  const bool hasSurface =
+    !theShape.IsNull() && theShape.ShapeType() == TopAbs_FACE && !BRep_Tool::Surface(TopoDS::Face(theShape)).IsNull();
+  if (hasSurface && Interface_Static::IVal("write.dxf.acis.mode") != 0)
+  {
+    aRecord = DxfSat_MakeBody::Embed(theContext, theShape, new DxfEnt_Region());
+    if (!aRecord.IsNull())
+      return aRecord;
+  }
+  if (hasSurface)
     aRecord = quorvane::handle<DxfData_MakeObject>(new DxfData_MakeTrace())->TranslateShape(theContext, theShape);
   if (aRecord.IsNull())
     aRecord = quorvane::handle<DxfData_MakeObject>(new DxfData_MakePolyline())->TranslateShape(theContext, theShape);

@@ -3,7 +3,9 @@
 
 #include "DxfData_MakeObject.h"
 
-//! Writes a face (or a surface, as the face of its bounds): a TRACE when it
+//! Writes a face (or a surface, as the face of its bounds). With
+//! write.dxf.acis.mode On, a face on a surface is a REGION holding it as
+//! embedded ACIS data; otherwise, or when ACIS cannot hold it whole: a TRACE when it
 //! is a planar triangle or quadrilateral of straight edges without holes, a
 //! 3DFACE when it is such a polygon on a B-spline surface that its corners'
 //! bilinear patch follows within the write deflection, a polyface mesh

@@ -1,5 +1,7 @@
 #include "DxfSat.h"
 
+#include "DxfSat_MakeBody.h"
+
 #include <Interface_Static.hxx>
 
 #include <mutex>
@@ -16,7 +18,9 @@ void DxfSat::DeclareSwitch(const char* theFamily, const char* theName)
 void DxfSat::Init()
 {
   static std::once_flag THE_ONCE;
-  // Solids and shells have no writer of embedded ACIS data in this build:
-  // they go out through their faces, so only the switch is declared.
-  std::call_once(THE_ONCE, []() { DeclareSwitch("XSTEP", "write.dxf.acis.mode"); });
+  std::call_once(THE_ONCE, []() {
+    DxfData_MakeObject::RegisterTool(TopAbs_SOLID, new DxfSat_MakeBody());
+    DxfData_MakeObject::RegisterTool(TopAbs_SHELL, new DxfSat_MakeBody());
+    DeclareSwitch("XSTEP", "write.dxf.acis.mode");
+  });
 }
