@@ -205,6 +205,44 @@ TEST(XtBlend, FilletIsTheTorusReversedInUUnlessTheSpineRunsMinus)
   }
 }
 
+// Where no ball rolls between contacts (two parallel plates put them on
+// one line through the spine; without supports there are none) the blend
+// is the last resort's tube: a full circle of the radius about the spine,
+// V the spine's range, not reversed in U.
+TEST(XtBlend, NoBallBetweenContactsGivesTheTube)
+{
+  for (const quorvane::handle<XtGeom_BlendedEdge>& aBlend :
+       { blend(plane(gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 1), gp_XYZ(1, 0, 0)),
+               plane(gp_XYZ(0, 0, 6), gp_XYZ(0, 0, -1), gp_XYZ(1, 0, 0)), circle(3.0, 13.0), 3.0, 3.0),
+         blend(nullptr, nullptr, circle(3.0, 13.0), 3.0, 3.0) })
+  {
+    SCOPED_TRACE(aBlend->surface->Value(1).IsNull() ? "no supports" : "parallel plates");
+    const Translation aT(aBlend);
+    ASSERT_FALSE(aT.Surface.IsNull());
+    EXPECT_FALSE(aT.IsReversedInU(aBlend));
+    double aU1, aU2, aV1, aV2;
+    aT.Surface->Bounds(aU1, aU2, aV1, aV2);
+    EXPECT_NEAR(0.0, aV1, 1e-12);
+    EXPECT_NEAR(2.0 * M_PI, aV2, 1e-12);
+    double anOff = 0.0, aZLow = 1e100, aZHigh = -1e100, aRhoLow = 1e100, aRhoHigh = -1e100;
+    for (int i = 0; i <= 40; ++i)
+      for (int j = 0; j <= 40; ++j)
+      {
+        const gp_Pnt p = aT.Surface->Value(aU1 + (aU2 - aU1) * i / 40, aV1 + (aV2 - aV1) * j / 40);
+        const double aRho = std::hypot(p.X(), p.Y());
+        anOff = std::max(anOff, std::abs(std::hypot(aRho - 13.0, p.Z() - 3.0) - 3.0));
+        aZLow = std::min(aZLow, p.Z()), aZHigh = std::max(aZHigh, p.Z());
+        aRhoLow = std::min(aRhoLow, aRho), aRhoHigh = std::max(aRhoHigh, aRho);
+      }
+    // The whole torus: every side of the tube is reached.
+    EXPECT_LE(anOff, 1e-6);
+    EXPECT_NEAR(0.0, aZLow, 1e-3);
+    EXPECT_NEAR(6.0, aZHigh, 1e-3);
+    EXPECT_NEAR(10.0, aRhoLow, 1e-3);
+    EXPECT_NEAR(16.0, aRhoHigh, 1e-3);
+  }
+}
+
 TEST(XtBlend, StoredRadiiCountByTheirSize)
 {
   // The sign of a stored radius tells the side; the ball's radius is its size.
@@ -234,7 +272,6 @@ TEST(XtBlend, BadRadiiSpinesAndSupportsGiveNoSurface)
     { "no spine", blend(aPlate, cylinder(10.0), nullptr, 3.0, 3.0) },
     { "a spine of radius 0", blend(aPlate, cylinder(10.0), circle(3.0, 0.0), 3.0, 3.0) },
     { "one radius stored", aShortRange },
-    { "no supports", blend(nullptr, nullptr, circle(3.0, 13.0), 3.0, 3.0) },
     { "a straight spine with a support missing", blend(aPlate, nullptr, line(gp_XYZ(0, 0, 3), gp_XYZ(1, 0, 0)), 3.0, 3.0) },
     { "two parallel planes: contacts on one line through the spine",
       blend(aPlate, plane(gp_XYZ(0, 0, 6), gp_XYZ(0, 0, -1), gp_XYZ(1, 0, 0)), line(gp_XYZ(0, 0, 3), gp_XYZ(1, 0, 0)),
