@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <ShapeBuild_ReShape.hxx>
+#include <Geom_Surface.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <TopoDS_Face.hxx>
@@ -44,6 +45,9 @@ public:
   //! round the period without one (DONE1): two such wires are joined by it;
   //! a single one is closed up to the surface's pole on the face's side (a
   //! cone's apex, a sphere's pole) by the seam and a degenerated edge there.
+  //! On a surface periodic in v only (a blend along a closed spine), two
+  //! wires round the v period are joined by a seam along the iso-line of v
+  //! through a vertex of each; one such wire, or more than two, FAIL1.
   //! FAIL1 when there is no pole on that side or more than two such wires,
   //! or (see SetSeamBetweenStarts) when two wires pass no common u.
   Standard_Boolean FixMissingSeam();
@@ -59,6 +63,8 @@ public:
 private:
   //! Replaces the face by a copy holding theChildren (as they sit in it).
   void replaceFace(const std::vector<TopoDS_Shape>& theChildren);
+  //! FixMissingSeam on theSurface, periodic in v only.
+  Standard_Boolean joinRoundVPeriod(const quorvane::handle<Geom_Surface>& theSurface);
   //! FixMissingSeam for the single wire theRound (its u run theDeltaU, its
   //! mean v theV) with theKept the other children of the face.
   Standard_Boolean closeAtPole(std::vector<TopoDS_Shape>& theKept,
