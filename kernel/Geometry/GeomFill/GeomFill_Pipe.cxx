@@ -31,6 +31,14 @@ namespace
            && !Precision::IsInfinite(aLast) && aFirst < aLast;
   }
 
+  //! A contact curve: bounded, or unbounded both ways and read at the
+  //! path's parameter.
+  bool isReadable(const quorvane::handle<Geom_Curve>& theCurve)
+  {
+    const double aFirst = theCurve->FirstParameter(), aLast = theCurve->LastParameter();
+    return isBounded(theCurve) || (Precision::IsInfinite(aFirst) && Precision::IsInfinite(aLast) && aFirst < aLast);
+  }
+
   //! A bounded path whose length is no more than the confusion distance
   //! sweeps nothing.
   bool hasNoLength(const quorvane::handle<Geom_Curve>& thePath)
@@ -481,9 +489,14 @@ namespace
     }
 
   protected:
-    gp_Pnt contact(const GeomAdaptor_Curve& theCurve, const double theFraction) const
+    //! The contact at the fraction of the curve's range; an unbounded
+    //! curve (a line rebuilt from a projection) shares the path's
+    //! parameter.
+    gp_Pnt contact(const GeomAdaptor_Curve& theCurve, const double theParam, const double theFraction) const
     {
       const double aFirst = theCurve.FirstParameter(), aLast = theCurve.LastParameter();
+      if (Precision::IsInfinite(aFirst) || Precision::IsInfinite(aLast))
+        return theCurve.Value(theParam);
       return theCurve.Value(aFirst + (aLast - aFirst) * theFraction);
     }
 
@@ -493,7 +506,7 @@ namespace
     {
       const double aFraction = (theParam - myFirst) / (myLast - myFirst);
       const gp_Pnt aP = myPath->Value(theParam);
-      const gp_Vec aA(aP, contact(myCurve1, aFraction)), aB(aP, contact(myCurve2, aFraction));
+      const gp_Vec aA(aP, contact(myCurve1, theParam, aFraction)), aB(aP, contact(myCurve2, theParam, aFraction));
       const double aScale = std::max(myRadius, std::max(aA.Magnitude(), aB.Magnitude()));
       const gp_Vec aN = aA.Crossed(aB);
       if (!(aA.Magnitude() > 1.0e-9 * aScale) || !(aB.Magnitude() > 1.0e-9 * aScale)
@@ -627,7 +640,7 @@ void GeomFill_Pipe::Perform(const Standard_Real theTol, const Standard_Boolean t
   if (myKind == Kind::RollingBall)
   {
     if (myCurve1.IsNull() || myCurve2.IsNull() || thePolynomial || !std::isfinite(myRadius) || !(myRadius > 0.0)
-        || !isBounded(myPath) || !isBounded(myCurve1) || !isBounded(myCurve2) || hasNoLength(myPath))
+        || !isBounded(myPath) || !isReadable(myCurve1) || !isReadable(myCurve2) || hasNoLength(myPath))
       return;
     aLaw = new RollingBall(myPath, myCurve1, myCurve2, myRadius);
   }

@@ -39,15 +39,17 @@
 //!   first to the ray towards the second, the shorter way (less than half a
 //!   turn). The contact points are taken at the fraction of their curves'
 //!   ranges at which P is in the path's range, so contact curves that share
-//!   the path's range are read at the path's parameter. A B-spline surface.
+//!   the path's range are read at the path's parameter; contact curves
+//!   unbounded both ways (whole lines) are read at the path's parameter.
+//!   A B-spline surface.
 //!
 //! B-spline pipes are sweeps approximated by Approx_SweepApproximation
 //! within the tolerance given; sections are one rational span of degree 6
 //! (the rolling ball) or the section's own B-spline form. Not done, without
 //! a surface: null curves, a radius that is not positive or not finite, a
-//! path without a bounded range (other than a line), a path or contact
-//! points where the section has no plane (contact points at P or on one
-//! line through it), a section without a B-spline form, a polynomial surface
+//! path without a bounded range (other than a line), contact curves
+//! unbounded at one end only, a path or contact points where the section
+//! has no plane (contact points at P or on one line through it), a section without a B-spline form, a polynomial surface
 //! asked of a rational section, a frame that cannot be made somewhere (no
 //! curvature for Frenet, a guide point on the path's tangent), a guided
 //! section asked to rotate (not built), or an approximation that misses
