@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace
@@ -422,16 +423,27 @@ Standard_Boolean ShapeFix_Face::FixMissingSeam()
   const TopoDS_Vertex aVLow = ShapeAnalysis_Edge::FirstVertex(aWires[0].Data->Edge(1));
   const TopoDS_Vertex aVHigh = ShapeAnalysis_Edge::FirstVertex(aWires[1].Data->Edge(1));
   const Standard_Real aTol = std::max({myPrecision, BRep_Tool::Tolerance(aVLow), BRep_Tool::Tolerance(aVHigh)});
+  return joinBySeam(aKept, aWires[0].Data, aWires[1].Data, anInverse, [&]() {
+    return seamEdge(aSurface, aForward, aLow.X(), aV1, aU2, aV2, aPeriod, aVLow, aVHigh, aTol);
+  });
+}
+
+Standard_Boolean ShapeFix_Face::joinBySeam(std::vector<TopoDS_Shape>& theKept,
+                                           const quorvane::handle<ShapeExtend_WireData>& theLower,
+                                           const quorvane::handle<ShapeExtend_WireData>& theUpper,
+                                           const TopLoc_Location& theInverse,
+                                           const std::function<TopoDS_Edge()>& theMakeSeam)
+{
   try
   {
-    const TopoDS_Edge aSeam = seamEdge(aSurface, aForward, aLow.X(), aV1, aU2, aV2, aPeriod, aVLow, aVHigh, aTol);
+    const TopoDS_Edge aSeam = theMakeSeam();
     quorvane::handle<ShapeExtend_WireData> aJoined = new ShapeExtend_WireData();
-    aJoined->Add(aWires[0].Data->Wire());
+    aJoined->Add(theLower->Wire());
     aJoined->Add(aSeam);
-    aJoined->Add(aWires[1].Data->Wire());
+    aJoined->Add(theUpper->Wire());
     aJoined->Add(TopoDS::Edge(aSeam.Reversed()));
-    aKept.insert(aKept.begin(), aJoined->Wire().Moved(anInverse));
-    replaceFace(aKept);
+    theKept.insert(theKept.begin(), aJoined->Wire().Moved(theInverse));
+    replaceFace(theKept);
   }
   catch (const Standard_Failure&)
   {
@@ -531,8 +543,7 @@ Standard_Boolean ShapeFix_Face::joinRoundVPeriod(const quorvane::handle<Geom_Sur
   const TopoDS_Vertex aVLow = ShapeAnalysis_Edge::FirstVertex(aWires[0].Data->Edge(1));
   const TopoDS_Vertex aVHigh = ShapeAnalysis_Edge::FirstVertex(aWires[1].Data->Edge(1));
   const Standard_Real aTol = std::max({myPrecision, BRep_Tool::Tolerance(aVLow), BRep_Tool::Tolerance(aVHigh)});
-  try
-  {
+  return joinBySeam(aKept, aWires[0].Data, aWires[1].Data, anInverse, [&]() {
     // Along the iso-line of v from the lower wire to the upper one: at
     // the period's start going across, at its end coming back.
     BRep_Builder aBuilder;
@@ -545,21 +556,8 @@ Standard_Boolean ShapeFix_Face::joinRoundVPeriod(const quorvane::handle<Geom_Sur
                         new Geom2d_Line(gp_Pnt2d(0.0, aVSeam + aPeriod), anAcross), aForward, aTol);
     aBuilder.Range(aSeam, aForward, aLow.X(), aHigh.X());
     aBuilder.Range(aSeam, aLow.X(), aHigh.X());
-    quorvane::handle<ShapeExtend_WireData> aJoined = new ShapeExtend_WireData();
-    aJoined->Add(aWires[0].Data->Wire());
-    aJoined->Add(aSeam);
-    aJoined->Add(aWires[1].Data->Wire());
-    aJoined->Add(TopoDS::Edge(aSeam.Reversed()));
-    aKept.insert(aKept.begin(), aJoined->Wire().Moved(anInverse));
-    replaceFace(aKept);
-  }
-  catch (const Standard_Failure&)
-  {
-    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
-    return Standard_False;
-  }
-  myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
-  return Standard_True;
+    return aSeam;
+  });
 }
 
 Standard_Boolean ShapeFix_Face::closeAtPole(std::vector<TopoDS_Shape>& theKept,

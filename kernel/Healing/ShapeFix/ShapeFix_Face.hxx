@@ -1,12 +1,14 @@
 #ifndef ShapeFix_Face_HeaderFile
 #define ShapeFix_Face_HeaderFile
 
+#include <functional>
 #include <vector>
 
 #include <ShapeBuild_ReShape.hxx>
 #include <Geom_Surface.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <ShapeExtend_WireData.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 
 //! Fixes of one face: its wires' orientation, missing seams and wires.
@@ -63,6 +65,12 @@ public:
 private:
   //! Replaces the face by a copy holding theChildren (as they sit in it).
   void replaceFace(const std::vector<TopoDS_Shape>& theChildren);
+  //! Joins theLower and theUpper, two wires round a period, by the seam
+  //! theMakeSeam makes (going from theLower's end to theUpper's start)
+  //! into the face's first wire: DONE1, or FAIL1 on a kernel failure.
+  Standard_Boolean joinBySeam(std::vector<TopoDS_Shape>& theKept, const quorvane::handle<ShapeExtend_WireData>& theLower,
+                              const quorvane::handle<ShapeExtend_WireData>& theUpper, const TopLoc_Location& theInverse,
+                              const std::function<TopoDS_Edge()>& theMakeSeam);
   //! FixMissingSeam on theSurface, periodic in v only.
   Standard_Boolean joinRoundVPeriod(const quorvane::handle<Geom_Surface>& theSurface);
   //! FixMissingSeam for the single wire theRound (its u run theDeltaU, its

@@ -7,7 +7,6 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
-#include <BRepGProp_Vinert.hxx>
 #include <BRepOffsetAPI_MakePipe.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
@@ -23,19 +22,6 @@ namespace
   TopoDS_Wire wireOf(const quorvane::handle<Geom_Curve>& theCurve, const double theFirst, const double theLast)
   {
     return BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(theCurve, theFirst, theLast).Edge()).Wire();
-  }
-
-  //! The volume the faces of theShape enclose, from the origin.
-  double volumeOf(const TopoDS_Shape& theShape)
-  {
-    double aVolume = 0.0;
-    for (TopExp_Explorer anExp(theShape, TopAbs_FACE); anExp.More(); anExp.Next())
-    {
-      BRepGProp_Face aFace(TopoDS::Face(anExp.Current()));
-      BRepGProp_Domain aDomain(TopoDS::Face(anExp.Current()));
-      aVolume += BRepGProp_Vinert(aFace, aDomain, gp_Pnt()).Mass();
-    }
-    return aVolume;
   }
 }
 
@@ -75,7 +61,7 @@ TEST(BRepOffsetAPIMakePipe, CircleAlongLinesAndCirclesByPappus)
     EXPECT_NEAR(aRow.Area, FaceAreas(aShape), 1e-6 * aRow.Area);
     // Only a closed tube bounds its volume alone.
     if (std::string(aRow.Name) == "circle: the torus")
-      EXPECT_NEAR(aRow.Volume, std::abs(volumeOf(aShape)), 1e-6 * aRow.Volume);
+      EXPECT_NEAR(aRow.Volume, std::abs(FaceVolumes(aShape)), 1e-6 * aRow.Volume);
   }
 }
 
