@@ -1,8 +1,10 @@
 // Rolling-ball blends of XT files built in memory: the cylinder or cone
 // about a straight spine between two planes; the torus of a fillet between
 // a plane and a cylinder, reversed in U (and so recorded) unless the spine
-// runs "-", its V the spine's range; radii from the larger stored one; no
-// surface, and no crash, from bad radii, spines and supports.
+// runs "-", its V the spine's range; straight spines trimmed to their
+// limits and supports of radius 0 rolled on as the quarter cylinder; the
+// tube where no ball rolls between contacts; radii from the larger stored
+// one; no surface, and no crash, from bad radii, spines and supports.
 #include "SanitizerTestTools.h"
 #include <XtToGeom_MakeBlendedEdge.h>
 #include <XtToGeom_MakeSurface.h>
@@ -13,6 +15,7 @@
 #include <XtGeom_BlendedEdge.h>
 #include <XtGeom_Circle.h>
 #include <XtGeom_Cylinder.h>
+#include <XtGeom_Limit.h>
 #include <XtGeom_Line.h>
 #include <XtGeom_Plane.h>
 
@@ -24,6 +27,7 @@
 #include <Geom_TrimmedCurve.hxx>
 #include <Interface_Check.hxx>
 #include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_HArray1OfXYZ.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <Transfer_MapContainer.hxx>
 #include <Transfer_TransientProcess.hxx>
@@ -123,6 +127,14 @@ namespace
                  theR1, theR2);
   }
 
+  quorvane::handle<XtGeom_Limit> limit(const gp_XYZ& theP)
+  {
+    quorvane::handle<XtGeom_Limit> aLimit = new XtGeom_Limit();
+    aLimit->hvec = new TColgp_HArray1OfXYZ(1, 1);
+    aLimit->hvec->SetValue(1, theP * MM);
+    return aLimit;
+  }
+
   //! How far theP lies from the fillet's torus and from the slab between
   //! the plate and the ball's centre. Along the tube, where it touches the
   //! plate, a contact off the plate by e runs sqrt(6 e) past the circle of
@@ -206,6 +218,84 @@ TEST(XtBlend, FilletIsTheTorusReversedInUUnlessTheSpineRunsMinus)
   }
 }
 
+// Where no ball rolls between contacts (two parallel plates put them on
+// one line through the spine; without supports there are none) the blend
+// is the last resort's tube: a full circle of the radius about the spine,
+// V the spine's range, not reversed in U.
+TEST(XtBlend, NoBallBetweenContactsGivesTheTube)
+{
+  for (const quorvane::handle<XtGeom_BlendedEdge>& aBlend :
+       { blend(plane(gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 1), gp_XYZ(1, 0, 0)),
+               plane(gp_XYZ(0, 0, 6), gp_XYZ(0, 0, -1), gp_XYZ(1, 0, 0)), circle(3.0, 13.0), 3.0, 3.0),
+         blend(nullptr, nullptr, circle(3.0, 13.0), 3.0, 3.0) })
+  {
+    SCOPED_TRACE(aBlend->surface->Value(1).IsNull() ? "no supports" : "parallel plates");
+    const Translation aT(aBlend);
+    ASSERT_FALSE(aT.Surface.IsNull());
+    EXPECT_FALSE(aT.IsReversedInU(aBlend));
+    double aU1, aU2, aV1, aV2;
+    aT.Surface->Bounds(aU1, aU2, aV1, aV2);
+    EXPECT_NEAR(0.0, aV1, 1e-12);
+    EXPECT_NEAR(2.0 * M_PI, aV2, 1e-12);
+    double anOff = 0.0, aZLow = 1e100, aZHigh = -1e100, aRhoLow = 1e100, aRhoHigh = -1e100;
+    for (int i = 0; i <= 40; ++i)
+      for (int j = 0; j <= 40; ++j)
+      {
+        const gp_Pnt p = aT.Surface->Value(aU1 + (aU2 - aU1) * i / 40, aV1 + (aV2 - aV1) * j / 40);
+        const double aRho = std::hypot(p.X(), p.Y());
+        anOff = std::max(anOff, std::abs(std::hypot(aRho - 13.0, p.Z() - 3.0) - 3.0));
+        aZLow = std::min(aZLow, p.Z()), aZHigh = std::max(aZHigh, p.Z());
+        aRhoLow = std::min(aRhoLow, aRho), aRhoHigh = std::max(aRhoHigh, aRho);
+      }
+    // The whole torus: every side of the tube is reached.
+    EXPECT_LE(anOff, 1e-6);
+    EXPECT_NEAR(0.0, aZLow, 1e-3);
+    EXPECT_NEAR(6.0, aZHigh, 1e-3);
+    EXPECT_NEAR(10.0, aRhoLow, 1e-3);
+    EXPECT_NEAR(16.0, aRhoHigh, 1e-3);
+  }
+}
+
+// A straight spine with both limits is trimmed to them and blended by the
+// rolling ball, not the circle: between the planes y = 0 and z = 0 of
+// radius 2, and between the plane z = 0 and a support that is a blend of
+// radius 0 (the ball touches that blend's spine, the edge y = 0, z = 2).
+// Both give the quarter cylinder about the spine from x = 1 to 9, V the
+// trimmed spine's range, reversed in U.
+TEST(XtBlend, LimitsAndZeroRadiusSupportsGiveTheQuarterCylinder)
+{
+  const auto aFloor = plane(gp_XYZ(0, 0, 0), gp_XYZ(0, 0, 1), gp_XYZ(1, 0, 0));
+  const auto aWall = plane(gp_XYZ(0, 0, 0), gp_XYZ(0, 1, 0), gp_XYZ(1, 0, 0));
+  const quorvane::handle<XtGeom_BlendedEdge> aSharp =
+    blend(nullptr, nullptr, line(gp_XYZ(0, 0, 2), gp_XYZ(1, 0, 0)), 0.0, 0.0);
+  for (const bool isSharp : { false, true })
+  {
+    SCOPED_TRACE(isSharp ? "zero-radius support" : "two planes");
+    const quorvane::handle<XtGeom_BlendedEdge> aBlend =
+      isSharp ? blend(aFloor, aSharp, line(gp_XYZ(0, 2, 2), gp_XYZ(1, 0, 0)), 2.0, 2.0)
+              : blend(aFloor, aWall, line(gp_XYZ(0, 2, 2), gp_XYZ(1, 0, 0)), 2.0, 2.0);
+    aBlend->start = limit(gp_XYZ(1, 2, 2));
+    aBlend->end = limit(gp_XYZ(9, 2, 2));
+    const Translation aT(aBlend);
+    ASSERT_FALSE(aT.Surface.IsNull());
+    EXPECT_TRUE(aT.IsReversedInU(aBlend));
+    double aU1, aU2, aV1, aV2;
+    aT.Surface->Bounds(aU1, aU2, aV1, aV2);
+    EXPECT_NEAR(1.0, aV1, 1e-9);
+    EXPECT_NEAR(9.0, aV2, 1e-9);
+    double anOff = 0.0;
+    for (int i = 0; i <= 20; ++i)
+      for (int j = 0; j <= 20; ++j)
+      {
+        const gp_Pnt p = aT.Surface->Value(aU1 + (aU2 - aU1) * i / 20, aV1 + (aV2 - aV1) * j / 20);
+        // On the cylinder, in the quarter facing the corner, at x = v.
+        anOff = std::max({ anOff, std::abs(std::hypot(p.Y() - 2.0, p.Z() - 2.0) - 2.0), std::max(0.0, p.Y() - 2.0),
+                           std::max(0.0, p.Z() - 2.0), std::abs(p.X() - (aV1 + (aV2 - aV1) * j / 20)) });
+      }
+    EXPECT_LE(anOff, 1e-6);
+  }
+}
+
 TEST(XtBlend, StoredRadiiCountByTheirSize)
 {
   // The sign of a stored radius tells the side; the ball's radius is its size.
@@ -235,7 +325,6 @@ TEST(XtBlend, BadRadiiSpinesAndSupportsGiveNoSurface)
     { "no spine", blend(aPlate, cylinder(10.0), nullptr, 3.0, 3.0) },
     { "a spine of radius 0", blend(aPlate, cylinder(10.0), circle(3.0, 0.0), 3.0, 3.0) },
     { "one radius stored", aShortRange },
-    { "no supports", blend(nullptr, nullptr, circle(3.0, 13.0), 3.0, 3.0) },
     { "a straight spine with a support missing", blend(aPlate, nullptr, line(gp_XYZ(0, 0, 3), gp_XYZ(1, 0, 0)), 3.0, 3.0) },
     { "two parallel planes: contacts on one line through the spine",
       blend(aPlate, plane(gp_XYZ(0, 0, 6), gp_XYZ(0, 0, -1), gp_XYZ(1, 0, 0)), line(gp_XYZ(0, 0, 3), gp_XYZ(1, 0, 0)),

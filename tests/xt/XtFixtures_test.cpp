@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Files, XtFixtures,
                          testing::Values("box", "cylinder", "cone", "sphere", "sphere_hole", "torus", "torus_apple", "torus_lemon",
                                          "bsurface", "offset", "swept", "spun", "sp_plane_cylinder", "sp_cone", "sp_torus", "sp_spun", "sp_offset",
                                          "trimmed", "assembly", "block", "attributes", "cross_hole_3", "cross_hole_24",
-                                         "cross_hole_200", "blend_box"),
+                                         "cross_hole_200", "blend_box", "blend_fillet"),
                          [](const testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
 
 // A box placed twice in a sub-assembly that the root assembly places: one

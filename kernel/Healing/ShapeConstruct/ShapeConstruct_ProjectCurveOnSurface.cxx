@@ -146,7 +146,34 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       !quorvane::handle<Geom_Line>::DownCast(aBasis).IsNull() && !quorvane::handle<Geom_Plane>::DownCast(aSurface).IsNull();
 
     quorvane::handle<Geom2d_Curve> aBest;
-    Standard_Real aBestGap = RealLast();
+    Standard_Real aBestGap = RealLast(), aBestFitError = RealLast();
+    bool isBestFit = false;
+    // Whether the curve stands off the surface at the samples, by more
+    // than half the precision (a curve on it, within its tolerance, shows
+    // the fit's error in its distance).
+    const Standard_Real anOffDistance = std::max(THE_DEFAULT_PRECISION, 0.5 * myPreci);
+    const auto isOffSurface = [&](const std::vector<Standard_Real>& theT, const std::vector<gp_Pnt2d>& theUV,
+                                  const quorvane::handle<Geom_Curve>& theC) {
+      for (size_t i = 0; i < theT.size(); ++i)
+        if (mySurf->Value(theUV[i].X(), theUV[i].Y()).Distance(theC->Value(theT[i])) > anOffDistance)
+          return true;
+      return false;
+    };
+    // The largest distance, on the surface, between the fit and the
+    // projections of the curve's points half-way between the samples.
+    const auto fitError = [&](const quorvane::handle<Geom2d_Curve>& theFit, const std::vector<Standard_Real>& theT,
+                              const std::vector<gp_Pnt2d>& theUV, const quorvane::handle<Geom_Curve>& theC) {
+      Standard_Real anError = 0.0;
+      for (size_t i = 0; i + 1 < theT.size(); ++i)
+      {
+        const Standard_Real aTm = 0.5 * (theT[i] + theT[i + 1]);
+        const gp_Pnt2d aProj = mySurf->NextValueOfUV(theUV[i], theC->Value(aTm), myPreci);
+        const gp_Pnt2d aFit = theFit->Value(aTm);
+        const Standard_Real aD = mySurf->Value(aFit.X(), aFit.Y()).Distance(mySurf->Value(aProj.X(), aProj.Y()));
+        anError = std::isfinite(aD) ? std::max(anError, aD) : RealLast();
+      }
+      return anError;
+    };
     // Samples as projected, before the poles are settled: each try keeps
     // those of the one before (the same parameters) and adds the middles.
     std::vector<Standard_Real> aT;
@@ -220,12 +247,22 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
         const Standard_Real aD = mySurf->Value(aP.X(), aP.Y()).Distance(theC3D->Value(aTi));
         aGap = std::isfinite(aD) ? std::max(aGap, aD) : RealLast();
       }
-      if (aGap < aBestGap)
+      // A curve that runs off the surface (an offset curve projected onto
+      // its basis) hides the fit's own error in its distance: the fit is
+      // then measured against the projections between the samples too.
+      const Standard_Real aFitError = isOffSurface(aT, aProjected, theC3D)
+                                        ? fitError(aCurve, aT, aUV, theC3D)
+                                        : 0.0;
+      const bool isFit = aFitError <= THE_DEFAULT_PRECISION;
+      const bool isBetter = isFit != isBestFit ? isFit : (isFit ? aGap < aBestGap : aFitError < aBestFitError);
+      if (aBest.IsNull() || isBetter)
       {
+        isBestFit = isFit;
+        aBestFitError = aFitError;
         aBestGap = aGap;
         aBest = aCurve;
       }
-      if (aBestGap <= myPreci || isFinal)
+      if ((isBestFit && aBestGap <= myPreci) || isFinal)
         break;
     }
     if (aBest.IsNull() || !(aBestGap < RealLast()))

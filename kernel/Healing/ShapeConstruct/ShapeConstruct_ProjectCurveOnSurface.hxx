@@ -10,7 +10,11 @@
 //! The pcurve of a 3D curve on a surface: points of the curve inverted in
 //! order (ShapeAnalysis_Surface::NextValueOfUV, so seams are not jumped),
 //! lines and iso lines recognised, others interpolated; the result stays
-//! within the precision of the curve (checked at the samples).
+//! within the precision of the curve (checked at the samples). A curve
+//! that runs off the surface by more than half the precision (an offset
+//! curve projected onto its basis) hides the fit's own error in its
+//! distance: its samples are then doubled (up to 4,096) until the fit
+//! also lies within 1e-7 of the projections half-way between them.
 class ShapeConstruct_ProjectCurveOnSurface : public Standard_Transient
 {
   QRV_DEFINE_RTTI(ShapeConstruct_ProjectCurveOnSurface, Standard_Transient)

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace
@@ -308,6 +309,8 @@ Standard_Boolean ShapeFix_Face::FixMissingSeam()
 {
   myStatus = 0;
   const quorvane::handle<Geom_Surface> aSurface = myFace.IsNull() ? nullptr : BRep_Tool::Surface(myFace);
+  if (!aSurface.IsNull() && !aSurface->IsUPeriodic() && aSurface->IsVPeriodic())
+    return joinRoundVPeriod(aSurface);
   if (aSurface.IsNull() || !aSurface->IsUPeriodic())
     return Standard_False;
   const TopoDS_Face aForward = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
@@ -420,16 +423,27 @@ Standard_Boolean ShapeFix_Face::FixMissingSeam()
   const TopoDS_Vertex aVLow = ShapeAnalysis_Edge::FirstVertex(aWires[0].Data->Edge(1));
   const TopoDS_Vertex aVHigh = ShapeAnalysis_Edge::FirstVertex(aWires[1].Data->Edge(1));
   const Standard_Real aTol = std::max({myPrecision, BRep_Tool::Tolerance(aVLow), BRep_Tool::Tolerance(aVHigh)});
+  return joinBySeam(aKept, aWires[0].Data, aWires[1].Data, anInverse, [&]() {
+    return seamEdge(aSurface, aForward, aLow.X(), aV1, aU2, aV2, aPeriod, aVLow, aVHigh, aTol);
+  });
+}
+
+Standard_Boolean ShapeFix_Face::joinBySeam(std::vector<TopoDS_Shape>& theKept,
+                                           const quorvane::handle<ShapeExtend_WireData>& theLower,
+                                           const quorvane::handle<ShapeExtend_WireData>& theUpper,
+                                           const TopLoc_Location& theInverse,
+                                           const std::function<TopoDS_Edge()>& theMakeSeam)
+{
   try
   {
-    const TopoDS_Edge aSeam = seamEdge(aSurface, aForward, aLow.X(), aV1, aU2, aV2, aPeriod, aVLow, aVHigh, aTol);
+    const TopoDS_Edge aSeam = theMakeSeam();
     quorvane::handle<ShapeExtend_WireData> aJoined = new ShapeExtend_WireData();
-    aJoined->Add(aWires[0].Data->Wire());
+    aJoined->Add(theLower->Wire());
     aJoined->Add(aSeam);
-    aJoined->Add(aWires[1].Data->Wire());
+    aJoined->Add(theUpper->Wire());
     aJoined->Add(TopoDS::Edge(aSeam.Reversed()));
-    aKept.insert(aKept.begin(), aJoined->Wire().Moved(anInverse));
-    replaceFace(aKept);
+    theKept.insert(theKept.begin(), aJoined->Wire().Moved(theInverse));
+    replaceFace(theKept);
   }
   catch (const Standard_Failure&)
   {
@@ -438,6 +452,112 @@ Standard_Boolean ShapeFix_Face::FixMissingSeam()
   }
   myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE1);
   return Standard_True;
+}
+
+Standard_Boolean ShapeFix_Face::joinRoundVPeriod(const quorvane::handle<Geom_Surface>& theSurface)
+{
+  const TopoDS_Face aForward = TopoDS::Face(myFace.Oriented(TopAbs_FORWARD));
+  const TopLoc_Location anInverse = aForward.Location().Inverted();
+  std::vector<TopoDS_Shape> aKept;
+  struct Round
+  {
+    quorvane::handle<ShapeExtend_WireData> Data;
+    Standard_Real U = 0.0, DeltaV = 0.0;
+  };
+  std::vector<Round> aWires;
+  for (TopoDS_Iterator anIt(aForward.Located(TopLoc_Location()), Standard_False, Standard_False); anIt.More();
+       anIt.Next())
+  {
+    Standard_Real anArea = 0.0;
+    const TopoDS_Shape aPlaced = anIt.Value().Moved(aForward.Location());
+    if (anIt.Value().ShapeType() != TopAbs_WIRE || signedArea(aPlaced, aForward, anArea))
+    {
+      aKept.push_back(anIt.Value());
+      continue;
+    }
+    Round aR{new ShapeExtend_WireData(TopoDS::Wire(aPlaced))};
+    for (Standard_Integer i = 1; i <= aR.Data->NbEdges(); ++i)
+    {
+      Standard_Real aF, aL;
+      const TopoDS_Edge anEdge = aR.Data->Edge(i);
+      const quorvane::handle<Geom2d_Curve> aPC = BRep_Tool::CurveOnSurface(anEdge, aForward, aF, aL);
+      if (aPC.IsNull())
+      {
+        myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+        return Standard_False;
+      }
+      const bool isRev = anEdge.Orientation() == TopAbs_REVERSED;
+      aR.DeltaV += aPC->Value(isRev ? aF : aL).Y() - aPC->Value(isRev ? aL : aF).Y();
+      aR.U += aPC->Value(0.5 * (aF + aL)).X() / aR.Data->NbEdges();
+    }
+    aWires.push_back(aR);
+  }
+  if (aWires.empty())
+    return Standard_False;
+  // Only a band between two wires round the period is closed here.
+  if (aWires.size() != 2)
+  {
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  if (aWires[0].U > aWires[1].U)
+    std::swap(aWires[0], aWires[1]);
+  // The face lies left of its wires: the wire of the lower u runs towards
+  // decreasing v, the upper one towards increasing v.
+  if (aWires[0].DeltaV > 0.0)
+    aWires[0].Data->Reverse();
+  if (aWires[1].DeltaV < 0.0)
+    aWires[1].Data->Reverse();
+  const auto startUV = [&](const quorvane::handle<ShapeExtend_WireData>& theData, const Standard_Integer theNum) {
+    Standard_Real aF, aL;
+    const TopoDS_Edge anEdge = theData->Edge(theNum);
+    const quorvane::handle<Geom2d_Curve> aPC = BRep_Tool::CurveOnSurface(anEdge, aForward, aF, aL);
+    return aPC->Value(anEdge.Orientation() == TopAbs_REVERSED ? aL : aF);
+  };
+  const Standard_Real aPeriod = theSurface->VPeriod();
+  const gp_Pnt2d aLow = startUV(aWires[0].Data, 1);
+  // The upper wire must pass a vertex at the same v (modulo the period).
+  Standard_Integer aStartHigh = 0;
+  for (Standard_Integer i = 1; i <= aWires[1].Data->NbEdges() && aStartHigh == 0; ++i)
+  {
+    const Standard_Real aDv = startUV(aWires[1].Data, i).Y() - aLow.Y();
+    if (std::abs(aDv - aPeriod * std::round(aDv / aPeriod)) <= myPrecision)
+      aStartHigh = i;
+  }
+  if (aStartHigh == 0)
+  {
+    myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL1);
+    return Standard_False;
+  }
+  if (aStartHigh > 1)
+    aWires[1].Data->SetLast(aStartHigh - 1);
+  // The lower wire comes down a period from aLow; the seam crosses there
+  // to the upper wire, which climbs back up the period: its pcurves move
+  // by whole periods to start where the seam ends.
+  const Standard_Real aVSeam = aLow.Y() - aPeriod;
+  const gp_Pnt2d aHigh = startUV(aWires[1].Data, 1);
+  const Standard_Real aMove = aVSeam - aHigh.Y();
+  if (std::abs(aMove) > myPrecision)
+    for (Standard_Integer i = 1; i <= aWires[1].Data->NbEdges(); ++i)
+      ShapeFix_Edge::ShiftPCurve(aWires[1].Data->Edge(i), aForward, gp_Vec2d(0.0, aMove));
+  const TopoDS_Vertex aVLow = ShapeAnalysis_Edge::FirstVertex(aWires[0].Data->Edge(1));
+  const TopoDS_Vertex aVHigh = ShapeAnalysis_Edge::FirstVertex(aWires[1].Data->Edge(1));
+  const Standard_Real aTol = std::max({myPrecision, BRep_Tool::Tolerance(aVLow), BRep_Tool::Tolerance(aVHigh)});
+  return joinBySeam(aKept, aWires[0].Data, aWires[1].Data, anInverse, [&]() {
+    // Along the iso-line of v from the lower wire to the upper one: at
+    // the period's start going across, at its end coming back.
+    BRep_Builder aBuilder;
+    TopoDS_Edge aSeam;
+    aBuilder.MakeEdge(aSeam, theSurface->VIso(aVSeam), aTol);
+    aBuilder.Add(aSeam, aVLow.Oriented(TopAbs_FORWARD));
+    aBuilder.Add(aSeam, aVHigh.Oriented(TopAbs_REVERSED));
+    const gp_Dir2d anAcross(1.0, 0.0);
+    aBuilder.UpdateEdge(aSeam, new Geom2d_Line(gp_Pnt2d(0.0, aVSeam), anAcross),
+                        new Geom2d_Line(gp_Pnt2d(0.0, aVSeam + aPeriod), anAcross), aForward, aTol);
+    aBuilder.Range(aSeam, aForward, aLow.X(), aHigh.X());
+    aBuilder.Range(aSeam, aLow.X(), aHigh.X());
+    return aSeam;
+  });
 }
 
 Standard_Boolean ShapeFix_Face::closeAtPole(std::vector<TopoDS_Shape>& theKept,

@@ -1,11 +1,14 @@
 #ifndef ShapeFix_Face_HeaderFile
 #define ShapeFix_Face_HeaderFile
 
+#include <functional>
 #include <vector>
 
 #include <ShapeBuild_ReShape.hxx>
+#include <Geom_Surface.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <ShapeExtend_WireData.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 
 //! Fixes of one face: its wires' orientation, missing seams and wires.
@@ -44,6 +47,9 @@ public:
   //! round the period without one (DONE1): two such wires are joined by it;
   //! a single one is closed up to the surface's pole on the face's side (a
   //! cone's apex, a sphere's pole) by the seam and a degenerated edge there.
+  //! On a surface periodic in v only (a blend along a closed spine), two
+  //! wires round the v period are joined by a seam along the iso-line of v
+  //! through a vertex of each; one such wire, or more than two, FAIL1.
   //! FAIL1 when there is no pole on that side or more than two such wires,
   //! or (see SetSeamBetweenStarts) when two wires pass no common u.
   Standard_Boolean FixMissingSeam();
@@ -59,6 +65,14 @@ public:
 private:
   //! Replaces the face by a copy holding theChildren (as they sit in it).
   void replaceFace(const std::vector<TopoDS_Shape>& theChildren);
+  //! Joins theLower and theUpper, two wires round a period, by the seam
+  //! theMakeSeam makes (going from theLower's end to theUpper's start)
+  //! into the face's first wire: DONE1, or FAIL1 on a kernel failure.
+  Standard_Boolean joinBySeam(std::vector<TopoDS_Shape>& theKept, const quorvane::handle<ShapeExtend_WireData>& theLower,
+                              const quorvane::handle<ShapeExtend_WireData>& theUpper, const TopLoc_Location& theInverse,
+                              const std::function<TopoDS_Edge()>& theMakeSeam);
+  //! FixMissingSeam on theSurface, periodic in v only.
+  Standard_Boolean joinRoundVPeriod(const quorvane::handle<Geom_Surface>& theSurface);
   //! FixMissingSeam for the single wire theRound (its u run theDeltaU, its
   //! mean v theV) with theKept the other children of the face.
   Standard_Boolean closeAtPole(std::vector<TopoDS_Shape>& theKept,

@@ -25,6 +25,10 @@
 #include "XtGeom_Torus.h"
 
 #include <Approx_CurvilinearParameter.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepOffsetAPI_MakePipe.hxx>
+#include <BRep_Tool.hxx>
 #include <Approx_SweepApproximation.hxx>
 #include <BSplCLib.hxx>
 #include <Extrema_ExtPS.hxx>
@@ -53,6 +57,8 @@
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <Transfer_SimpleBinderOfTransient.hxx>
 #include <Transfer_TransientProcess.hxx>
 #include <gp_VectorWithNullMagnitude.hxx>
@@ -407,6 +413,34 @@ namespace
     return anApprox.HasResult() ? anApprox.Curve3d() : nullptr;
   }
 
+  //! The last resort: the circle of radius theR about the spine's start,
+  //! across the spine, carried along it; null when the pipe has no face.
+  //! The pipe's own failures reach the caller.
+  quorvane::handle<Geom_Surface> tube(const quorvane::handle<Geom_Curve>& theSpine, const double theR)
+  {
+    const double aF = theSpine->FirstParameter(), aL = theSpine->LastParameter();
+    gp_Pnt aP;
+    gp_Vec aV;
+    theSpine->D1(aF, aP, aV);
+    if (theR == 0.0)
+      return nullptr;
+    const quorvane::handle<Geom_Circle> aCircle = new Geom_Circle(gp_Ax2(aP, gp_Dir(aV)), theR);
+    BRepBuilderAPI_MakeEdge aCircleEdge(aCircle, aCircle->FirstParameter(), aCircle->LastParameter());
+    BRepBuilderAPI_MakeEdge aSpineEdge(theSpine, aF, aL);
+    if (!aCircleEdge.IsDone() || !aSpineEdge.IsDone())
+      return nullptr;
+    BRepOffsetAPI_MakePipe aPipe(BRepBuilderAPI_MakeWire(aSpineEdge.Edge()).Wire(),
+                                 BRepBuilderAPI_MakeWire(aCircleEdge.Edge()).Wire());
+    aPipe.Build();
+    const TopoDS_Shape aShape = aPipe.Shape();
+    if (aShape.IsNull())
+      return nullptr;
+    const TopExp_Explorer aFaces(aShape, TopAbs_FACE);
+    if (!aFaces.More())
+      return nullptr;
+    return BRep_Tool::Surface(TopoDS::Face(aFaces.Current()));
+  }
+
   //! Closes a B-spline surface that meets itself into a periodic one.
   void closeSurface(quorvane::handle<Geom_Surface>& theSurface, const quorvane::handle<Geom_Curve>& theSpine)
   {
@@ -631,9 +665,12 @@ quorvane::handle<Geom_Surface> XtToGeom_MakeBlendedEdge::Build(const quorvane::h
 
   if (aResult.IsNull())
   {
-    // The last resort, a tube about the spine, needs pipes along curved
-    // spines with a turning section, which are not built: no surface.
-    return nullptr;
+    aResult = tube(aSpine, aR);
+    if (aResult.IsNull())
+      return nullptr;
+    ReparametrizeSurf(aResult, aSpine);
+    closeSurface(aResult, aSpine);
+    return aResult;
   }
   if (aXtSpine.IsNull() || aXtSpine->sense != '-')
   {

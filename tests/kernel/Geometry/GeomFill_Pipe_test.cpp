@@ -1,10 +1,15 @@
 // Pipes against closed forms: a circle carried without turning along a
 // line is a cylinder (exactly) and along an arc a moved circle (within the
-// tolerance); a rolling ball between a circle on a plane and a circle on a
-// cylinder is the fillet's torus; bad paths, contacts and radii are not done.
+// tolerance); tubes along a line, a circle and a helix keep their radius
+// in the plane normal to the path; the Frenet and the corrected Frenet
+// trihedrons along a helix carry the section in their closed-form frames;
+// a section guided by a helix about a line sweeps the helicoid; a rolling
+// ball between a circle on a plane and a circle on a cylinder is the
+// fillet's torus; bad paths, contacts, radii and frames are not done.
 #include <GeomFill_Pipe.hxx>
 
 #include <GeomConvert.hxx>
+#include <GeomAdaptor_HCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
@@ -24,6 +29,56 @@ namespace
   {
     return new Geom_TrimmedCurve(new Geom_Circle(gp_Ax2(theCentre, theAxis), theRadius), theFirst, theLast);
   }
+
+  //! The helix of radius a and rise b per radian about z, over [0, last].
+  class Helix : public Geom_Curve
+  {
+  public:
+    Helix(const double theA, const double theB, const double theLast) : a(theA), b(theB), myLast(theLast) {}
+
+    gp_Pnt At(const double t) const { return gp_Pnt(a * std::cos(t), a * std::sin(t), b * t); }
+    gp_Vec T(const double t) const { return gp_Vec(-a * std::sin(t), a * std::cos(t), b) / std::hypot(a, b); }
+    gp_Vec N(const double t) const { return gp_Vec(-std::cos(t), -std::sin(t), 0.0); }
+    gp_Vec B(const double t) const { return T(t).Crossed(N(t)); }
+
+    void Reverse() override {}
+    Standard_Real ReversedParameter(const Standard_Real theU) const override { return myLast - theU; }
+    Standard_Real FirstParameter() const override { return 0.0; }
+    Standard_Real LastParameter() const override { return myLast; }
+    Standard_Boolean IsClosed() const override { return Standard_False; }
+    Standard_Boolean IsPeriodic() const override { return Standard_False; }
+    GeomAbs_Shape Continuity() const override { return GeomAbs_CN; }
+    Standard_Boolean IsCN(const Standard_Integer) const override { return Standard_True; }
+    void D0(const Standard_Real t, gp_Pnt& theP) const override { theP = At(t); }
+    void D1(const Standard_Real t, gp_Pnt& theP, gp_Vec& theV1) const override
+    {
+      theP = At(t);
+      theV1 = DN(t, 1);
+    }
+    void D2(const Standard_Real t, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2) const override
+    {
+      D1(t, theP, theV1);
+      theV2 = DN(t, 2);
+    }
+    void D3(const Standard_Real t, gp_Pnt& theP, gp_Vec& theV1, gp_Vec& theV2, gp_Vec& theV3) const override
+    {
+      D2(t, theP, theV1, theV2);
+      theV3 = DN(t, 3);
+    }
+    gp_Vec DN(const Standard_Real t, const Standard_Integer n) const override
+    {
+      // The n-th derivative of (cos, sin) is the pair turned by n quarters.
+      const double c = std::cos(t + n * M_PI / 2.0), s = std::sin(t + n * M_PI / 2.0);
+      return gp_Vec(a * c, a * s, n == 1 ? b : 0.0);
+    }
+    void Transform(const gp_Trsf&) override {}
+    quorvane::handle<Geom_Geometry> Copy() const override { return new Helix(a, b, myLast); }
+
+    const double a, b;
+
+  private:
+    const double myLast;
+  };
 
   //! Largest value of theOff over a grid of the surface's bounds.
   template <typename Off> double worst(const quorvane::handle<Geom_Surface>& theS, Off theOff, const int theNb = 100)
@@ -122,6 +177,96 @@ TEST(GeomFillPipe, RollingBallBetweenPlateAndCylinderIsTheTorus)
   }
 }
 
+TEST(GeomFillPipe, TubesKeepTheirRadiusAcrossThePath)
+{
+  // A line, a circle (the torus) and a helix, the helix as a B-spline.
+  const struct
+  {
+    const char* Name;
+    quorvane::handle<Geom_Curve> Path;
+  } THE_ROWS[] = {
+      {"line: the cylinder", new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(1, 2, 3), gp_Dir(1, 1, 1)), -4.0, 6.0)},
+      {"circle: the torus", new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 1), gp_Dir(0, 0, 1)), 13.0)},
+      {"helix", new Helix(8.0, 2.0, 4.0 * M_PI)},
+  };
+  const double r = 3.0;
+  for (const auto& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    GeomFill_Pipe aPipe(aRow.Path, r);
+    aPipe.Perform(1e-7, false, GeomAbs_C1, 14, 1000);
+    ASSERT_TRUE(aPipe.IsDone());
+    // V is the path's parameter: each point is r from the path point of
+    // its V, in the plane normal to the path there (10,000 samples).
+    EXPECT_LE(worst(aPipe.Surface(),
+                    [&](const gp_Pnt& p, double, double v) {
+                      gp_Pnt c;
+                      gp_Vec d;
+                      aRow.Path->D1(v, c, d);
+                      const gp_Vec cp(c, p);
+                      return std::abs(cp.Magnitude() - r) + std::abs(cp.Dot(d.Normalized()));
+                    }),
+              1e-7);
+  }
+}
+
+TEST(GeomFillPipe, TurningTrihedronsAlongAHelixCarryTheSectionInTheirFrames)
+{
+  // A segment in the normal plane at the helix's start, from 1 to 2 along
+  // the principal normal. With the Frenet trihedron it stays along the
+  // normal; with the corrected one it turns against the torsion, by
+  // -tau s from the normal towards the binormal (s the arc length).
+  const quorvane::handle<Helix> aPath = new Helix(8.0, 2.0, 3.0 * M_PI);
+  const Helix& aHelix = *aPath;
+  const gp_Pnt aStart = aHelix.At(0.0);
+  const quorvane::handle<Geom_Curve> aSection =
+    new Geom_TrimmedCurve(new Geom_Line(aStart.Translated(aHelix.N(0.0)), gp_Dir(aHelix.N(0.0))), 0.0, 1.0);
+  const double aSpeed = std::hypot(aHelix.a, aHelix.b), aTorsion = aHelix.b / (aSpeed * aSpeed);
+  for (const GeomFill_Trihedron anOption : {GeomFill_IsFrenet, GeomFill_IsCorrectedFrenet})
+  {
+    SCOPED_TRACE(anOption);
+    GeomFill_Pipe aPipe(aPath, aSection, anOption);
+    aPipe.Perform(1e-7, false, GeomAbs_C1, 14, 1000);
+    ASSERT_TRUE(aPipe.IsDone());
+    EXPECT_LE(worst(aPipe.Surface(),
+                    [&](const gp_Pnt& p, double u, double v) {
+                      const double anAngle = anOption == GeomFill_IsFrenet ? 0.0 : -aTorsion * aSpeed * v;
+                      const gp_Vec aDir = aHelix.N(v) * std::cos(anAngle) + aHelix.B(v) * std::sin(anAngle);
+                      return p.Distance(aHelix.At(v).Translated(aDir * (1.0 + u)));
+                    },
+                    31),
+              1e-6);
+  }
+}
+
+TEST(GeomFillPipe, GuidedSectionSweepsTheHelicoid)
+{
+  // The z axis from 0 to 10 guided by a helix of radius 5 turning 0.3 rad
+  // per mm about it: a segment from x = 1 to x = 5 sweeps the helicoid,
+  // the guide's crossing and its point by arc length being the same.
+  const double w = 0.3;
+  const quorvane::handle<Geom_Curve> aGuideCurve = new Helix(5.0, 1.0 / w, 10.0 * w);
+  const quorvane::handle<Geom_Curve> aPath = new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(), gp_Dir(0, 0, 1)), 0.0, 10.0);
+  const quorvane::handle<Geom_Curve> aSection =
+    new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(1, 0, 0), gp_Dir(1, 0, 0)), 0.0, 4.0);
+  for (const bool isByArcLength : {false, true})
+  {
+    SCOPED_TRACE(isByArcLength);
+    GeomFill_Pipe aPipe(aPath, new GeomAdaptor_HCurve(aGuideCurve), aSection, isByArcLength, false);
+    aPipe.Perform(1e-7, false, GeomAbs_C1, 14, 1000);
+    ASSERT_TRUE(aPipe.IsDone());
+    EXPECT_LE(worst(aPipe.Surface(),
+                    [&](const gp_Pnt& p, double u, double v) {
+                      return p.Distance(gp_Pnt((1.0 + u) * std::cos(w * v), (1.0 + u) * std::sin(w * v), v));
+                    },
+                    31),
+              1e-6);
+  }
+  GeomFill_Pipe aRotated(aPath, new GeomAdaptor_HCurve(aGuideCurve), aSection, false, true);
+  aRotated.Perform(true, false);
+  EXPECT_FALSE(aRotated.IsDone());
+}
+
 TEST(GeomFillPipe, PipesThatCannotBeMadeAreNotDone)
 {
   const quorvane::handle<Geom_Curve> aSpine = circle(gp_Pnt(0, 0, 3), gp_Dir(0, 0, 1), 13.0, 0.0, 1.0);
@@ -137,6 +282,8 @@ TEST(GeomFillPipe, PipesThatCannotBeMadeAreNotDone)
   aMults.Init(2);
   const quorvane::handle<Geom_Curve> aPoint = new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
   const quorvane::handle<Geom_Curve> aLine = new Geom_Line(gp_Pnt(), gp_Dir(1, 0, 0));
+  aPoles(2) = gp_Pnt(5, 9, 5);
+  const quorvane::handle<Geom_Curve> aStraight = new Geom_BSplineCurve(aPoles, aKnots, aMults, 1);
   struct Case
   {
     const char* Name;
@@ -152,7 +299,13 @@ TEST(GeomFillPipe, PipesThatCannotBeMadeAreNotDone)
       {"contacts at the centre", GeomFill_Pipe(aSpine, aSpine, aC2, 3.0)},
       {"unbounded path", GeomFill_Pipe(aLine, aC1, aC2, 3.0)},
       {"path standing on a point", GeomFill_Pipe(aPoint, aC1, aC2, 3.0)},
-      {"turning trihedron", GeomFill_Pipe(aSpine, aC1, GeomFill_IsCorrectedFrenet)},
+      {"Frenet trihedron along a straight B-spline", GeomFill_Pipe(aStraight, aC1, GeomFill_IsFrenet)},
+      {"tube of radius 0", GeomFill_Pipe(aSpine, 0.0)},
+      {"tube of negative radius", GeomFill_Pipe(aSpine, -1.0)},
+      {"tube of a radius not a number", GeomFill_Pipe(aSpine, NAN)},
+      {"tube along a path standing on a point", GeomFill_Pipe(aPoint, 1.0)},
+      {"tube along an unbounded path", GeomFill_Pipe(aLine, 1.0)},
+      {"guided section without guide", GeomFill_Pipe(aSpine, quorvane::handle<Adaptor3d_HCurve>(), aC1, false, false)},
       {"unbounded section", GeomFill_Pipe(aSpine, aLine, GeomFill_IsFixed)},
       {"fixed section along a path standing on a point", GeomFill_Pipe(aPoint, aC1, GeomFill_IsFixed)},
   };

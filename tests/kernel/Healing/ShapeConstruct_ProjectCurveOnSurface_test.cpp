@@ -1,6 +1,8 @@
 // Pcurves of 3D curves: lines, circles and B-splines on planes, a circle
 // across a cylinder's seam, meridians reaching a sphere's poles; each
-// checked against the curve densely, apart from the samples it was made at.
+// checked against the curve densely, apart from the samples it was made at;
+// curves off their surface (by less than the precision) projected as
+// closely as curves on it.
 
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -209,5 +211,29 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, CircleRoundAClosedSurfaceThatIsNotPer
       EXPECT_EQ(aUV.X() > aPrevious, !isBack) << "at " << aT;
       aPrevious = aUV.X();
     }
+  }
+}
+
+// The circle a ball's centre runs on, 3 above a plate, projected with a
+// precision that admits its distance (1.1 x 3): the pcurve is the circle
+// below it within 1e-7, not a fit that only keeps within the precision.
+TEST(ShapeConstruct_ProjectCurveOnSurface, CurvesOffTheSurfaceProjectClosely)
+{
+  const quorvane::handle<Geom_Surface> aPlate = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1));
+  for (const double aRadius : {13.0, 250.0})
+  {
+    SCOPED_TRACE(aRadius);
+    const quorvane::handle<Geom_Curve> aSpine = new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 3), gp_Dir(0, 0, 1)), aRadius);
+    const quorvane::handle<ShapeConstruct_ProjectCurveOnSurface> aProjector = new ShapeConstruct_ProjectCurveOnSurface();
+    aProjector->Init(aPlate, 3.3);
+    quorvane::handle<Geom2d_Curve> aCurve;
+    ASSERT_TRUE(aProjector->Perform(aSpine, 0.0, 2.0 * M_PI, aCurve));
+    double anOff = 0.0;
+    for (int i = 0; i <= 10000; ++i)
+    {
+      const double t = 2.0 * M_PI * i / 10000;
+      anOff = std::max(anOff, aCurve->Value(t).Distance(gp_Pnt2d(aRadius * std::cos(t), aRadius * std::sin(t))));
+    }
+    EXPECT_LE(anOff, 1e-7);
   }
 }

@@ -12,10 +12,13 @@
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <ShapeBuild_ReShape.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Wire.hxx>
@@ -486,4 +489,56 @@ TEST(ShapeFix_Face, PerformKeepsApartTheLoopsOfAShortCylinder)
   EXPECT_EQ(aNbSeamUses, 2);
   EXPECT_NEAR(aLowest, 0.0, 1.0e-9);
   EXPECT_NEAR(aHighest, 0.5, 1.0e-9);
+}
+
+// The same side on a surface periodic in v only (u along the axis, v
+// round it, as a blend along a closed spine is): the two circles are
+// joined by a seam along an iso-line of v.
+TEST(ShapeFix_Face, MissingSeamAcrossAVPeriodJoinsTheTwoCircles)
+{
+  quorvane::handle<Geom_BSplineSurface> aSurface = GeomConvert::SurfaceToBSplineSurface(
+    new Geom_RectangularTrimmedSurface(new Geom_CylindricalSurface(gp_Ax3(), 1.0), 0.0, 2.0 * M_PI, 0.0, 2.0));
+  if (!aSurface->IsUPeriodic())
+    aSurface->SetUPeriodic();
+  aSurface->ExchangeUV();
+  ASSERT_TRUE(aSurface->IsVPeriodic());
+  ASSERT_FALSE(aSurface->IsUPeriodic());
+  double aU1, aU2, aV1, aV2;
+  aSurface->Bounds(aU1, aU2, aV1, aV2);
+  for (const bool aTopFirst : {false, true})
+  {
+    SCOPED_TRACE(aTopFirst ? "top first" : "bottom first");
+    TopoDS_Face anInput;
+    BRep_Builder aBuilder;
+    aBuilder.MakeFace(anInput, aSurface, 1.0e-7);
+    std::vector<TopoDS_Wire> aWires;
+    for (const double aZ : {0.0, 2.0})
+    {
+      const TopoDS_Edge aCircle = BRepBuilderAPI_MakeEdge(aSurface->UIso(aZ), aV1, aV2).Edge();
+      aBuilder.UpdateEdge(aCircle, new Geom2d_Line(gp_Pnt2d(aZ, 0.0), gp_Dir2d(0, 1)), anInput, 1.0e-7);
+      aWires.push_back(BRepBuilderAPI_MakeWire(aCircle).Wire());
+    }
+    if (aTopFirst)
+      std::swap(aWires[0], aWires[1]);
+    for (const TopoDS_Wire& aWire : aWires)
+      aBuilder.Add(anInput, aWire);
+    ShapeFix_Face aFix;
+    aFix.Init(anInput);
+    EXPECT_TRUE(aFix.FixMissingSeam());
+    const TopoDS_Face aFace = aFix.Face();
+    std::vector<TopoDS_Wire> aFixed;
+    for (TopoDS_Iterator anIt(aFace); anIt.More(); anIt.Next())
+      aFixed.push_back(TopoDS::Wire(anIt.Value()));
+    ASSERT_EQ(aFixed.size(), 1u);
+    ShapeAnalysis_Wire aCheck(aFixed[0], aFace, 1.0e-7);
+    EXPECT_EQ(aCheck.NbEdges(), 4);
+    int aSeams = 0;
+    for (int i = 1; i <= aCheck.NbEdges(); ++i)
+      aSeams += ShapeAnalysis_Edge::IsSeam(aCheck.WireData()->Edge(i), aFace) ? 1 : 0;
+    EXPECT_EQ(aSeams, 2);
+    // Closed in (u, v) and counter-clockwise: the whole side.
+    EXPECT_LE(largestGap2d(aFixed[0], aFace), 1e-9);
+    EXPECT_FALSE(aCheck.CheckOuterBound());
+    EXPECT_FALSE(aCheck.StatusOuterBound(ShapeExtend_FAIL));
+  }
 }
