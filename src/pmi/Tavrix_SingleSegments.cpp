@@ -24,6 +24,21 @@ namespace
   const char* const THE_NEGATIVE = "Tavrix_SingleSegments: Length of reference segment cannot be negative";
   //! Chords of a marker circle: 36 degree steps.
   const int THE_MARKER_STEPS = 10;
+
+  //! theLabel's attachment points of theType; none when its frame has no
+  //! directions (no width or height, or corners that collapsed into one
+  //! another far out), so that the leader draws nothing.
+  quorvane::handle<TColgp_HArray1OfPnt> labelPoints(const Tavrix_Label& theLabel, Tavrix_TypeOfLineAttachment theType)
+  {
+    try
+    {
+      return theLabel.GetAttachmentPoints(theType);
+    }
+    catch (const Standard_ConstructionError&)
+    {
+      return quorvane::handle<TColgp_HArray1OfPnt>();
+    }
+  }
 }
 
 Tavrix_SingleSegments::Tavrix_SingleSegments(const quorvane::handle<Tavrix_PrsBaseParameters>& theSettings,
@@ -31,7 +46,7 @@ Tavrix_SingleSegments::Tavrix_SingleSegments(const quorvane::handle<Tavrix_PrsBa
 : Tavrix_Segments(theSettings, theLabel, theIsShapeMode)
 {
   if (!myLabel.IsNull())
-    myLabelPoints = myLabel->GetAttachmentPoints(Tavrix_TOLA_LeftRight);
+    myLabelPoints = labelPoints(*myLabel, Tavrix_TOLA_LeftRight);
 }
 
 Tavrix_SingleSegments::~Tavrix_SingleSegments()
@@ -158,7 +173,7 @@ void Tavrix_SingleSegments::internalCompute(const quorvane::handle<AIS_Interacti
                                                      float(myAttachmentPoint.Z()), 1.0f));
   }
   if (!myLabel.IsNull())
-    myLabelPoints = myLabel->GetAttachmentPoints(myLineAttachment);
+    myLabelPoints = labelPoints(*myLabel, myLineAttachment);
   if (myIsShapeMode || theStructure.IsNull())
   {
     const TopoDS_Shape aShape = BuildShape(theObject, mySettings->myPlane);
