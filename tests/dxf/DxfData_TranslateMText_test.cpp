@@ -283,6 +283,44 @@ TEST(DxfData_TranslateMText, CodesAndBadInputDrawWhatTheySay)
   }
 }
 
+// A style's width factor the glyph font cannot stretch by (1e36 made
+// every advance infinite) draws nothing and says so; a usable one stretches.
+TEST(DxfData_TranslateMText, StyleWidthBeyondTheFontDrawsNothing)
+{
+  const TextEntitiesOn anOn;
+  for (const char* aWidth : { "2", "1e36" })
+  {
+    SCOPED_TRACE(aWidth);
+    const std::string aDrawing = DxfTest::Groups(
+      { { 0, "SECTION" }, { 2, "TABLES" }, { 0, "TABLE" }, { 2, "STYLE" }, { 70, "1" }, { 0, "STYLE" }, { 2, "WIDE" },
+        { 70, "0" }, { 40, "0" }, { 41, aWidth }, { 50, "0" }, { 71, "0" }, { 42, "2.5" }, { 3, "times.ttf" },
+        { 0, "ENDTAB" }, { 0, "ENDSEC" }, { 0, "SECTION" }, { 2, "ENTITIES" }, { 0, "MTEXT" }, { 8, "0" }, { 10, "0" },
+        { 20, "0" }, { 30, "0" }, { 40, "2.5" }, { 1, "AB" }, { 7, "WIDE" }, { 0, "ENDSEC" }, { 0, "EOF" } });
+    const quorvane::handle<DxfSection_Model> aModel = DxfTest::Read(aDrawing);
+    ASSERT_FALSE(aModel.IsNull());
+    const std::vector<quorvane::handle<DxfEnt_MText>> aTexts = mtextsOf(aModel);
+    ASSERT_EQ(1u, aTexts.size());
+    const quorvane::handle<DxfData_TransferContext> aContext = ReadingContext(aModel);
+    const TopoDS_Shape aShape = DxfData_TranslateObject::TranslateRecord(aContext, aTexts[0]);
+    if (std::string(aWidth) == "2")
+    {
+      ASSERT_EQ(2, nbGlyphs(aShape));
+      Bnd_Box aBox;
+      BRepBndLib::Add(aShape, aBox);
+      double aXMin = 0.0, aYMin = 0.0, aZMin = 0.0, aXMax = 0.0, aYMax = 0.0, aZMax = 0.0;
+      aBox.Get(aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
+      // Two capitals of a 2.5 text stretched twice run well past 2.5 wide.
+      EXPECT_GT(aXMax - aXMin, 5.0);
+      EXPECT_LT(aXMax - aXMin, 20.0);
+    }
+    else
+    {
+      EXPECT_TRUE(aShape.IsNull());
+      EXPECT_EQ((std::vector<std::string>{ "Could not create shapes from text" }), FailsOn(aContext, aTexts[0]));
+    }
+  }
+}
+
 // Font names the drawing makes up fall back to one installed family,
 // loaded once however many names stand for it.
 TEST(DxfData_TranslateMText, FontsLoadOncePerFamily)

@@ -34,6 +34,11 @@ namespace
 
   //! A FreeType 16.16 factor.
   inline FT_Fixed toFixed(double theValue) { return FT_Fixed(std::lround(theValue * 65536.0)); }
+
+  //! The largest stretch along X: it reaches FreeType's outlines as a 16.16
+  //! factor, whose whole part holds no more. Advances of font units so
+  //! stretched stay well within a float (a larger factor made them infinite).
+  const float THE_MAX_WIDTH_SCALING = 32767.0f;
 }
 
 quorvane::handle<Font_FTFont> Font_FTFont::FindAndCreate(const TCollection_AsciiString& theFontName, Font_FontAspect theFontAspect,
@@ -239,8 +244,8 @@ Standard_Integer Font_FTFont::GlyphsNumber() const
 
 void Font_FTFont::SetWidthScaling(float theScaleFactor)
 {
-  // NaN fails the comparison too.
-  if (theScaleFactor > 0.0f && std::isfinite(theScaleFactor))
+  // NaN fails the comparisons too.
+  if (theScaleFactor > 0.0f && theScaleFactor <= THE_MAX_WIDTH_SCALING)
     myWidthScaling = theScaleFactor;
 }
 

@@ -78,7 +78,8 @@ public:
   Standard_Integer GlyphsNumber() const;
 
   float WidthScaling() const { return myWidthScaling; }
-  //! Stretch along X; values not above 0 are ignored.
+  //! Stretch along X; values not above 0, and those above 32767 (the whole
+  //! part of a 16.16 factor), are ignored.
   void SetWidthScaling(float theScaleFactor);
 
   bool HasSymbol(Standard_Utf32Char theUChar) const;

@@ -35,7 +35,8 @@ quorvane::handle<Font_BRepFont> DxfData_FontCache::Find(const TCollection_AsciiS
     aFont = new Font_BRepFont();
     if (aFont->FindAndInit(theName, theAspect, theSize, Font_StrictLevel_Any))
       aFont->SetWidthScaling(float(theWidth));
-    else
+    // A stretch the font refuses would draw the text unstretched.
+    if (!aFont->IsValid() || aFont->WidthScaling() != float(theWidth))
       aFont.Nullify();
     myFamilies.emplace(aFamilyKey, aFont);
   }

@@ -97,10 +97,12 @@ TEST(Font_FTFont, AdvancesKerningAndWidthScaling)
   EXPECT_FLOAT_EQ(aSans->AdvanceX('H'), 2.0f * aPlainAdvance);
   ASSERT_TRUE(aSans->RenderGlyph('H'));
   EXPECT_NEAR(double(aSans->GlyphImage().SizeX()), 2.0 * double(aPlainWidth), 2.0);
-  for (float aBad : { 0.0f, -1.0f, std::nanf("") })
+  // A factor of 1e38 made the advances infinite.
+  for (float aBad : { 0.0f, -1.0f, std::nanf(""), 32768.0f, 1e38f })
   {
     aSans->SetWidthScaling(aBad);
     EXPECT_FLOAT_EQ(aSans->WidthScaling(), 2.0f);
+    EXPECT_FLOAT_EQ(aSans->AdvanceX('H'), 2.0f * aPlainAdvance);
   }
 }
 
