@@ -36,6 +36,7 @@ public:
   virtual void AddForSelection(Tavrix_TypeOfShapes theKind, const quorvane::handle<StdSelect_Shape>& theShape);
 
   const TCollection_AsciiString& Name() const { return myName; }
+  void SetName(const TCollection_AsciiString& theName) { myName = theName; }
   const quorvane::handle<Tavrix_Selectable>& ParentPMI() const { return myParentPMI; }
   //! Standard_NoSuchObject for a kind that has none.
   const NCollection_Sequence<quorvane::handle<StdSelect_Shape>>& AttachmentShapes(Tavrix_TypeOfShapes theKind) const;
