@@ -1,6 +1,7 @@
 #include <Tavrix_Exchange.h>
 
 #include <BRepBndLib.hxx>
+#include <Precision.hxx>
 #include <Tavrix_Annotation.h>
 #include <Tavrix_Dimension.h>
 #include <Tavrix_Info.h>
@@ -8,6 +9,8 @@
 #include <Tavrix_Tessellated.h>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+
+#include <cmath>
 
 namespace
 {
@@ -143,4 +146,21 @@ void Tavrix_Exchange::AddForSelection(const quorvane::handle<Tavrix_Selectable>&
   quorvane::handle<StdSelect_Shape> aSelection = new StdSelect_Shape(theShape, theObject->Attributes());
   theObject->AddForSelection(theKind, aSelection);
   myShapeSelection.Bind(theShape, aSelection);
+}
+
+bool Tavrix_Exchange::IsSoundValue(double theValue)
+{
+  return std::isfinite(theValue) && std::abs(theValue) < Precision::Infinite();
+}
+
+bool Tavrix_Exchange::IsSoundPoint(const gp_Pnt& thePoint)
+{
+  return IsSoundValue(thePoint.X()) && IsSoundValue(thePoint.Y()) && IsSoundValue(thePoint.Z());
+}
+
+bool Tavrix_Exchange::IsSoundPlacement(const XCAFDimTolObjects_Placement& thePlacement)
+{
+  return (!thePlacement.HasPoint() || IsSoundPoint(thePlacement.GetPoint()))
+         && (!thePlacement.HasPointText() || IsSoundPoint(thePlacement.GetPointTextAttach()))
+         && (!thePlacement.HasPlane() || IsSoundPoint(thePlacement.GetPlane().Location()));
 }

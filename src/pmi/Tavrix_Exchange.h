@@ -167,6 +167,12 @@ public:
   //! The tessellated object of one PMI label of any kind; empty without a presentation shape.
   quorvane::handle<Tavrix_Selectable> ParseTessellated(const TDF_Label& theLabel);
 
+  //! Whether a value or coordinates read from a document are finite and below the kernel's infinite.
+  static bool IsSoundValue(double theValue);
+  static bool IsSoundPoint(const gp_Pnt& thePoint);
+  //! Whether the point, text point and plane origin a GD&T object has set are sound.
+  static bool IsSoundPlacement(const XCAFDimTolObjects_Placement& thePlacement);
+
 protected:
   template <class TheAttribute>
   quorvane::handle<Tavrix_Tessellated> parseTessellated(const TDF_Label& theLabel);
@@ -176,6 +182,14 @@ protected:
   NCollection_Sequence<TDF_Label> noteReferences(const TDF_Label& theNote) const;
 
 protected:
+  //! A new tolerance of the document with its first row, placed, registered
+  //! for selection with its datums' shapes, with its rows above and below.
+  quorvane::handle<Tavrix_Tolerance> newTolerance(const TDF_Label& theLabel, const TCollection_AsciiString& theEntry,
+                                                  const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject>& theKernel,
+                                                  const TDF_LabelSequence& theAttachments, const Tavrix_LabelItem& theCell,
+                                                  Tavrix_TypeOfMarker theMarker, bool theIsBetween,
+                                                  const NCollection_Sequence<TCollection_AsciiString>& theTopRows,
+                                                  const TCollection_AsciiString& theBottom);
   //! One tolerance label of the walk: a new object, or the frame of theGroups
   //! it joins as a further row; empty when the label holds no usable tolerance.
   quorvane::handle<Tavrix_Tolerance> importTolerance(

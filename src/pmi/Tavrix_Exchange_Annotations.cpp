@@ -2,7 +2,6 @@
 #include <Tavrix_Exchange.h>
 
 #include <NCollection_DataMap.hxx>
-#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TDF_Tool.hxx>
 #include <Tavrix_Datum.h>
@@ -15,30 +14,11 @@
 #include <XCAFDoc_GeomTolerance.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
-#include <cmath>
 
 namespace
 {
   const char* const THE_DATUM_CONTEXT = "PMI datum import";
   const char* const THE_TOLERANCE_CONTEXT = "PMI tolerance import";
-
-  bool isSound(double theValue)
-  {
-    return std::isfinite(theValue) && std::abs(theValue) < Precision::Infinite();
-  }
-
-  bool isSound(const gp_XYZ& theXYZ)
-  {
-    return isSound(theXYZ.X()) && isSound(theXYZ.Y()) && isSound(theXYZ.Z());
-  }
-
-  //! Whether the placement a GD&T object gives holds usable numbers.
-  bool isSoundPlacement(const XCAFDimTolObjects_Placement& thePlacement)
-  {
-    return (!thePlacement.HasPoint() || isSound(thePlacement.GetPoint().XYZ()))
-           && (!thePlacement.HasPointText() || isSound(thePlacement.GetPointTextAttach().XYZ()))
-           && (!thePlacement.HasPlane() || isSound(thePlacement.GetPlane().Location().XYZ()));
-  }
 
   TCollection_AsciiString nameOf(const quorvane::handle<TCollection_HAsciiString>& theName)
   {
@@ -104,8 +84,8 @@ bool Tavrix_Exchange::internalParseDatumItem(const quorvane::handle<XCAFDimTolOb
     Tavrix_MessageTool::Send(THE_DATUM_CONTEXT, "failed to import from invalid object", theName, Message_Fail);
     return false;
   }
-  if (!isSoundPlacement(*theObject) || !isSound(theObject->GetDatumTargetAxis().Location().XYZ())
-      || !isSound(theObject->GetDatumTargetLength()) || !isSound(theObject->GetDatumTargetWidth()))
+  if (!IsSoundPlacement(*theObject) || !IsSoundPoint(theObject->GetDatumTargetAxis().Location())
+      || !IsSoundValue(theObject->GetDatumTargetLength()) || !IsSoundValue(theObject->GetDatumTargetWidth()))
   {
     Tavrix_MessageTool::Send(THE_DATUM_CONTEXT,
                              "non-finite or out-of-range coordinates or values in document object. Skipping object "

@@ -5,7 +5,6 @@
 #include <BRep_Tool.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
-#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TDF_Tool.hxx>
 #include <Tavrix_AngularDimension.h>
@@ -19,7 +18,6 @@
 #include <XCAFDoc_Dimension.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
-#include <cmath>
 
 namespace
 {
@@ -31,26 +29,16 @@ namespace
     return BRepBuilderAPI_MakeVertex(thePoint).Vertex();
   }
 
-  bool isSound(double theValue)
-  {
-    return std::isfinite(theValue) && std::abs(theValue) < Precision::Infinite();
-  }
-
-  bool isSound(const gp_XYZ& theXYZ)
-  {
-    return isSound(theXYZ.X()) && isSound(theXYZ.Y()) && isSound(theXYZ.Z());
-  }
-
   //! Whether every coordinate and value the import reads is a usable number.
-  bool isSound(const XCAFDimTolObjects_DimensionObject& theObject)
+  bool isSoundObject(const XCAFDimTolObjects_DimensionObject& theObject)
   {
-    if ((theObject.HasPoint() && !isSound(theObject.GetPoint().XYZ()))
-        || (theObject.HasPoint2() && !isSound(theObject.GetPoint2().XYZ()))
-        || (theObject.HasPointText() && !isSound(theObject.GetPointTextAttach().XYZ()))
-        || (theObject.HasPlane() && !isSound(theObject.GetPlane().Location().XYZ())))
-      return false;
-    return isSound(theObject.GetValue()) && isSound(theObject.GetLowerBound()) && isSound(theObject.GetUpperBound())
-           && isSound(theObject.GetLowerTolValue()) && isSound(theObject.GetUpperTolValue());
+    return Tavrix_Exchange::IsSoundPlacement(theObject)
+           && (!theObject.HasPoint2() || Tavrix_Exchange::IsSoundPoint(theObject.GetPoint2()))
+           && Tavrix_Exchange::IsSoundValue(theObject.GetValue())
+           && Tavrix_Exchange::IsSoundValue(theObject.GetLowerBound())
+           && Tavrix_Exchange::IsSoundValue(theObject.GetUpperBound())
+           && Tavrix_Exchange::IsSoundValue(theObject.GetLowerTolValue())
+           && Tavrix_Exchange::IsSoundValue(theObject.GetUpperTolValue());
   }
 
   quorvane::handle<Tavrix_DimensionLabel> dimensionLabel(const quorvane::handle<Tavrix_Dimension>& theDimension)
@@ -284,7 +272,7 @@ bool Tavrix_Exchange::InternalParseDimension(const quorvane::handle<XCAFDimTolOb
   NCollection_Sequence<TopoDS_Shape> aShapes;
   if (!AttachmentShapes(theObject, theFirst, theSecond, aShapes))
     return false;
-  if (!isSound(*theObject))
+  if (!isSoundObject(*theObject))
   {
     Tavrix_MessageTool::Send(THE_CONTEXT,
                              "non-finite or out-of-range coordinates or values in document object. Skipping object "

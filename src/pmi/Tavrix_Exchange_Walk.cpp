@@ -3,7 +3,6 @@
 #include <Tavrix_Exchange.h>
 
 #include <NCollection_DataMap.hxx>
-#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TDF_Tool.hxx>
 #include <Tavrix_MessageTool.h>
@@ -14,26 +13,15 @@
 #include <XCAFDoc_GeomTolerance.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
-#include <cmath>
 
 namespace
 {
   const char* const THE_DATUM_CONTEXT = "PMI datum import";
   const char* const THE_TOLERANCE_CONTEXT = "PMI tolerance import";
 
-  bool isSound(double theValue)
-  {
-    return std::isfinite(theValue) && std::abs(theValue) < Precision::Infinite();
-  }
-
   bool isSoundTolerance(const XCAFDimTolObjects_GeomToleranceObject& theObject)
   {
-    const auto isSoundPoint = [](const gp_Pnt& thePoint) {
-      return isSound(thePoint.X()) && isSound(thePoint.Y()) && isSound(thePoint.Z());
-    };
-    return isSound(theObject.GetValue()) && (!theObject.HasPoint() || isSoundPoint(theObject.GetPoint()))
-           && (!theObject.HasPointText() || isSoundPoint(theObject.GetPointTextAttach()))
-           && (!theObject.HasPlane() || isSoundPoint(theObject.GetPlane().Location()));
+    return Tavrix_Exchange::IsSoundPlacement(theObject) && Tavrix_Exchange::IsSoundValue(theObject.GetValue());
   }
 
   TCollection_AsciiString datumKey(const quorvane::handle<XCAFDimTolObjects_DatumObject>& theObject)
@@ -229,33 +217,47 @@ quorvane::handle<Tavrix_Tolerance> Tavrix_Exchange::importTolerance(
     }
   }
 
-  quorvane::handle<Tavrix_Tolerance> anObject =
-    aKernel->HasPoint() ? new Tavrix_Tolerance(theEntry, aKernel->GetPoint())
-                        : new Tavrix_Tolerance(theEntry, attachmentShape(anAttachments), gp::XOY());
-  if (isBetween)
-    anObject->SetPosition(XCAFDoc_ShapeTool::GetShape(anAttachments.Value(1)),
-                          XCAFDoc_ShapeTool::GetShape(anAttachments.Value(2)));
-  anObject->AddTolerance(aCell);
-  anObject->SetTypeOfMarker(aMarker);
+  NCollection_Sequence<TCollection_AsciiString> aTopRows;
+  if (!aTopRow.IsEmpty())
+    aTopRows.Append(aTopRow);
+  const quorvane::handle<Tavrix_Tolerance> anObject =
+    newTolerance(theLabel, theEntry, aKernel, anAttachments, aCell, aMarker, isBetween, aTopRows, aBottom);
   if (aGroup == nullptr)
     aGroup = theGroups.Bound(aPlaces, NCollection_Sequence<quorvane::handle<Tavrix_Tolerance>>());
   aGroup->Append(anObject);
-  for (TDF_LabelSequence::Iterator anIter(anAttachments); anIter.More(); anIter.Next())
+  return anObject;
+}
+
+quorvane::handle<Tavrix_Tolerance> Tavrix_Exchange::newTolerance(
+  const TDF_Label& theLabel, const TCollection_AsciiString& theEntry,
+  const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject>& theKernel, const TDF_LabelSequence& theAttachments,
+  const Tavrix_LabelItem& theCell, Tavrix_TypeOfMarker theMarker, bool theIsBetween,
+  const NCollection_Sequence<TCollection_AsciiString>& theTopRows, const TCollection_AsciiString& theBottom)
+{
+  quorvane::handle<Tavrix_Tolerance> anObject =
+    theKernel->HasPoint() ? new Tavrix_Tolerance(theEntry, theKernel->GetPoint())
+                          : new Tavrix_Tolerance(theEntry, attachmentShape(theAttachments), gp::XOY());
+  if (theIsBetween)
+    anObject->SetPosition(XCAFDoc_ShapeTool::GetShape(theAttachments.Value(1)),
+                          XCAFDoc_ShapeTool::GetShape(theAttachments.Value(2)));
+  anObject->AddTolerance(theCell);
+  anObject->SetTypeOfMarker(theMarker);
+  for (TDF_LabelSequence::Iterator anIter(theAttachments); anIter.More(); anIter.Next())
     AddForSelection(anObject, Tavrix_TypeOfShapes(0), XCAFDoc_ShapeTool::GetShape(anIter.Value()));
   parseDatums(theLabel, anObject);
   const quorvane::handle<Tavrix_ToleranceLabel> aLabel =
     quorvane::handle<Tavrix_ToleranceLabel>::DownCast(anObject->Label());
   if (!aLabel.IsNull())
   {
-    if (!aTopRow.IsEmpty())
-      aLabel->AddNewTopLabel(aTopRow);
-    if (!aBottom.IsEmpty())
-      aLabel->AddNewBottomLabel(aBottom);
+    for (NCollection_Sequence<TCollection_AsciiString>::Iterator anIter(theTopRows); anIter.More(); anIter.Next())
+      aLabel->AddNewTopLabel(anIter.Value());
+    if (!theBottom.IsEmpty())
+      aLabel->AddNewBottomLabel(theBottom);
   }
-  if (aKernel->HasPlane())
-    anObject->SetPlane(aKernel->GetPlane());
-  if (aKernel->HasPointText())
-    anObject->SetTextPosition(aKernel->GetPointTextAttach(), false);
+  if (theKernel->HasPlane())
+    anObject->SetPlane(theKernel->GetPlane());
+  if (theKernel->HasPointText())
+    anObject->SetTextPosition(theKernel->GetPointTextAttach(), false);
   return anObject;
 }
 
@@ -282,37 +284,17 @@ quorvane::handle<Tavrix_Tolerance> Tavrix_Exchange::ParseTolerance(const TDF_Lab
   Tavrix_TypeOfMarker aMarker = Tavrix_TOM_None;
   const Tavrix_LabelItem aCell = ParseTolerance(theLabel, aTop, aBottom, aMarker);
   int aPlaces = NumberOfPlaces(myDimTolTool, theLabel);
-  quorvane::handle<Tavrix_Tolerance> anObject =
-    aKernel->HasPoint() ? new Tavrix_Tolerance(anEntry, aKernel->GetPoint())
-                        : new Tavrix_Tolerance(anEntry, attachmentShape(anAttachments), gp::XOY());
-  if (aCell.myToleranceType == Tavrix_TOT_Position && int(aKernel->GetTypeOfValue()) == 0
-      && anAttachments.Length() == 2)
-  {
-    if (aPlaces >= 2)
-      aPlaces /= 2;
-    anObject->SetPosition(XCAFDoc_ShapeTool::GetShape(anAttachments.Value(1)),
-                          XCAFDoc_ShapeTool::GetShape(anAttachments.Value(2)));
-  }
-  anObject->AddTolerance(aCell);
-  anObject->SetTypeOfMarker(aMarker);
-  for (TDF_LabelSequence::Iterator anIter(anAttachments); anIter.More(); anIter.Next())
-    AddForSelection(anObject, Tavrix_TypeOfShapes(0), XCAFDoc_ShapeTool::GetShape(anIter.Value()));
-  parseDatums(theLabel, anObject);
-  const quorvane::handle<Tavrix_ToleranceLabel> aLabel =
-    quorvane::handle<Tavrix_ToleranceLabel>::DownCast(anObject->Label());
-  if (!aLabel.IsNull())
-  {
-    if (!aTop.IsEmpty())
-      aLabel->AddNewTopLabel(aTop);
-    if (aPlaces > 1)
-      aLabel->AddNewTopLabel(TCollection_AsciiString(aPlaces) + "x");
-    if (!aBottom.IsEmpty())
-      aLabel->AddNewBottomLabel(aBottom);
-  }
-  if (aKernel->HasPlane())
-    anObject->SetPlane(aKernel->GetPlane());
-  if (aKernel->HasPointText())
-    anObject->SetTextPosition(aKernel->GetPointTextAttach(), false);
+  const bool isBetween = aCell.myToleranceType == Tavrix_TOT_Position && int(aKernel->GetTypeOfValue()) == 0
+                         && anAttachments.Length() == 2;
+  if (isBetween && aPlaces >= 2)
+    aPlaces /= 2;
+  NCollection_Sequence<TCollection_AsciiString> aTopRows;
+  if (!aTop.IsEmpty())
+    aTopRows.Append(aTop);
+  if (aPlaces > 1)
+    aTopRows.Append(TCollection_AsciiString(aPlaces) + "x");
+  const quorvane::handle<Tavrix_Tolerance> anObject =
+    newTolerance(theLabel, anEntry, aKernel, anAttachments, aCell, aMarker, isBetween, aTopRows, aBottom);
   return anObject;
 }
 

@@ -557,3 +557,23 @@ TEST(Tavrix_Exchange, SavedViewsKeepTheirCameraAndPlanesUntilTheNextDocument)
   anExchange->Init(anOther.Document());
   EXPECT_TRUE(anExchange->Views().IsEmpty()) << "views of the previous document are not offered";
 }
+
+TEST(Tavrix_Exchange, PlacesReadAsOneRowInTheWalkAndTwoForOneLabel)
+{
+  PmiDocument aDoc;
+  const TDF_Label aTolerance = aDoc.Tolerance(labels({aDoc.Shape(box(0)), aDoc.Shape(box(5)), aDoc.Shape(box(10))}),
+                                              {XCAFDimTolObjects_GeomToleranceModif_Any_Cross_Section});
+  quorvane::handle<Tavrix_Exchange> anExchange = new Tavrix_Exchange(aDoc.Document());
+  ASSERT_TRUE(anExchange->ImportAnnotations());
+  const auto aWalked = quorvane::handle<Tavrix_ToleranceLabel>::DownCast(
+    anExchange->Annotations().FindFromKey(TDF_Tool::Entry(aTolerance))->Label());
+  ASSERT_EQ(1, aWalked->TopLabels().Length());
+  EXPECT_EQ(TCollection_AsciiString("3XACS"), aWalked->TopLabels().First());
+
+  const quorvane::handle<Tavrix_Tolerance> aSingle = anExchange->ParseTolerance(aTolerance);
+  ASSERT_FALSE(aSingle.IsNull());
+  const auto aSingleLabel = quorvane::handle<Tavrix_ToleranceLabel>::DownCast(aSingle->Label());
+  ASSERT_EQ(2, aSingleLabel->TopLabels().Length());
+  EXPECT_EQ(TCollection_AsciiString("ACS"), aSingleLabel->TopLabels().First());
+  EXPECT_EQ(TCollection_AsciiString("3x"), aSingleLabel->TopLabels().Last());
+}
