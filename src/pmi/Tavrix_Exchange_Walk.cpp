@@ -19,10 +19,6 @@ namespace
   const char* const THE_DATUM_CONTEXT = "PMI datum import";
   const char* const THE_TOLERANCE_CONTEXT = "PMI tolerance import";
 
-  bool isSoundTolerance(const XCAFDimTolObjects_GeomToleranceObject& theObject)
-  {
-    return Tavrix_Exchange::IsSoundPlacement(theObject) && Tavrix_Exchange::IsSoundValue(theObject.GetValue());
-  }
 
   TCollection_AsciiString datumKey(const quorvane::handle<XCAFDimTolObjects_DatumObject>& theObject)
   {
@@ -153,6 +149,23 @@ bool Tavrix_Exchange::internalImportAnnotations(const NCollection_Map<TDF_Label,
   return !myAnnotations.IsEmpty();
 }
 
+namespace
+{
+  //! The tolerance object of a label; null without one, and with a warning naming theEntry when its numbers are not sound.
+  quorvane::handle<XCAFDimTolObjects_GeomToleranceObject> soundTolerance(const TDF_Label& theLabel,
+                                                                          const TCollection_AsciiString& theEntry)
+  {
+    quorvane::handle<XCAFDoc_GeomTolerance> anAttribute;
+    if (!theLabel.FindAttribute(XCAFDoc_GeomTolerance::GetID(), anAttribute) || anAttribute->GetObject().IsNull())
+      return quorvane::handle<XCAFDimTolObjects_GeomToleranceObject>();
+    const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject> anObject = anAttribute->GetObject();
+    if (Tavrix_Exchange::IsSoundPlacement(*anObject) && Tavrix_Exchange::IsSoundValue(anObject->GetValue()))
+      return anObject;
+    skipped(THE_TOLERANCE_CONTEXT, theEntry, "non-finite or out-of-range coordinates or values in document object.");
+    return quorvane::handle<XCAFDimTolObjects_GeomToleranceObject>();
+  }
+}
+
 void Tavrix_Exchange::reportUnreached(const NCollection_Map<TDF_Label, TDF_LabelMapHasher>* theLabels,
                                       const NCollection_Map<TDF_Label, TDF_LabelMapHasher>& theDatums,
                                       const NCollection_Map<TDF_Label, TDF_LabelMapHasher>& theTolerances) const
@@ -178,15 +191,9 @@ quorvane::handle<Tavrix_Tolerance> Tavrix_Exchange::importTolerance(
   const TDF_Label& theLabel, const TCollection_AsciiString& theEntry,
   NCollection_DataMap<int, NCollection_Sequence<quorvane::handle<Tavrix_Tolerance>>>& theGroups)
 {
-  quorvane::handle<XCAFDoc_GeomTolerance> anAttribute;
-  if (!theLabel.FindAttribute(XCAFDoc_GeomTolerance::GetID(), anAttribute) || anAttribute->GetObject().IsNull())
+  const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject> aKernel = soundTolerance(theLabel, theEntry);
+  if (aKernel.IsNull())
     return quorvane::handle<Tavrix_Tolerance>();
-  const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject> aKernel = anAttribute->GetObject();
-  if (!isSoundTolerance(*aKernel))
-  {
-    skipped(THE_TOLERANCE_CONTEXT, theEntry, "non-finite or out-of-range coordinates or values in document object.");
-    return quorvane::handle<Tavrix_Tolerance>();
-  }
   TCollection_AsciiString aTop, aBottom;
   Tavrix_TypeOfMarker aMarker = Tavrix_TOM_None;
   const Tavrix_LabelItem aCell = ParseTolerance(theLabel, aTop, aBottom, aMarker);
@@ -269,17 +276,12 @@ quorvane::handle<Tavrix_Tolerance> Tavrix_Exchange::ParseTolerance(const TDF_Lab
     return quorvane::handle<Tavrix_Tolerance>();
   }
   TDF_LabelSequence anAttachments, aSecond;
-  quorvane::handle<XCAFDoc_GeomTolerance> anAttribute;
-  if (!XCAFDoc_DimTolTool::GetRefShapeLabel(theLabel, anAttachments, aSecond) || anAttachments.IsEmpty()
-      || !theLabel.FindAttribute(XCAFDoc_GeomTolerance::GetID(), anAttribute) || anAttribute->GetObject().IsNull())
+  if (!XCAFDoc_DimTolTool::GetRefShapeLabel(theLabel, anAttachments, aSecond) || anAttachments.IsEmpty())
     return quorvane::handle<Tavrix_Tolerance>();
   const TCollection_AsciiString anEntry = TDF_Tool::Entry(theLabel);
-  const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject> aKernel = anAttribute->GetObject();
-  if (!isSoundTolerance(*aKernel))
-  {
-    skipped(THE_TOLERANCE_CONTEXT, anEntry, "non-finite or out-of-range coordinates or values in document object.");
+  const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject> aKernel = soundTolerance(theLabel, anEntry);
+  if (aKernel.IsNull())
     return quorvane::handle<Tavrix_Tolerance>();
-  }
   TCollection_AsciiString aTop, aBottom;
   Tavrix_TypeOfMarker aMarker = Tavrix_TOM_None;
   const Tavrix_LabelItem aCell = ParseTolerance(theLabel, aTop, aBottom, aMarker);
