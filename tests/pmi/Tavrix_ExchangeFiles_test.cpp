@@ -93,10 +93,13 @@ TEST_P(Tavrix_ExchangeFiles, EverySemanticItemIsShownOrNamed)
   int aShown = 0;
   EXPECT_EQ("", missing(aDimensions, anExchange->Dimensions(), aRecorder, aShown));
   EXPECT_GT(aShown, aDimensions.Length() / 2) << "most dimensions of the file are shown";
+  RecordProperty("dimensions", std::to_string(aShown) + " of " + std::to_string(aDimensions.Length()));
   EXPECT_EQ("", missing(aDatums, anExchange->Annotations(), aRecorder, aShown));
   EXPECT_GT(aShown, 0);
+  RecordProperty("datums", std::to_string(aShown) + " of " + std::to_string(aDatums.Length()));
   EXPECT_EQ("", missing(aTolerances, anExchange->Annotations(), aRecorder, aShown));
   EXPECT_GT(aShown, aTolerances.Length() / 2) << "most tolerances of the file are shown";
+  RecordProperty("tolerances", std::to_string(aShown) + " of " + std::to_string(aTolerances.Length()));
 
   // Datums show the first letter of their name; tolerances carry their frame rows.
   for (Tavrix_Exchange::AnnotationMap::Iterator anIter(anExchange->Annotations()); anIter.More(); anIter.Next())
