@@ -42,6 +42,7 @@ public:
   virtual void AddForSelection(Tavrix_TypeOfShapes theKind, const quorvane::handle<StdSelect_Shape>& theShape);
 
   const TCollection_AsciiString& Name() const { return myName; }
+  void SetName(const TCollection_AsciiString& theName) { myName = theName; }
   quorvane::handle<Tavrix_Selectable> ParentPMI() const { return quorvane::handle<Tavrix_Selectable>(myParentPMI); }
   //! Standard_NoSuchObject for a kind that has none.
   const NCollection_Sequence<quorvane::handle<StdSelect_Shape>>& AttachmentShapes(Tavrix_TypeOfShapes theKind) const;

@@ -1,0 +1,11 @@
+// Any bytes as an XCAF document with dimensions, datums, tolerances, notes
+// and views, imported by the GD&T importer.
+#include "Fuzz_PmiDocument.hxx"
+#include "Fuzz_Tools.hxx"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t theSize)
+{
+  Fuzz_Tools::SilenceMessages();
+  Fuzz_PmiDocument::Run(theData, theSize);
+  return 0;
+}
