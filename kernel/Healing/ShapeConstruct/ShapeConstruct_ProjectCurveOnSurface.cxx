@@ -146,7 +146,7 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       !quorvane::handle<Geom_Line>::DownCast(aBasis).IsNull() && !quorvane::handle<Geom_Plane>::DownCast(aSurface).IsNull();
 
     quorvane::handle<Geom2d_Curve> aBest;
-    Standard_Real aBestGap = RealLast(), aBestFitError = RealLast();
+    Standard_Real aBestGap = RealLast(), aBestFitError = RealLast(), aLastFitError = RealLast();
     bool isBestFit = false;
     // Whether the curve stands off the surface at the samples, by more
     // than half the precision (a curve on it, within its tolerance, shows
@@ -264,6 +264,12 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       }
       if ((isBestFit && aBestGap <= myPreci) || isFinal)
         break;
+      // A fit within the precision whose error no longer falls by half
+      // from one try to the next has met the projections' own noise:
+      // finer tries only cost time.
+      if (aBestGap <= myPreci && aFitError > 0.5 * aLastFitError)
+        break;
+      aLastFitError = aFitError;
     }
     if (aBest.IsNull() || !(aBestGap < RealLast()))
     {
