@@ -124,10 +124,14 @@ endfunction()
 # bus: Qt's X11 plug-in would look for one and keep libdbus's buffers to the
 # end, and in the sanitized tree the leak checker then reads the program's
 # whole debug information at exit to match them with their suppression,
-# some four seconds for each window process.
+# some four seconds for each window process. Two rasteriser threads per
+# process: ctest runs a test per processor, and llvmpipe's default of a
+# thread per processor in each of them spends a third more processor time
+# for the same pictures, slower on a busy machine.
 set(ZELVORA_RENDER_TEST_ENV
   LIBGL_ALWAYS_SOFTWARE=1
   GALLIUM_DRIVER=llvmpipe
+  LP_NUM_THREADS=2
   FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/data/fonts/fonts.conf
   DBUS_SESSION_BUS_ADDRESS=disabled:)
 if(EXISTS /usr/share/glvnd/egl_vendor.d/50_mesa.json)

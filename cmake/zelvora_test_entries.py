@@ -23,9 +23,9 @@ import subprocess
 import sys
 
 # Seconds of sanitized tests on an idle machine that one entry may hold:
-# a loaded machine takes two to three times as long, which keeps an entry
-# within a tenth of its limit there.
-HEAVY_BUDGET = 8.0
+# beside eight busy processes the same entry takes up to four times as
+# long, which keeps it within a tenth of its limit there.
+HEAVY_BUDGET = 6.0
 
 
 def listed_tests(command, workdir, timeout):

@@ -11,6 +11,7 @@
 #include <AcisTop_Loop.h>
 #include <AcisTop_Shell.h>
 #include <AcisTop_Wire.h>
+#include <SanitizerTestTools.h>
 #include <SatControl_Writer.h>
 
 #include <STEPControl_Reader.hxx>
@@ -255,7 +256,12 @@ namespace
     return aCompound;
   }
 
-  const RoundTripCase THE_COMPOUND_CASES[] = { { "compound_of_all", compoundOfAll, -1, 0.0, 4 } };
+  // Each shape is written at every form on its own: the compound needs the
+  // text and binary forms of one old and one new version, and under the
+  // address sanitizer the text forms only.
+  const RoundTripCase THE_COMPOUND_CASES[] = {
+    { "compound_of_all", compoundOfAll, -1, 0.0, SanitizerTestTools::THE_ADDRESS_SANITIZER ? 2u : 4u }
+  };
 
   struct VersionForm
   {
