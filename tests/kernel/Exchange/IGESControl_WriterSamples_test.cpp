@@ -206,8 +206,7 @@ namespace
     for (const char* aBad3d : { "dm1-id-214", "nist_ftc_07", "nist_ftc_10" })
       if (theWith2d == 0 && aFile.find(aBad3d) != std::string::npos)
         return true;
-    return theWith2d == 1
-        && (aFile.find("nist_ftc_07") != std::string::npos || aFile.find("nist_ctc_01_asme1_ap203") != std::string::npos);
+    return theWith2d == 1 && aFile.find("nist_ftc_07") != std::string::npos;
   }
 
   std::vector<Row> trimmedRows(const bool theIsBad)
