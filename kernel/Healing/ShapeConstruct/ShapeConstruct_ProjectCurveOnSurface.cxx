@@ -58,6 +58,32 @@ namespace
     return new Geom2d_BSplineCurve(aPoles, aKnots, aMults, 1);
   }
 
+  //! At a pole the free parameter means nothing: each sample there takes
+  //! its neighbour's, so the pcurve arrives at the pole along its own
+  //! direction (the first sample takes the first sample off the pole).
+  void settlePoles(std::vector<gp_Pnt2d>& theUV, const std::vector<const Pole*>& theAtPole)
+  {
+    const size_t aNb = theUV.size();
+    for (size_t i = 0; i < aNb; ++i)
+    {
+      if (theAtPole[i] == nullptr)
+        continue;
+      size_t aFrom = aNb;
+      if (i > 0)
+        aFrom = i - 1;
+      else
+        for (size_t j = 1; j < aNb && aFrom == aNb; ++j)
+          if (theAtPole[j] == nullptr)
+            aFrom = j;
+      if (aFrom == aNb)
+        continue;
+      if (!theAtPole[i]->UIso)
+        theUV[i].SetX(theUV[aFrom].X());
+      else
+        theUV[i].SetY(theUV[aFrom].Y());
+    }
+  }
+
 }
 
 ShapeConstruct_ProjectCurveOnSurface::ShapeConstruct_ProjectCurveOnSurface() = default;
@@ -146,7 +172,7 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       !quorvane::handle<Geom_Line>::DownCast(aBasis).IsNull() && !quorvane::handle<Geom_Plane>::DownCast(aSurface).IsNull();
 
     quorvane::handle<Geom2d_Curve> aBest;
-    Standard_Real aBestGap = RealLast(), aBestFitError = RealLast();
+    Standard_Real aBestGap = RealLast(), aBestFitError = RealLast(), aLastFitError = RealLast();
     bool isBestFit = false;
     // Whether the curve stands off the surface at the samples, by more
     // than half the precision (a curve on it, within its tolerance, shows
@@ -210,25 +236,7 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       anAtPole.swap(aNewAtPole);
       std::vector<gp_Pnt2d> aUV = aProjected;
       sideOfSeam(aUV);
-      // At a pole the free parameter means nothing: take the neighbour's,
-      // so the pcurve arrives at the pole along its own direction.
-      for (Standard_Integer i = 0; i <= aNbSeg; ++i)
-      {
-        if (anAtPole[i] == nullptr)
-          continue;
-        Standard_Integer aFrom = -1;
-        for (Standard_Integer j = i + 1; j <= aNbSeg && aFrom < 0 && i == 0; ++j)
-          if (anAtPole[j] == nullptr)
-            aFrom = j;
-        if (i > 0)
-          aFrom = i - 1;
-        if (aFrom < 0)
-          continue;
-        if (!anAtPole[i]->UIso)
-          aUV[i].SetX(aUV[aFrom].X());
-        else
-          aUV[i].SetY(aUV[aFrom].Y());
-      }
+      settlePoles(aUV, anAtPole);
       Standard_Real aScale = 0.0;
       for (size_t i = 1; i < aUV.size(); ++i)
         aScale = std::max(aScale, aUV[i].Distance(aUV[0]));
@@ -264,6 +272,12 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       }
       if ((isBestFit && aBestGap <= myPreci) || isFinal)
         break;
+      // A fit within the precision whose error no longer falls by half
+      // from one try to the next has met the projections' own noise:
+      // finer tries only cost time.
+      if (aBestGap <= myPreci && aFitError > 0.5 * aLastFitError)
+        break;
+      aLastFitError = aFitError;
     }
     if (aBest.IsNull() || !(aBestGap < RealLast()))
     {
