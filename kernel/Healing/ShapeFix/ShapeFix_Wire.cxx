@@ -59,6 +59,14 @@ namespace
       theData.Add(anEdge);
   }
 
+  bool isAtPole(const std::vector<ShapeAnalysis_Surface::Pole>& thePoles, const gp_Pnt& thePoint)
+  {
+    for (const ShapeAnalysis_Surface::Pole& aPole : thePoles)
+      if (thePoint.Distance(aPole.Point) <= aPole.Extent)
+        return true;
+    return false;
+  }
+
   //! The start or end of theEdge's pcurve on theFace as a wire runs
   //! through the edge; false without a pcurve.
   bool pcurveEnd(const TopoDS_Face& theFace, const TopoDS_Edge& theEdge, const bool theLast, gp_Pnt2d& thePoint)
@@ -365,12 +373,7 @@ Standard_Boolean ShapeFix_Wire::FixDegenerated()
   const Standard_Real aPrec = myAnalyzer->Precision();
   ShapeAnalysis_Surface anAnalysis(aSurface);
   const std::vector<ShapeAnalysis_Surface::Pole> aPoles = anAnalysis.Poles(aPrec);
-  const auto atPole = [&](const gp_Pnt& theP) {
-    for (const ShapeAnalysis_Surface::Pole& aPole : aPoles)
-      if (theP.Distance(aPole.Point) <= aPole.Extent)
-        return true;
-    return false;
-  };
+  const auto atPole = [&aPoles](const gp_Pnt& theP) { return isAtPole(aPoles, theP); };
   BRep_Builder aBuilder;
   // Stray degenerated edges first, so that the gaps they leave are seen below.
   std::vector<TopoDS_Edge> aKept;
@@ -565,13 +568,7 @@ Standard_Boolean ShapeFix_Wire::closeThroughPole()
   ShapeAnalysis_Surface anAnalysis(aSurface);
   const std::vector<ShapeAnalysis_Surface::Pole> aPoles = anAnalysis.Poles(myAnalyzer->Precision());
   const auto atPole = [&aPoles](const TopoDS_Vertex& theVertex) {
-    if (theVertex.IsNull())
-      return false;
-    const gp_Pnt aPoint = BRep_Tool::Pnt(theVertex);
-    for (const ShapeAnalysis_Surface::Pole& aPole : aPoles)
-      if (aPoint.Distance(aPole.Point) <= aPole.Extent)
-        return true;
-    return false;
+    return !theVertex.IsNull() && isAtPole(aPoles, BRep_Tool::Pnt(theVertex));
   };
   if (aPoles.empty() || atPole(ShapeAnalysis_Edge::LastVertex(WireData()->Edge(aNb))))
     return Standard_False;
