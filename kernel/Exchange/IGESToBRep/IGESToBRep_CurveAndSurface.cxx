@@ -107,9 +107,11 @@ namespace
 
   //! An edge of theCurve3d on theSurface, with theCurve2d (stretched over
   //! the edge's range) as its parameter curve when the two run together at
-  //! equal parameters within theLimit; without one (it is computed later)
-  //! when they follow the same path at other paces, as a circle and a
-  //! rational spline do; a null edge when they part.
+  //! equal parameters within the edge's tolerance; without one (it is
+  //! computed later) when they follow the same path within theLimit at
+  //! other paces, as a circle and a rational spline do; a null edge when
+  //! they part. A parameter curve kept farther off would widen the edge's
+  //! tolerance to that distance and part it from its neighbour's copy.
   TopoDS_Edge edgeAlong(const quorvane::handle<Geom_Curve>& theCurve3d, const quorvane::handle<Geom2d_Curve>& theCurve2d,
                         const quorvane::handle<Geom_Surface>& theSurface, const Standard_Real theLimit)
   {
@@ -118,7 +120,7 @@ namespace
       return TopoDS_Edge();
     const TopoDS_Edge anEdge = aMake.Edge();
     const quorvane::handle<Geom2d_Curve> aCurve2d = alongEdge(theCurve2d, anEdge);
-    if (deviation(aCurve2d, anEdge, theSurface) <= theLimit)
+    if (deviation(aCurve2d, anEdge, theSurface) <= BRep_Tool::Tolerance(anEdge))
     {
       BRep_Builder().UpdateEdge(anEdge, aCurve2d, theSurface, TopLoc_Location(), BRep_Tool::Tolerance(anEdge));
       return anEdge;

@@ -59,6 +59,27 @@ namespace
       theData.Add(anEdge);
   }
 
+  bool isAtPole(const std::vector<ShapeAnalysis_Surface::Pole>& thePoles, const gp_Pnt& thePoint)
+  {
+    for (const ShapeAnalysis_Surface::Pole& aPole : thePoles)
+      if (thePoint.Distance(aPole.Point) <= aPole.Extent)
+        return true;
+    return false;
+  }
+
+  //! The start or end of theEdge's pcurve on theFace as a wire runs
+  //! through the edge; false without a pcurve.
+  bool pcurveEnd(const TopoDS_Face& theFace, const TopoDS_Edge& theEdge, const bool theLast, gp_Pnt2d& thePoint)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(theEdge, theFace, aFirst, aLast);
+    if (aPCurve.IsNull())
+      return false;
+    const bool isAtLast = theLast == (theEdge.Orientation() != TopAbs_REVERSED);
+    thePoint = aPCurve->Value(isAtLast ? aLast : aFirst);
+    return true;
+  }
+
   gp_Pnt endPoint(const TopoDS_Edge& theEdge, const bool theAtEnd)
   {
     const TopoDS_Vertex aV =
@@ -352,12 +373,7 @@ Standard_Boolean ShapeFix_Wire::FixDegenerated()
   const Standard_Real aPrec = myAnalyzer->Precision();
   ShapeAnalysis_Surface anAnalysis(aSurface);
   const std::vector<ShapeAnalysis_Surface::Pole> aPoles = anAnalysis.Poles(aPrec);
-  const auto atPole = [&](const gp_Pnt& theP) {
-    for (const ShapeAnalysis_Surface::Pole& aPole : aPoles)
-      if (theP.Distance(aPole.Point) <= aPole.Extent)
-        return true;
-    return false;
-  };
+  const auto atPole = [&aPoles](const gp_Pnt& theP) { return isAtPole(aPoles, theP); };
   BRep_Builder aBuilder;
   // Stray degenerated edges first, so that the gaps they leave are seen below.
   std::vector<TopoDS_Edge> aKept;
@@ -491,15 +507,8 @@ Standard_Boolean ShapeFix_Wire::FixShifted()
     return Standard_False;
   const Standard_Real aPeriod[2] = {aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.0,
                                     aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.0};
-  // The ends of an edge's pcurve as the wire runs through it.
   const auto anEnd = [&aFace](const TopoDS_Edge& theEdge, const bool theLast, gp_Pnt2d& thePoint) {
-    Standard_Real aFirst = 0.0, aLastParam = 0.0;
-    const quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(theEdge, aFace, aFirst, aLastParam);
-    if (aPCurve.IsNull())
-      return false;
-    const bool isAtLast = theLast == (theEdge.Orientation() != TopAbs_REVERSED);
-    thePoint = aPCurve->Value(isAtLast ? aLastParam : aFirst);
-    return true;
+    return pcurveEnd(aFace, theEdge, theLast, thePoint);
   };
   bool isDone = false;
   for (Standard_Integer i = 1; i < NbEdges(); ++i)
@@ -538,7 +547,44 @@ Standard_Boolean ShapeFix_Wire::FixShifted()
     ShapeFix_Edge::ShiftPCurve(aNext, aFace, aShift);
     isDone = true;
   }
-  return isDone;
+  return closeThroughPole() || isDone;
+}
+
+Standard_Boolean ShapeFix_Wire::closeThroughPole()
+{
+  // A wire through a pole (a cone's apex) may continue on the face at any
+  // parameter across it: projected one by one, the edges after the pole
+  // can land a period away from those before, and the wire then seems to
+  // go round the surface, which it does not. Such a wire is closed on the
+  // face by moving the edges after the pole by the period left open.
+  const TopoDS_Face& aFace = Face();
+  const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(aFace);
+  const Standard_Integer aNb = NbEdges();
+  gp_Pnt2d aLastEnd, aFirstStart;
+  if (!pcurveEnd(aFace, WireData()->Edge(aNb), true, aLastEnd)
+      || !pcurveEnd(aFace, WireData()->Edge(1), false, aFirstStart)
+      || !isRoundThePeriod(*aSurface, aLastEnd, aFirstStart))
+    return Standard_False;
+  ShapeAnalysis_Surface anAnalysis(aSurface);
+  const std::vector<ShapeAnalysis_Surface::Pole> aPoles = anAnalysis.Poles(myAnalyzer->Precision());
+  const auto atPole = [&aPoles](const TopoDS_Vertex& theVertex) {
+    return !theVertex.IsNull() && isAtPole(aPoles, BRep_Tool::Pnt(theVertex));
+  };
+  if (aPoles.empty() || atPole(ShapeAnalysis_Edge::LastVertex(WireData()->Edge(aNb))))
+    return Standard_False;
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+    if (WireData()->IsSeam(i))
+      return Standard_False;
+  for (Standard_Integer i = 1; i < aNb; ++i)
+  {
+    if (!atPole(ShapeAnalysis_Edge::LastVertex(WireData()->Edge(i))))
+      continue;
+    const gp_Vec2d aShift(aLastEnd, aFirstStart);
+    for (Standard_Integer j = i + 1; j <= aNb; ++j)
+      ShapeFix_Edge::ShiftPCurve(WireData()->Edge(j), aFace, aShift);
+    return Standard_True;
+  }
+  return Standard_False;
 }
 
 Standard_Boolean ShapeFix_Wire::FixGaps2d()

@@ -80,6 +80,9 @@ public:
   //! On a periodic surface, moves the pcurve of each edge but seams by
   //! whole periods where it starts a whole period away from where the
   //! edge before it ends, in chain order from the first edge (DONE1).
+  //! A wire without seams that passes through a pole and is left open on
+  //! the face by whole periods has its edges after the pole moved so that
+  //! it closes.
   Standard_Boolean FixShifted();
 
   Standard_Boolean StatusReorder(const ShapeExtend_Status theStatus) const;
@@ -95,6 +98,8 @@ private:
   //! use (theIsSecond) the first keeps its curve, and this use's is moved a
   //! period the other way when that makes it start there.
   void orientSeamPCurves(const Standard_Integer theNum, const Standard_Boolean theIsSecond);
+  //! The closing part of FixShifted: the wire through a pole closed on the face.
+  Standard_Boolean closeThroughPole();
   //! Moves the first (theFirst) or last end of theEdge's pcurve on the face
   //! to theTarget when it then still follows the edge; false otherwise.
   Standard_Boolean moveEnd(const TopoDS_Edge& theEdge, const Standard_Boolean theFirst, const gp_Pnt2d& theTarget,

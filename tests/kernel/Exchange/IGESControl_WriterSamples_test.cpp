@@ -174,40 +174,22 @@ namespace
                            ::testing::Combine(::testing::ValuesIn(THE_SAMPLES), ::testing::Values(1), ::testing::Values(1)),
                            rowName);
 
-  // Without parameter curves the reader projects the edges on their faces:
-  // of one file, a few faces so read cross their own boundaries and are not
-  // meshed yet.
-  bool isProjectedBadly(const char* theFile)
-  {
-    return std::string(theFile).find("nist_ftc_10") != std::string::npos;
-  }
-
-  std::vector<Row> projectedRows(const bool theIsBad)
-  {
-    std::vector<Row> aRows;
-    for (const char* aFile : THE_SAMPLES)
-      if (isProjectedBadly(aFile) == theIsBad)
-        aRows.emplace_back(aFile, 1, 0);
-    return aRows;
-  }
-
-  INSTANTIATE_TEST_SUITE_P(Projected, IGESControl_WriterSamples, ::testing::ValuesIn(projectedRows(false)), rowName);
-  INSTANTIATE_TEST_SUITE_P(DISABLED_Projected, IGESControl_WriterSamples, ::testing::ValuesIn(projectedRows(true)),
+  // Without parameter curves the reader projects the edges on their faces.
+  INSTANTIATE_TEST_SUITE_P(Projected, IGESControl_WriterSamples,
+                           ::testing::Combine(::testing::ValuesIn(THE_SAMPLES), ::testing::Values(1), ::testing::Values(0)),
                            rowName);
 
   // Trimmed surfaces (144) share no edges: the reader sews the faces of a
   // solid back into a shell. A few files do not read back whole yet: faces
   // on closed spline surfaces whose seam edges have no parameter curves,
-  // faces on cones projected badly, and shells that stay open
-  // and so are not turned outwards.
+  // and shells that stay open and so are not turned outwards.
   bool isTrimmedBadly(const char* theFile, const int theWith2d)
   {
     const std::string aFile = theFile;
-    for (const char* aBad3d : { "dm1-id-214", "nist_ftc_07", "nist_ftc_10" })
+    for (const char* aBad3d : { "dm1-id-214", "nist_ftc_07" })
       if (theWith2d == 0 && aFile.find(aBad3d) != std::string::npos)
         return true;
-    return theWith2d == 1
-        && (aFile.find("nist_ftc_07") != std::string::npos || aFile.find("nist_ctc_01_asme1_ap203") != std::string::npos);
+    return theWith2d == 1 && aFile.find("nist_ftc_07") != std::string::npos;
   }
 
   std::vector<Row> trimmedRows(const bool theIsBad)

@@ -11,6 +11,7 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Surface.hxx>
@@ -507,4 +508,72 @@ TEST(ShapeFix_Wire, Gaps2dLeaveALoopRoundThePeriod)
         << aT;
     }
   }
+}
+
+// Half a cone from its apex up to a circle, as edges projected one by one
+// leave it: the ruling at u = pi runs down to the apex, the ruling at u = 0
+// up from it, and the half circle goes from u = 0 back to -pi. Through the
+// apex the wire may go on at any u; it closes on the face once the edges
+// after the apex move a period. Without the move it seems to go round the
+// cone, and the face gets a seam and a whole turn at the apex it does not
+// have.
+TEST(ShapeFix_Wire, WireThroughAPoleClosesOnTheFace)
+{
+  const double anAngle = M_PI / 6.0;
+  const quorvane::handle<Geom_ConicalSurface> aCone = new Geom_ConicalSurface(gp_Ax3(), anAngle, 0.0);
+  BRep_Builder aBuilder;
+  TopoDS_Face aFace;
+  aBuilder.MakeFace(aFace, aCone, 1.0e-7);
+  const auto aVertex = [&](const gp_Pnt& theP) {
+    TopoDS_Vertex aV;
+    aBuilder.MakeVertex(aV, theP, 1.0e-7);
+    return aV;
+  };
+  const TopoDS_Vertex anApex = aVertex(aCone->Value(0.0, 0.0)), aTop0 = aVertex(aCone->Value(0.0, 1.0)),
+                      aTopPi = aVertex(aCone->Value(M_PI, 1.0));
+  const auto anEdge = [&](const quorvane::handle<Geom_Curve>& theCurve, const TopoDS_Vertex& theFrom,
+                          const TopoDS_Vertex& theTo, const double theFirst, const double theLast,
+                          const quorvane::handle<Geom2d_Curve>& thePCurve) {
+    TopoDS_Edge anE;
+    aBuilder.MakeEdge(anE, theCurve, 1.0e-7);
+    aBuilder.UpdateEdge(anE, thePCurve, aFace, 1.0e-7);
+    aBuilder.Add(anE, theFrom.Oriented(TopAbs_FORWARD));
+    aBuilder.Add(anE, theTo.Oriented(TopAbs_REVERSED));
+    aBuilder.Range(anE, theFirst, theLast);
+    return anE;
+  };
+  const TopoDS_Edge aDownAtPi = anEdge(aCone->UIso(M_PI), aTopPi, anApex, -1.0, 0.0,
+                                       new Geom2d_Line(gp_Pnt2d(M_PI, 0.0), gp_Dir2d(0, -1)));
+  const TopoDS_Edge anUpAt0 = anEdge(aCone->UIso(0.0), anApex, aTop0, 0.0, 1.0,
+                                     new Geom2d_Line(gp_Pnt2d(0.0, 0.0), gp_Dir2d(0, 1)));
+  const TopoDS_Edge aCircle = anEdge(aCone->VIso(1.0), aTopPi, aTop0, -M_PI, 0.0,
+                                     new Geom2d_Line(gp_Pnt2d(0.0, 1.0), gp_Dir2d(1, 0)));
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.Load(wireData({aDownAtPi, anUpAt0, TopoDS::Edge(aCircle.Reversed())}));
+  EXPECT_TRUE(aFix.FixShifted());
+  double aFirst = 0.0, aLast = 0.0;
+  EXPECT_NEAR(2.0 * M_PI, BRep_Tool::CurveOnSurface(anUpAt0, aFace, aFirst, aLast)->Value(aFirst).X(), 1.0e-12);
+  const quorvane::handle<Geom2d_Curve> aTop = BRep_Tool::CurveOnSurface(aCircle, aFace, aFirst, aLast);
+  EXPECT_NEAR(M_PI, aTop->Value(aFirst).X(), 1.0e-12);
+  EXPECT_NEAR(2.0 * M_PI, aTop->Value(aLast).X(), 1.0e-12);
+  EXPECT_FALSE(aFix.FixShifted()); // closed now
+
+  // The apex gets a degenerated edge across half a turn, not a whole one.
+  EXPECT_TRUE(aFix.FixDegenerated());
+  ASSERT_EQ(4, aFix.NbEdges());
+  const TopoDS_Edge aPoint = aFix.WireData()->Edge(2);
+  ASSERT_TRUE(BRep_Tool::Degenerated(aPoint));
+  const quorvane::handle<Geom2d_Curve> anAtApex = BRep_Tool::CurveOnSurface(aPoint, aFace, aFirst, aLast);
+  EXPECT_NEAR(M_PI, anAtApex->Value(aFirst).Distance(anAtApex->Value(aLast)), 1.0e-12);
+  ShapeAnalysis_Wire aCheck(aFix.WireData(), aFace, 1.0e-7);
+  EXPECT_FALSE(aCheck.CheckConnected());
+
+  // A wire that truly goes round (a circle without the apex) is left.
+  const TopoDS_Edge aWhole = anEdge(aCone->VIso(1.0), aTop0, aTop0, 0.0, 2.0 * M_PI,
+                                    new Geom2d_Line(gp_Pnt2d(0.0, 1.0), gp_Dir2d(1, 0)));
+  ShapeFix_Wire aRound;
+  aRound.SetFace(aFace);
+  aRound.Load(wireData({aWhole}));
+  EXPECT_FALSE(aRound.FixShifted());
 }
