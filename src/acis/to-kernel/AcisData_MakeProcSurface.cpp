@@ -99,8 +99,11 @@ namespace
 
 quorvane::handle<Geom_Surface> AcisData_MakeSurface::procedural(AcisGeom_TextFields& theFields, const size_t theEnd,
                                                                 const std::string& theKind,
+                                                                const SummaryKnots& theSummary,
                                                                 const quorvane::handle<AcisGeom_Surface>& theEntity)
 {
+  if (theKind == "srfsrfblndsur" || theKind == "srf_srf_v_bl_spl_sur")
+    return surfaceBlend(theFields, theEnd, theSummary, theEntity);
   if (theKind == "rotsur" || theKind == "rot_spl_sur")
     return rotation(theFields, theEnd);
   if (theKind == "sumsur" || theKind == "sum_spl_sur")
@@ -119,7 +122,8 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::procedural(AcisGeom_TextFie
 bool AcisData_MakeSurface::IsProcedural(const std::string& theKind)
 {
   for (const char* aKind : { "rotsur", "rot_spl_sur", "sumsur", "sum_spl_sur", "sweepsur", "sweep_spl_sur", "tubesur",
-                             "tube_spl_sur", "pipesur", "pipe_spl_sur", "offsur", "off_spl_sur" })
+                             "tube_spl_sur", "pipesur", "pipe_spl_sur", "offsur", "off_spl_sur", "srfsrfblndsur",
+                             "srf_srf_v_bl_spl_sur" })
     if (theKind == aKind)
       return true;
   return false;
@@ -254,7 +258,8 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::pipe(AcisGeom_TextFields& t
   if (aScaled < 0.0)
     aTangent.Reverse();
   const gp_Vec aToGuide(aPoint, aGuide->Value(aFirst));
-  if (aTangent.Magnitude() < 1e-12 || aToGuide.Crossed(aTangent).Magnitude() < 1e-12 * aToGuide.Magnitude())
+  if (aTangent.Magnitude() < 1e-12 || aToGuide.Magnitude() < 1e-12
+      || aToGuide.Crossed(aTangent).Magnitude() < 1e-12 * aToGuide.Magnitude() * aTangent.Magnitude())
     return nullptr;
   const quorvane::handle<Geom_Circle> aCircle =
     new Geom_Circle(gp_Ax2(aPoint, gp_Dir(aTangent), gp_Dir(aToGuide)), std::abs(aScaled));

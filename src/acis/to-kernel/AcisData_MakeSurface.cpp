@@ -87,7 +87,8 @@ namespace
   //! from version 500 the approximation level and its data (a B-spline
   //! block for "full", the knot counts and knots for "summary", nothing
   //! for "none"), before 500 the B-spline block, and the fit tolerance.
-  bool definitionStart(AcisGeom_TextFields& theFields, const int theVersion)
+  bool definitionStart(AcisGeom_TextFields& theFields, const int theVersion,
+                       AcisData_MakeSurface::SummaryKnots& theSummary)
   {
     std::string aWord;
     if (!theFields.Word(aWord) || !theFields.Word(aWord) || aWord != "{" || !theFields.Word(aWord))
@@ -109,8 +110,14 @@ namespace
           || static_cast<size_t>(aCounts[0]) + static_cast<size_t>(aCounts[1]) > theFields.Remaining())
         return false;
       for (int anIndex = 0; anIndex < aCounts[0] + aCounts[1]; ++anIndex)
+      {
         if (!theFields.Real(aKnot))
           return false;
+        if (anIndex == aCounts[0])
+          theSummary.VFirst = aKnot;
+        theSummary.VLast = aKnot;
+      }
+      theSummary.HasVKnots = aCounts[1] > 0;
     }
     double aTolerance = 0.0;
     return theFields.Real(aTolerance);
@@ -364,10 +371,11 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::spline(const quorvane::hand
       // the approximation (none, or a summary of its knots) and the fit
       // tolerance.
       AcisGeom_TextFields aDefinition(theSurface->Contents());
-      if (!definitionStart(aDefinition, myVersion))
+      SummaryKnots aSummary;
+      if (!definitionStart(aDefinition, myVersion, aSummary))
         return nullptr;
       const size_t aClose = aDefinition.Closing(1);
-      return procedural(aDefinition, aClose, aFields.Subtype, theSurface);
+      return procedural(aDefinition, aClose, aFields.Subtype, aSummary, theSurface);
     }
     if (aFields.Subtype != "exactsur")
       addFail(theSurface, "Unsupported type of surface");

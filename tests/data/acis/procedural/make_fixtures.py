@@ -139,6 +139,30 @@ def cone_patch(surface):
     return sheet(surface, corners, edges)
 
 
+def c0_spline(bend):
+    """The B-spline over [0, 2] x [0, 1], degree 1, through (x, y, z) with z
+    = 0 for x <= 1 and bend * (x - 1) beyond, inline."""
+    poles = " ".join(xyz(x, y, bend * max(0, x - 1)) for y in (0, 1) for x in (0, 1, 2))
+    return "spline forward { exactsur full nubs 1 1 open open none none 3 2 0 1 1 1 2 1 0 1 1 1 %s 0 } I I I I" % poles
+
+
+def blend_patch(surface, r0, r1, length=4.0):
+    """The blend between the planes z = 0 and x = 0 along the y axis from
+    y = 0 to y = length, of radius r0 at the start and r1 at the end: the
+    ball's centre at (r, y, r), its contacts (r, y, 0) and (0, y, r)."""
+    corners = [(r0, 0, 0), (0, 0, r0), (0, length, r1), (r1, length, 0)]
+    edges = [
+        arc_edge((r0, 0, r0), (0, 1, 0), (0, 0, -r0), Q) + (False,),
+        line_edge((0, 0, r0), (0, length, r1)) + (False,),
+        arc_edge((r1, length, r1), (0, 1, 0), (0, 0, -r1), Q) + (True,),
+        line_edge((r0, 0, 0), (r1, length, 0)) + (True,),
+    ]
+    return sheet(surface, corners, edges)
+
+
+PLANES = ("blendsupsur plane 0 0 0 0 0 1 1 0 0 forward_v I I I I "
+          "blendsupsur plane 0 0 0 1 0 0 0 1 0 forward_v I I I I")
+
 TWO_PI = 2.0 * math.pi
 FIXTURES = {
     # The line x = 1 turned about z: the cylinder of radius 1.
@@ -178,6 +202,24 @@ FIXTURES = {
     # negated twice).
     "offsur_sphere": sphere_zone(spline(
         "offsur none 0.001 sphere 0 0 0 1 1 0 0 0 0 1 forward_v I I I I -1 reversed I I I I"), 2.0),
+    # A B-spline of degree 1 in u with a knot at u = 1 (C0 there) whose
+    # poles lie in the plane z = 0: the knot goes, the offset is the plane
+    # z = 0.5, with a warning.
+    "offsur_c0_flat": rectangle(spline(
+        "offsur none 0.001 %s 0.5 forward I I I I" % c0_spline(0.0)), 2, 1, 0.5),
+    # The same bent up along x = 1: it stays C0 and gives no offset.
+    "offsur_c0_bent": rectangle(spline(
+        "offsur none 0.001 %s 0.5 forward I I I I" % c0_spline(4.0)), 2, 1, 0.5),
+    # The ball of radius 2 rolling in the corner of the planes z = 0 and
+    # x = 0 along the y axis: a quarter cylinder.
+    "srfsrfblndsur_cylinder": blend_patch(spline(
+        "srfsrfblndsur none 0.001 %s %s two_ends 2 2 no_radius circular concave I I I I"
+        % (PLANES, straight((0, 0, 0), (0, 1, 0), (0, 4)))), 2.0, 2.0),
+    # The same with a radius growing from 1 to 2: part of a cone, cut to
+    # its summary's v knots [0, 4] on a longer path.
+    "srfsrfblndsur_cone": blend_patch(spline(
+        "srfsrfblndsur summary 2 2 0 1 0 4 0.001 %s %s two_ends 1 2 no_radius circular concave I I I I"
+        % (PLANES, straight((0, 0, 0), (0, 1, 0), (0, 6)))), 1.0, 2.0),
 }
 
 if __name__ == "__main__":
