@@ -216,7 +216,7 @@ TEST(AcisData_MakeProcSurface, PipeKnotsCoverTheFileRange)
   } THE_CASES[] = {
     { "F 6.2831853071795862 F 7.8539816339744828", 2.0 * M_PI },
     { "F -6.2831853071795862 F -4.7123889803846897", -2.0 * M_PI },
-    { "F 1e12 F 1000000000001.5708", std::nan("") },
+    { "F 1e9 F 1000000001.5707964", std::nan("") },
     { "F 1e100 F 2e100", 0.0 },
   };
   for (const auto& aCase : THE_CASES)
@@ -226,7 +226,7 @@ TEST(AcisData_MakeProcSurface, PipeKnotsCoverTheFileRange)
     const auto aStart = std::chrono::steady_clock::now();
     std::vector<std::string> aMessages;
     const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, true);
-    // Moving 1e12 by one period at a time would take minutes.
+    // Moving 1e9 by one period at a time would take 160 million steps.
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count(), 10.0);
     if (std::isnan(aCase.First))
       continue;

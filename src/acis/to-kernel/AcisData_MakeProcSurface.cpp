@@ -50,6 +50,35 @@ namespace
     return theLimit > theValue ? std::ceil((theLimit - theValue) / thePeriod) : 0.0;
   }
 
+  //! The shift, in whole periods, that brings a range [theLow, theHigh]
+  //! inside [theMin, theMax] from its low end first: up until the low end
+  //! is in, then down while the high end is out.
+  double periodShift(const double theLow, const double theHigh, const double theMin, const double theMax,
+                     const double thePeriod)
+  {
+    const double anUp = periodsUpTo(theLow, theMin, thePeriod);
+    const double aDown = periodsUpTo(theMax, theHigh + anUp * thePeriod, thePeriod);
+    return (anUp - aDown) * thePeriod;
+  }
+
+  //! Decreases every u (or v) knot of theSurface by theShift.
+  void moveKnots(const quorvane::handle<Geom_BSplineSurface>& theSurface, const bool isU, const double theShift)
+  {
+    if (theShift == 0.0)
+      return;
+    TColStd_Array1OfReal aKnots(1, isU ? theSurface->NbUKnots() : theSurface->NbVKnots());
+    if (isU)
+      theSurface->UKnots(aKnots);
+    else
+      theSurface->VKnots(aKnots);
+    for (double& aKnot : aKnots)
+      aKnot -= theShift;
+    if (isU)
+      theSurface->SetUKnots(aKnots);
+    else
+      theSurface->SetVKnots(aKnots);
+  }
+
   //! theCurve's basis when it is a trimmed curve whose basis is bounded; an
   //! unbounded basis (a whole line) would lose the only range there is.
   quorvane::handle<Geom_Curve> untrimmed(const quorvane::handle<Geom_Curve>& theCurve)
@@ -302,36 +331,10 @@ void AcisData_MakeSurface::coverRanges(const quorvane::handle<Geom_BSplineSurfac
   const double aTol = myPrecision;
   double aUMin = 0.0, aUMax = 0.0, aVMin = 0.0, aVMax = 0.0;
   theSurface->Bounds(aUMin, aUMax, aVMin, aVMax);
-  const double aTwoPi = 2.0 * M_PI;
   if (isRangeSet)
-  {
-    const double anUp = periodsUpTo(theLow, aUMin - aTol, aTwoPi);
-    const double aDown = periodsUpTo(aUMax + aTol, theHigh + anUp * aTwoPi, aTwoPi);
-    const double aShift = (anUp - aDown) * aTwoPi;
-    if (aShift != 0.0)
-    {
-      TColStd_Array1OfReal aKnots(1, theSurface->NbUKnots());
-      theSurface->UKnots(aKnots);
-      for (double& aKnot : aKnots)
-        aKnot -= aShift;
-      theSurface->SetUKnots(aKnots);
-    }
-  }
+    moveKnots(theSurface, true, periodShift(theLow, theHigh, aUMin - aTol, aUMax + aTol, 2.0 * M_PI));
   if (theSpine->IsPeriodic() && !isUnbounded(theFirst) && !isUnbounded(theLast))
-  {
-    const double aPeriod = theSpine->Period();
-    const double anUp = periodsUpTo(theFirst, aVMin - aTol, aPeriod);
-    const double aDown = periodsUpTo(aVMax + aTol, theLast + anUp * aPeriod, aPeriod);
-    const double aShift = (anUp - aDown) * aPeriod;
-    if (aShift != 0.0)
-    {
-      TColStd_Array1OfReal aKnots(1, theSurface->NbVKnots());
-      theSurface->VKnots(aKnots);
-      for (double& aKnot : aKnots)
-        aKnot -= aShift;
-      theSurface->SetVKnots(aKnots);
-    }
-  }
+    moveKnots(theSurface, false, periodShift(theFirst, theLast, aVMin - aTol, aVMax + aTol, theSpine->Period()));
 }
 
 quorvane::handle<Geom_Surface> AcisData_MakeSurface::offset(AcisGeom_TextFields& theFields, const size_t theEnd,
