@@ -79,6 +79,10 @@ public:
   //! Whether the record's own fields are in members.
   bool IsTyped() const { return myIsTyped; }
 
+  //! Takes the rest of the reader's record as kept fields: a record of a
+  //! kind no class reads, held inline in another record.
+  void ReadKeptFields(AcisEnt_Reader& theReader) { myFields.Read(theReader); }
+
   //! The own fields alone, as a record that holds this one writes them.
   void WriteFields(AcisEnt_Writer& theWriter) const { writeFields(theWriter); }
   //! Reads the own fields of a typed kind at the reader's cursor, as a

@@ -103,16 +103,26 @@ bool AcisGeom_TextFields::RangeEnd(double& theValue, const double theSide)
 size_t AcisGeom_TextFields::FindLast(const std::vector<const char*>& theWords, const size_t theEnd) const
 {
   const size_t anEnd = std::min(theEnd, myTokens.size());
-  for (size_t anIndex = anEnd; anIndex > myIndex; --anIndex)
+  size_t aFound = myTokens.size();
+  int aDepth = 0;
+  for (size_t anIndex = myIndex; anIndex < anEnd; ++anIndex)
   {
-    std::string aLower = myTokens[anIndex - 1];
+    const std::string& aToken = myTokens[anIndex];
+    if (aToken == "{")
+      ++aDepth;
+    else if (aToken == "}")
+      --aDepth;
+    // Words inside a record held inline (in braces) are its own.
+    if (aDepth != 0)
+      continue;
+    std::string aLower = aToken;
     for (char& aChar : aLower)
       aChar = static_cast<char>(std::tolower(static_cast<unsigned char>(aChar)));
     for (const char* aWord : theWords)
       if (aLower == aWord)
-        return anIndex - 1;
+        aFound = anIndex;
   }
-  return myTokens.size();
+  return aFound;
 }
 
 size_t AcisGeom_TextFields::Closing(const size_t theOpen) const

@@ -34,7 +34,8 @@ public:
   //! sign of theSide), "F" (or TRUE) followed by a real.
   bool RangeEnd(double& theValue, double theSide);
   //! The index of the last of theWords (exact, lower case) at or after the
-  //! cursor and before theEnd; the end when none is.
+  //! cursor and before theEnd, outside braces opened after the cursor; the
+  //! end when none is.
   size_t FindLast(const std::vector<const char*>& theWords, size_t theEnd) const;
   //! The index of the "}" that closes the "{" at theOpen; the end when none.
   size_t Closing(size_t theOpen) const;

@@ -96,7 +96,8 @@ public:
                                                             double theLast);
 
   //! The surface a subtype holds inline at the cursor ("plane", "cone",
-  //! "sphere", "torus" and their fields, or "null_surface"), the cursor
+  //! "sphere", "torus" and their fields, "spline" with its subtype kept as
+  //! read, or "null_surface"), the cursor
   //! moved past it; isRead false when its fields do not read or its kind has
   //! no reader here. Null for "null_surface".
   quorvane::handle<AcisGeom_Surface> InlineSurface(AcisGeom_TextFields& theFields, size_t theEnd, bool& isRead) const;

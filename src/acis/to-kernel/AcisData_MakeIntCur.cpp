@@ -82,6 +82,36 @@ namespace
 
 namespace
 {
+  //! A spline surface held inline at the cursor (after its keyword): its
+  //! sense, its subtype in braces and its range, kept as read; null when
+  //! they do not read.
+  quorvane::handle<AcisEnt_AcisObject> inlineSpline(AcisGeom_TextFields& theFields, const size_t theEnd,
+                                                    const int theVersion)
+  {
+    AcisGeom_TextFields aWalk = theFields;
+    std::string aSense;
+    double aRange = 0.0;
+    if (!aWalk.Word(aSense) || aWalk.Peek() != "{")
+      return nullptr;
+    aWalk.SetIndex(aWalk.Closing(aWalk.Index()) + 1);
+    for (int anEnd = 0; anEnd < 4; ++anEnd)
+      if (!aWalk.RangeEnd(aRange, 1.0))
+        return nullptr;
+    if (aWalk.Index() > theEnd)
+      return nullptr;
+    SubtypeReader aReader(theFields, aWalk.Index(), theVersion);
+    if (!aReader.IsOk())
+      return nullptr;
+    const quorvane::handle<AcisGeom_Surface> aSpline = new AcisGeom_Surface();
+    aSpline->SetKind(AcisAbs_Spline);
+    aSpline->SetName("spline-surface");
+    aSpline->SetRecord(false);
+    aSpline->ReadKeptFields(aReader.Reader());
+    aSpline->SetValid(true);
+    theFields.SetIndex(aWalk.Index());
+    return aSpline;
+  }
+
   //! The record a subtype holds inline at the cursor, the cursor moved past
   //! it; null (the cursor after its keyword) when it does not read.
   quorvane::handle<AcisEnt_AcisObject> inlineRecord(AcisGeom_TextFields& theFields, const size_t theEnd,
@@ -90,6 +120,8 @@ namespace
     std::string aKeyword;
     if (!theFields.Word(aKeyword) || theFields.Index() > theEnd)
       return nullptr;
+    if (aKeyword == "spline" || aKeyword == "spline-surface")
+      return inlineSpline(theFields, theEnd, theVersion);
     SubtypeReader aReader(theFields, theEnd, theVersion);
     const quorvane::handle<AcisEnt_AcisObject> aRecord =
       aReader.IsOk() ? AcisGeom_ReadInline(aKeyword, aReader.Reader()) : nullptr;

@@ -82,6 +82,47 @@ namespace
     double Range[4] = { 2e100, 2e100, 2e100, 2e100 };
   };
 
+  //! Moves theFields (a spline-surface record's) to the first field of its
+  //! subtype's definition: past the sense, the brace, the subtype's name,
+  //! from version 500 the approximation level and its data (a B-spline
+  //! block for "full", the knot counts and knots for "summary", nothing
+  //! for "none"), before 500 the B-spline block, and the fit tolerance.
+  bool definitionStart(AcisGeom_TextFields& theFields, const int theVersion,
+                       AcisData_MakeSurface::SummaryKnots& theSummary)
+  {
+    std::string aWord;
+    if (!theFields.Word(aWord) || !theFields.Word(aWord) || aWord != "{" || !theFields.Word(aWord))
+      return false;
+    std::string aLevel = "full";
+    if (theVersion >= 500 && !theFields.Word(aLevel))
+      return false;
+    if (aLevel == "full" || aLevel == "save_approx_full")
+    {
+      AcisOther_Bs3SurfDef aBlock;
+      if (!aBlock.Read(theFields))
+        return false;
+    }
+    else if (aLevel == "summary" || aLevel == "save_approx_summary")
+    {
+      int aCounts[2] = { 0, 0 };
+      double aKnot = 0.0;
+      if (!theFields.Integer(aCounts[0]) || !theFields.Integer(aCounts[1]) || aCounts[0] < 0 || aCounts[1] < 0
+          || static_cast<size_t>(aCounts[0]) + static_cast<size_t>(aCounts[1]) > theFields.Remaining())
+        return false;
+      for (int anIndex = 0; anIndex < aCounts[0] + aCounts[1]; ++anIndex)
+      {
+        if (!theFields.Real(aKnot))
+          return false;
+        if (anIndex == aCounts[0])
+          theSummary.VFirst = aKnot;
+        theSummary.VLast = aKnot;
+      }
+      theSummary.HasVKnots = aCounts[1] > 0;
+    }
+    double aTolerance = 0.0;
+    return theFields.Real(aTolerance);
+  }
+
   //! Sense, subtype name, stored approximation (after the last
   //! approximation-level word of the subtype; directly after the name
   //! before version 500) and range of a spline-surface record.
@@ -324,7 +365,18 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::spline(const quorvane::hand
   const quorvane::handle<Geom_Surface> aRoot = MakeAppproxSurface(aFields.Approximation);
   if (aRoot.IsNull())
   {
-    // Procedural subtypes without a stored approximation have no builder yet.
+    if (IsProcedural(aFields.Subtype))
+    {
+      // Made from the definition, which follows the approximation level,
+      // the approximation (none, or a summary of its knots) and the fit
+      // tolerance.
+      AcisGeom_TextFields aDefinition(theSurface->Contents());
+      SummaryKnots aSummary;
+      if (!definitionStart(aDefinition, myVersion, aSummary))
+        return nullptr;
+      const size_t aClose = aDefinition.Closing(1);
+      return procedural(aDefinition, aClose, aFields.Subtype, aSummary, theSurface);
+    }
     if (aFields.Subtype != "exactsur")
       addFail(theSurface, "Unsupported type of surface");
     return nullptr;

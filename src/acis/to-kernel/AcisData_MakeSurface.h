@@ -3,8 +3,13 @@
 
 #include "AcisData_MakeGeometry.h"
 
+#include <Geom2d_Curve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_Curve.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_Surface.hxx>
+
+#include <string>
 
 class AcisGeom_Surface;
 class AcisGeom_Plane;
@@ -12,6 +17,7 @@ class AcisOther_Bs3SurfDef;
 class AcisGeom_Cone;
 class AcisGeom_Sphere;
 class AcisGeom_Torus;
+class AcisGeom_TextFields;
 
 //! Translates ACIS surfaces into kernel surfaces: planes, cones (circular
 //! and elliptic cylinders, circular cones), spheres and tori.
@@ -40,6 +46,43 @@ public:
   //! Whether theSurface is a spline surface of reversed sense.
   static bool IsReversedSpline(const quorvane::handle<AcisGeom_Surface>& theSurface);
 
+  //! Whether a spline-surface subtype of kind theKind is built from its
+  //! definition when it stores no B-spline: rotations, sums, sweeps,
+  //! tubes, pipes and offsets.
+  static bool IsProcedural(const std::string& theKind);
+
+  //! The first and last v knot of a subtype's summary approximation.
+  struct SummaryKnots
+  {
+    bool HasVKnots = false;
+    double VFirst = 0.0;
+    double VLast = 0.0;
+  };
+
+  //! The cross section of a blend: its form (0 circular, 1 thumbweights,
+  //! 2 rot_ellipse, 3 rnd_chamfer, 4 gr_continuous, 5 chamfer), its thumb
+  //! weights, its convexity and the section's parameter range.
+  struct BlendSection
+  {
+    int Kind = 0;
+    double LeftWeight = 1.0;
+    double RightWeight = 1.0;
+    bool IsConvex = false;
+    double UFirst = 0.0;
+    double ULast = 1.0;
+  };
+
+  //! The blend of theLeft and theRight along thePath with the radius
+  //! functions (x the radius) and theSection, swept by the kernel's sweep
+  //! approximation; null when the section's form has no function or the
+  //! sweep is not done, failing theEntity then when theReport is set.
+  quorvane::handle<Geom_Surface> MakeBlend(const quorvane::handle<Geom_Surface>& theLeft,
+                                           const quorvane::handle<Geom2d_Curve>& theLeftRadius,
+                                           const quorvane::handle<Geom_Surface>& theRight,
+                                           const quorvane::handle<Geom2d_Curve>& theRightRadius,
+                                           const quorvane::handle<Geom_Curve>& thePath, const BlendSection& theSection,
+                                           const quorvane::handle<AcisGeom_Surface>& theEntity, bool theReport);
+
 private:
   //! A spline surface from the B-spline its subtype stores in full,
   //! trimmed to the entity's range.
@@ -53,6 +96,55 @@ private:
                                               double theCosine) const;
   quorvane::handle<Geom_Surface> sphere(const AcisGeom_Sphere& theSurface);
   quorvane::handle<Geom_Surface> torus(const AcisGeom_Torus& theSurface);
+
+  //! The surface of a subtype of kind theKind without a stored B-spline,
+  //! from its own fields (the cursor to theEnd); null for a kind without
+  //! a builder or a definition that gives no surface.
+  quorvane::handle<Geom_Surface> procedural(AcisGeom_TextFields& theFields, size_t theEnd, const std::string& theKind,
+                                            const SummaryKnots& theSummary,
+                                            const quorvane::handle<AcisGeom_Surface>& theEntity);
+  //! A blend support at the cursor: its surface when it has one; isPresent
+  //! false for "null_support". False when its fields do not read.
+  bool blendSupport(AcisGeom_TextFields& theFields, size_t theEnd, quorvane::handle<AcisGeom_Surface>& theSurface,
+                    bool& isPresent);
+  //! A blend's radius at the cursor as a function whose x is the radius
+  //! (two ends: linear from the start to the end radius over [0, 1];
+  //! functional: the stored function); null for other forms and none.
+  quorvane::handle<Geom2d_Curve> radiusFunction(AcisGeom_TextFields& theFields, bool& isRead);
+  //! A variable-radius blend between two surfaces ("srfsrfblndsur").
+  quorvane::handle<Geom_Surface> surfaceBlend(AcisGeom_TextFields& theFields, size_t theEnd, const SummaryKnots& theSummary,
+                                              const quorvane::handle<AcisGeom_Surface>& theEntity);
+  //! The blend's path cut to the summary's v knots, or else to the v range.
+  quorvane::handle<Geom_Curve> blendPath(const quorvane::handle<Geom_Curve>& thePath, const SummaryKnots& theSummary,
+                                         double theVLow, double theVHigh) const;
+  //! The curve held inline at the cursor, translated; isStraight tells
+  //! whether it is a straight.
+  quorvane::handle<Geom_Curve> inlineCurve(AcisGeom_TextFields& theFields, size_t theEnd, bool& isStraight);
+  //! The profile turned about the axis.
+  quorvane::handle<Geom_Surface> rotation(AcisGeom_TextFields& theFields, size_t theEnd);
+  //! The u curve swept along the v curve, its corner at their starts less
+  //! the datum point.
+  quorvane::handle<Geom_Surface> sum(AcisGeom_TextFields& theFields, size_t theEnd);
+  //! The profile swept along the path with the Frenet trihedron.
+  quorvane::handle<Geom_Surface> sweep(AcisGeom_TextFields& theFields, size_t theEnd);
+  //! The tube of the radius about the spine.
+  quorvane::handle<Geom_Surface> tube(AcisGeom_TextFields& theFields, size_t theEnd);
+  //! The arc of the radius about the spine, starting towards the u curve.
+  quorvane::handle<Geom_Surface> pipe(AcisGeom_TextFields& theFields, size_t theEnd);
+  //! Moves a pipe's knots by whole periods so that it covers its ranges.
+  void coverRanges(const quorvane::handle<Geom_BSplineSurface>& theSurface, bool isRangeSet, double theLow,
+                   double theHigh, const quorvane::handle<Geom_Curve>& theSpine, double theFirst, double theLast) const;
+  //! The base surface moved along its normal.
+  quorvane::handle<Geom_Surface> offset(AcisGeom_TextFields& theFields, size_t theEnd,
+                                        const quorvane::handle<AcisGeom_Surface>& theEntity);
+  //! theBase restricted to theRange where the range lies inside it (unset
+  //! ends, 2e100, take the bounds): a B-spline segmented on a copy, any
+  //! other surface trimmed.
+  static quorvane::handle<Geom_Surface> restricted(const quorvane::handle<Geom_Surface>& theBase,
+                                                   const double (&theRange)[4]);
+
+  //! The tolerance within which a pipe's knots cover the ranges of its file.
+  double myPrecision = 1e-6;
 };
 
 #endif
