@@ -108,6 +108,20 @@ namespace
     return solidOf(BRepBuilderAPI_MakeFace(new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(1.0, 2.0, 3.0), gp::DZ()), 20.0, 5.0), 1e-7));
   }
 
+  //! A torus whose tube crosses its axis, cut at the two points where it
+  //! meets itself: its inner part (the lemon) or its outer part (the apple).
+  //! A horn torus, whose tube just reaches the axis, has both at its centre.
+  TopoDS_Shape selfCrossingTorus(const double theMajor, const double theMinor, const bool isLemon)
+  {
+    const double anAlpha = std::acos(theMajor / theMinor);
+    const quorvane::handle<Geom_ToroidalSurface> aSurface =
+      new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(-2.0, 1.0, 4.0), gp_Dir(0.0, 1.0, 1.0)), theMajor, theMinor);
+    // Inside the axis the torus's normal points inwards.
+    return isLemon ? solidOf(TopoDS::Face(
+                       BRepBuilderAPI_MakeFace(aSurface, 0.0, 2.0 * M_PI, M_PI - anAlpha, M_PI + anAlpha, 1e-7).Face().Reversed()))
+                   : solidOf(BRepBuilderAPI_MakeFace(aSurface, 0.0, 2.0 * M_PI, anAlpha - M_PI, M_PI - anAlpha, 1e-7));
+  }
+
   //! A bicubic patch over [0, 30] x [0, 30] with a bump in the middle.
   quorvane::handle<Geom_BSplineSurface> bicubic()
   {
@@ -219,6 +233,9 @@ namespace
     { "cone_with_apex", [] { return BRepPrimAPI_MakeCone(10.0, 0.0, 8.0).Shape(); }, -1 },
     { "sphere", [] { return BRepPrimAPI_MakeSphere(gp_Pnt(3.0, -2.0, 1.0), 7.0).Shape(); }, -1 },
     { "torus", torus, -1 },
+    { "lemon_torus", [] { return selfCrossingTorus(6.0, 10.0, true); }, -1 },
+    { "apple_torus", [] { return selfCrossingTorus(6.0, 10.0, false); }, -1 },
+    { "horn_torus", [] { return selfCrossingTorus(8.0, 8.0, false); }, -1 },
     { "bicubic_with_two_holes", bicubicWithHoles, -1 },
     { "bspline_face", [] { return BRepBuilderAPI_MakeFace(bicubic(), 1e-7).Shape(); }, -1 },
     { "revolved_bspline",
