@@ -70,6 +70,7 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <vector>
 
 using namespace AcisTest;
 
@@ -489,7 +490,8 @@ TEST(AcisData_QuorvaneToAcis, ListsInWritingOrder)
   EXPECT_FALSE(quorvane::handle<AcisTop_TopObj>::DownCast(aList.Value(117)));
 }
 
-// ezdxf parses every file we write from version 400 on, in both forms, with
+// ezdxf parses every file we write from version 400 on (every shape of the
+// round trips among them), in both forms, with
 // every pointer naming a record of the file; its mesh of a planar solid has
 // our volume and area.
 TEST(AcisData_QuorvaneToAcis, IndependentReaderParsesWhatIsWritten)
@@ -500,18 +502,18 @@ TEST(AcisData_QuorvaneToAcis, IndependentReaderParsesWhatIsWritten)
   std::filesystem::create_directories(aFolder);
   struct Source
   {
-    const char* Name;
+    std::string Name;
     TopoDS_Shape Shape;
     bool IsPlanar;
   };
-  const Source THE_SOURCES[] = {
+  std::vector<Source> THE_SOURCES = {
     { "box", BRepPrimAPI_MakeBox(gp_Pnt(1.0, 2.0, 3.0), 10.0, 20.0, 30.0).Shape(), true },
     { "prism", ReadShape(ReadFile(SamplePath("prism.sat"))), true },
     { "armblnk", ReadShape(ReadFile(SamplePath("armblnk.hh.sat"))), true },
-    { "cylinder", BRepPrimAPI_MakeCylinder(5.0, 12.0).Shape(), false },
-    { "torus", torus(), false },
-    { "patch", BRepBuilderAPI_MakeFace(bicubic(), 1e-7).Shape(), false },
   };
+  // Every shape of the round trips, parsed only.
+  for (const RoundTripCase& aCase : THE_CASES)
+    THE_SOURCES.push_back({ std::string("round_trip_") + aCase.Name, aCase.Make(), false });
   // One run of the judge for all files: its start-up is the slow part.
   std::string aGraphFiles, aMeasureFiles;
   std::map<std::string, Measures> anOwn;
