@@ -109,14 +109,29 @@ namespace
     return aStream.str();
   }
 
+  //! Translated and written to a file, as an export writes it.
   void writeRun(benchmark::State& theState, const bool theIsText)
   {
     AcisData::Init();
     Message::DefaultMessenger()->ChangePrinters().Clear();
     triangles();
+    const std::string aPath =
+      (std::filesystem::temp_directory_path() / (theIsText ? "zelvora_acis_write.sat" : "zelvora_acis_write.sab")).string();
     size_t aBytes = 0;
     for (auto _ : theState)
-      aBytes = written(theIsText).size();
+    {
+      const quorvane::handle<AcisData_AcisModel> aModel = new AcisData_AcisModel(21500);
+      aModel->Header()->SetText(theIsText);
+      aModel->Translator().Shape(triangles());
+      TCollection_AsciiString anError;
+      if (!aModel->WriteSaveFile(aPath.c_str(), nullptr, anError))
+      {
+        theState.SkipWithError(anError.ToCString());
+        return;
+      }
+      aBytes = size_t(std::filesystem::file_size(aPath));
+    }
+    std::filesystem::remove(aPath);
     theState.counters["triangles"] = 2.0 * THE_GRID * THE_GRID;
     theState.counters["triangles_per_s"] =
       benchmark::Counter(2.0 * THE_GRID * THE_GRID, benchmark::Counter::kIsIterationInvariantRate);

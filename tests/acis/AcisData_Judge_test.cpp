@@ -321,3 +321,32 @@ TEST(AcisData_Judge, SampledPointsLieOnTheFilesGeometry)
     std::filesystem::remove(outFolder() + "/near_" + THE_FILES[anIndex].Name + "_" + std::to_string(::getpid()) + ".txt");
   }
 }
+
+// The SAB copies of the hand-written files read as the files do, and ezdxf
+// finds in each the records and pointers of its text.
+TEST(AcisData_Judge, SabCopiesReadAsTheirText)
+{
+  for (const char* aName : { "spline_sheet_700", "pcurve_square_700", "intcurves_700" })
+  {
+    SCOPED_TRACE(aName);
+    const std::string aText = std::string(ZELVORA_ACIS_TEST_DATA) + "/" + aName + ".sat";
+    const std::string aBinary = std::string(ZELVORA_ACIS_TEST_DATA) + "/" + aName + ".sab";
+    const TopoDS_Shape aFromText = ReadShape(ReadFile(aText)), aFromBinary = ReadShape(ReadFile(aBinary));
+    ASSERT_FALSE(aFromText.IsNull());
+    ASSERT_FALSE(aFromBinary.IsNull());
+    const Measures anExpected = Measure(aFromText), aMeasures = Measure(aFromBinary);
+    EXPECT_EQ(anExpected.IsValid, aMeasures.IsValid);
+    EXPECT_EQ(anExpected.NbFaces, aMeasures.NbFaces);
+    EXPECT_EQ(anExpected.NbEdges, aMeasures.NbEdges);
+    EXPECT_EQ(anExpected.NbVertices, aMeasures.NbVertices);
+    EXPECT_GT(aMeasures.Area, 0.0);
+    EXPECT_LT(Relative(aMeasures.Area, anExpected.Area), 1e-12);
+    if (!HasJudge())
+      continue;
+    std::string aTextGraph, aBinaryGraph;
+    ASSERT_EQ(0, Judge("graph '" + aText + "'", aTextGraph));
+    ASSERT_EQ(0, Judge("graph '" + aBinary + "'", aBinaryGraph));
+    // The same lines after each one's "== FILE".
+    EXPECT_EQ(aTextGraph.substr(aTextGraph.find('\n')), aBinaryGraph.substr(aBinaryGraph.find('\n')));
+  }
+}

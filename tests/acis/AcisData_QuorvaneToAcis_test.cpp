@@ -71,6 +71,7 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <vector>
 
 using namespace AcisTest;
 
@@ -107,6 +108,20 @@ namespace
   TopoDS_Shape torus()
   {
     return solidOf(BRepBuilderAPI_MakeFace(new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(1.0, 2.0, 3.0), gp::DZ()), 20.0, 5.0), 1e-7));
+  }
+
+  //! A torus whose tube crosses its axis, cut at the two points where it
+  //! meets itself: its inner part (the lemon) or its outer part (the apple).
+  //! A horn torus, whose tube just reaches the axis, has both at its centre.
+  TopoDS_Shape selfCrossingTorus(const double theMajor, const double theMinor, const bool isLemon)
+  {
+    const double anAlpha = std::acos(theMajor / theMinor);
+    const quorvane::handle<Geom_ToroidalSurface> aSurface =
+      new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(-2.0, 1.0, 4.0), gp_Dir(0.0, 1.0, 1.0)), theMajor, theMinor);
+    // Inside the axis the torus's normal points inwards.
+    return isLemon ? solidOf(TopoDS::Face(
+                       BRepBuilderAPI_MakeFace(aSurface, 0.0, 2.0 * M_PI, M_PI - anAlpha, M_PI + anAlpha, 1e-7).Face().Reversed()))
+                   : solidOf(BRepBuilderAPI_MakeFace(aSurface, 0.0, 2.0 * M_PI, anAlpha - M_PI, M_PI - anAlpha, 1e-7));
   }
 
   //! A bicubic patch over [0, 30] x [0, 30] with a bump in the middle.
@@ -220,6 +235,9 @@ namespace
     { "cone_with_apex", [] { return BRepPrimAPI_MakeCone(10.0, 0.0, 8.0).Shape(); }, -1 },
     { "sphere", [] { return BRepPrimAPI_MakeSphere(gp_Pnt(3.0, -2.0, 1.0), 7.0).Shape(); }, -1 },
     { "torus", torus, -1 },
+    { "lemon_torus", [] { return selfCrossingTorus(6.0, 10.0, true); }, -1 },
+    { "apple_torus", [] { return selfCrossingTorus(6.0, 10.0, false); }, -1 },
+    { "horn_torus", [] { return selfCrossingTorus(8.0, 8.0, false); }, -1 },
     { "bicubic_with_two_holes", bicubicWithHoles, -1 },
     { "bspline_face", [] { return BRepBuilderAPI_MakeFace(bicubic(), 1e-7).Shape(); }, -1 },
     { "revolved_bspline",
@@ -478,7 +496,8 @@ TEST(AcisData_QuorvaneToAcis, ListsInWritingOrder)
   EXPECT_FALSE(quorvane::handle<AcisTop_TopObj>::DownCast(aList.Value(117)));
 }
 
-// ezdxf parses every file we write from version 400 on, in both forms, with
+// ezdxf parses every file we write from version 400 on (every shape of the
+// round trips among them), in both forms, with
 // every pointer naming a record of the file; its mesh of a planar solid has
 // our volume and area.
 TEST(AcisData_QuorvaneToAcis, IndependentReaderParsesWhatIsWritten)
@@ -489,18 +508,18 @@ TEST(AcisData_QuorvaneToAcis, IndependentReaderParsesWhatIsWritten)
   std::filesystem::create_directories(aFolder);
   struct Source
   {
-    const char* Name;
+    std::string Name;
     TopoDS_Shape Shape;
     bool IsPlanar;
   };
-  const Source THE_SOURCES[] = {
+  std::vector<Source> THE_SOURCES = {
     { "box", BRepPrimAPI_MakeBox(gp_Pnt(1.0, 2.0, 3.0), 10.0, 20.0, 30.0).Shape(), true },
     { "prism", ReadShape(ReadFile(SamplePath("prism.sat"))), true },
     { "armblnk", ReadShape(ReadFile(SamplePath("armblnk.hh.sat"))), true },
-    { "cylinder", BRepPrimAPI_MakeCylinder(5.0, 12.0).Shape(), false },
-    { "torus", torus(), false },
-    { "patch", BRepBuilderAPI_MakeFace(bicubic(), 1e-7).Shape(), false },
   };
+  // Every shape of the round trips, parsed only.
+  for (const RoundTripCase& aCase : THE_CASES)
+    THE_SOURCES.push_back({ std::string("round_trip_") + aCase.Name, aCase.Make(), false });
   // One run of the judge for all files: its start-up is the slow part.
   std::string aGraphFiles, aMeasureFiles;
   std::map<std::string, Measures> anOwn;

@@ -86,6 +86,62 @@ namespace
       theAtEnd ? ShapeAnalysis_Edge::LastVertex(theEdge) : ShapeAnalysis_Edge::FirstVertex(theEdge);
     return BRep_Tool::Pnt(aV);
   }
+
+  //! Gives theEdge, a degenerated edge without a pcurve that is a wire of its
+  //! own on theFace (a loop round a pole, as files without seams store it),
+  //! the pcurve along the bound of theFace's surface that collapses to its
+  //! vertex. The face lies left of the loop: it runs towards increasing u
+  //! along the first v bound and back along the last (towards decreasing v
+  //! along the first u bound, up along the last). False when the vertex is
+  //! at no such bound.
+  bool addPoleCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, const Standard_Real thePrec)
+  {
+    const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
+    const TopoDS_Vertex aVertex = ShapeAnalysis_Edge::FirstVertex(theEdge);
+    if (aSurface.IsNull() || aVertex.IsNull())
+      return false;
+    const gp_Pnt aPoint = BRep_Tool::Pnt(aVertex);
+    const Standard_Real aReach = std::max(thePrec, BRep_Tool::Tolerance(aVertex));
+    Standard_Real aU1, aU2, aV1, aV2;
+    aSurface->Bounds(aU1, aU2, aV1, aV2);
+    ShapeAnalysis_Surface anAnalysis(aSurface);
+    Standard_Real aBest = Precision::Infinite();
+    gp_Pnt2d aFrom, aTo;
+    for (Standard_Integer i = 1; i <= anAnalysis.NbSingularities(aReach); ++i)
+    {
+      Standard_Real anExtent = 0.0, aFirstPar = 0.0, aLastPar = 0.0;
+      gp_Pnt aPole;
+      gp_Pnt2d aFirst, aLast;
+      Standard_Boolean isUIso = Standard_False;
+      if (!anAnalysis.Singularity(i, anExtent, aPole, aFirst, aLast, aFirstPar, aLastPar, isUIso))
+        continue;
+      const Standard_Real aBound = isUIso ? aFirst.X() : aFirst.Y();
+      const bool isFirstBound = aBound == (isUIso ? aU1 : aV1), isLastBound = aBound == (isUIso ? aU2 : aV2);
+      const Standard_Real aDistance = aPole.Distance(aPoint);
+      if ((!isFirstBound && !isLastBound) || aDistance > aReach || !(aDistance < aBest))
+        continue;
+      aBest = aDistance;
+      // Along u at the first v bound, against v at the first u bound.
+      const bool isAlong = isUIso ? isLastBound : isFirstBound;
+      aFrom = isAlong ? aFirst : aLast;
+      aTo = isAlong ? aLast : aFirst;
+    }
+    const Standard_Real aLength = aFrom.Distance(aTo);
+    if (Precision::IsInfinite(aBest) || !(aLength > Precision::PConfusion()) || !std::isfinite(aLength))
+      return false;
+    // The pcurve of the forward edge: a reversed use runs it backwards.
+    if (theEdge.Orientation() == TopAbs_REVERSED)
+      std::swap(aFrom, aTo);
+    const TopoDS_Edge aForward = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
+    BRep_Builder aBuilder;
+    aBuilder.UpdateEdge(aForward, new Geom2d_Line(aFrom, gp_Dir2d(aTo.XY() - aFrom.XY())), theFace,
+                        BRep_Tool::Tolerance(theEdge));
+    // Without a 3D curve the pcurve alone gives the edge its range.
+    aBuilder.Range(aForward, 0.0, aLength);
+    aBuilder.SameRange(aForward, Standard_True);
+    aBuilder.SameParameter(aForward, Standard_True);
+    return true;
+  }
 }
 
 ShapeFix_Wire::ShapeFix_Wire()
@@ -279,6 +335,12 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
     if (aFace.IsNull())
       continue;
     const bool isSeam = WireData()->IsSeam(i);
+    if (NbEdges() == 1 && BRep_Tool::Degenerated(anEdge) && !ShapeAnalysis_Edge::HasPCurve(anEdge, aFace))
+    {
+      setStatus(myStatusEdgeCurves,
+                addPoleCurve(anEdge, aFace, myAnalyzer->Precision()) ? ShapeExtend_DONE1 : ShapeExtend_FAIL1);
+      continue;
+    }
     if (!ShapeAnalysis_Edge::HasPCurve(anEdge, aFace)
         || (isSeam && !ShapeAnalysis_Edge::IsSeam(anEdge, aFace)))
     {

@@ -365,7 +365,9 @@ int AcisData_QuorvaneToAcis::AddItemOfMapShape(const TopoDS_Shape& theShape, con
     return anIndex;
   if (myShapeMap.Extent() == myShapeMapStep)
   {
-    myShapeMapStep += THE_MAP_STEP;
+    // Doubled, not stepped by a constant: each resize rehashes the whole
+    // map, which a large shell would pay once per hundred entries.
+    myShapeMapStep *= 2;
     myShapeMap.ReSize(myShapeMapStep);
   }
   return myShapeMap.Add(theShape, theEntity);
@@ -378,7 +380,9 @@ bool AcisData_QuorvaneToAcis::AddItemOfMapGeom(const quorvane::handle<Standard_T
     return false;
   if (myGeometryMap.Extent() == myGeometryMapStep)
   {
-    myGeometryMapStep += THE_MAP_STEP;
+    // Doubled, not stepped by a constant: each resize rehashes the whole
+    // map, which a large shell would pay once per hundred entries.
+    myGeometryMapStep *= 2;
     myGeometryMap.ReSize(myGeometryMapStep);
   }
   myGeometryMap.Add(theGeometry, theEntity);

@@ -324,11 +324,15 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::torus(const AcisGeom_Torus&
     new Geom_ToroidalSurface(gp_Ax3(gp_Pnt(theSurface.Centre * myFactor), gp_Dir(aNormal), gp_Dir(anOrigin)), aBig, aSmall);
   if ((aMajor < 0.0) != (aMinor < 0.0))
     aResult = aResult->VReversed();
-  if (aBig / aSmall < 1.0)
+  // A horn torus, whose tube just reaches the axis, is cut there as an
+  // apple: a face that closes round its centre then has that point on its
+  // bounds, where the loop ACIS puts round it lies.
+  const bool isHorn = aBig / aSmall >= 1.0 && aBig - aSmall < 1e-7 && aMajor > 0.0;
+  if (aBig / aSmall < 1.0 || isHorn)
   {
     // The tube crosses the axis: only the lemon (inner part) or the apple
     // (outer part) of it is the ACIS surface.
-    const double anAlpha = std::acos(aBig / aSmall);
+    const double anAlpha = isHorn ? 0.0 : std::acos(aBig / aSmall);
     double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
     aResult->Bounds(aU1, aU2, aV1, aV2);
     if (aMajor < 0.0)

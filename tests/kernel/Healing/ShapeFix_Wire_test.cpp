@@ -577,3 +577,57 @@ TEST(ShapeFix_Wire, WireThroughAPoleClosesOnTheFace)
   aRound.Load(wireData({aWhole}));
   EXPECT_FALSE(aRound.FixShifted());
 }
+
+TEST(ShapeFix_Wire, LoneDegeneratedEdgeRunsAlongItsPole)
+{
+  // A loop of one degenerated edge without curves, as files that store no
+  // seams put round a pole, gets the pole's iso line, run so that the face
+  // lies on its left: along u at the bottom, back at the top.
+  const TopoDS_Face aFace = TopoDS::Face(TopExp_Explorer(BRepPrimAPI_MakeSphere(2.0).Shape(), TopAbs_FACE).Current());
+  const struct
+  {
+    const char* Name;
+    gp_Pnt Point;
+    TopAbs_Orientation Orientation;
+    double V;      //!< the pole's v
+    double DeltaU; //!< the run in u of the edge as used (0: no pcurve)
+  } aCases[] = {
+    {"bottom, forward", gp_Pnt(0.0, 0.0, -2.0), TopAbs_FORWARD, -M_PI / 2.0, 2.0 * M_PI},
+    {"bottom, reversed", gp_Pnt(0.0, 0.0, -2.0), TopAbs_REVERSED, -M_PI / 2.0, 2.0 * M_PI},
+    {"top, reversed", gp_Pnt(0.0, 0.0, 2.0), TopAbs_REVERSED, M_PI / 2.0, -2.0 * M_PI},
+    {"near the top, within the vertex tolerance", gp_Pnt(0.0, 0.0, 1.99), TopAbs_FORWARD, M_PI / 2.0, -2.0 * M_PI},
+    {"at no pole", gp_Pnt(2.0, 0.0, 0.0), TopAbs_FORWARD, 0.0, 0.0},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    BRep_Builder aBuilder;
+    TopoDS_Vertex aVertex;
+    aBuilder.MakeVertex(aVertex, aCase.Point, 0.05);
+    TopoDS_Edge anEdge;
+    aBuilder.MakeEdge(anEdge);
+    aBuilder.Add(anEdge, aVertex.Oriented(TopAbs_FORWARD));
+    aBuilder.Add(anEdge, aVertex.Oriented(TopAbs_REVERSED));
+    aBuilder.Degenerated(anEdge, Standard_True);
+    quorvane::handle<ShapeExtend_WireData> aData = new ShapeExtend_WireData();
+    aData->Add(TopoDS::Edge(anEdge.Oriented(aCase.Orientation)));
+    ShapeFix_Wire aFix(aData->Wire(), aFace, 1.0e-7);
+    aFix.FixEdgeCurves();
+    const TopoDS_Edge aFixed = aFix.WireData()->Edge(1);
+    if (aCase.DeltaU == 0.0)
+    {
+      EXPECT_TRUE(aFix.StatusEdgeCurves(ShapeExtend_FAIL1));
+      EXPECT_FALSE(ShapeAnalysis_Edge::HasPCurve(aFixed, aFace));
+      continue;
+    }
+    EXPECT_TRUE(aFix.StatusEdgeCurves(ShapeExtend_DONE1));
+    double aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(aFixed, aFace, aFirst, aLast);
+    ASSERT_FALSE(aCurve.IsNull());
+    const bool isReversed = aFixed.Orientation() == TopAbs_REVERSED;
+    const gp_Pnt2d aStart = aCurve->Value(isReversed ? aLast : aFirst), anEnd = aCurve->Value(isReversed ? aFirst : aLast);
+    EXPECT_NEAR(aStart.Y(), aCase.V, 1e-12);
+    EXPECT_NEAR(anEnd.Y(), aCase.V, 1e-12);
+    EXPECT_NEAR(anEnd.X() - aStart.X(), aCase.DeltaU, 1e-12);
+  }
+}
