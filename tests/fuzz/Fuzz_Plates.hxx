@@ -57,7 +57,12 @@ namespace Fuzz_Plates
       return v;
     }
 
-    gp_XYZ Xyz(const double theBase) { return gp_XYZ(Real(theBase), Real(theBase), Real(theBase)); }
+    //! Three reals, read in the order x, y, z.
+    gp_XYZ Xyz(const double theBase)
+    {
+      const double x = Real(theBase), y = Real(theBase);
+      return gp_XYZ(x, y, Real(theBase));
+    }
 
     //! A direction, or none (a zero or not finite vector).
     bool Dir(gp_Dir& theDir)
@@ -111,7 +116,8 @@ namespace Fuzz_Plates
         aSections.AddCurve(aSection);
     }
     aSections.Perform(1e-9);
-    const int aDegMin = static_cast<std::int8_t>(theR.Byte()) % 8, aDegMax = static_cast<std::int8_t>(theR.Byte()) % 30;
+    const int aDegMin = static_cast<std::int8_t>(theR.Byte()) % 8;
+    const int aDegMax = static_cast<std::int8_t>(theR.Byte()) % 30;
     const double aTolerances[5] = { 1e-9, 1e-7, 1e-3, 0.0, std::numeric_limits<double>::quiet_NaN() };
     const double aTol = aTolerances[theR.Byte() % 5];
     const int aLinePoints = theR.Byte() % 2 == 0 ? aSections.NbSections() : theR.Byte() % 8;
@@ -145,8 +151,9 @@ namespace Fuzz_Plates
       const double aRadius = theR.Real(8.0);
       if (!(aRadius > 1e-9) || !std::isfinite(aRadius))
         return nullptr;
-      const gp_Pnt2d aFrom(theR.Real(0.0), theR.Real(0.0));
-      const gp_XY aDirection(theR.Real(1.0), theR.Real(0.0));
+      const double u = theR.Real(0.0), v = theR.Real(0.0), du = theR.Real(1.0);
+      const gp_Pnt2d aFrom(u, v);
+      const gp_XY aDirection(du, theR.Real(0.0));
       if (!(aDirection.Modulus() > 1e-9) || !std::isfinite(aDirection.Modulus()) || !std::isfinite(aFrom.X())
           || !std::isfinite(aFrom.Y()))
         return nullptr;
@@ -159,10 +166,8 @@ namespace Fuzz_Plates
     const quorvane::handle<Geom_Curve> aSection = Section(theR);
     if (aSection.IsNull())
       return nullptr;
-    const quorvane::handle<Geom_Curve> aBasis =
-      aSection->IsKind(STANDARD_TYPE(Geom_TrimmedCurve))
-        ? quorvane::handle<Geom_TrimmedCurve>::DownCast(aSection)->BasisCurve()
-        : aSection;
+    const quorvane::handle<Geom_TrimmedCurve> aTrimmed = quorvane::handle<Geom_TrimmedCurve>::DownCast(aSection);
+    const quorvane::handle<Geom_Curve> aBasis = aTrimmed.IsNull() ? aSection : aTrimmed->BasisCurve();
     return new GeomPlate_CurveConstraint(new GeomAdaptor_HCurve(aBasis, aFirst, aLast), anOrder, aPoints, 1e-4, 0.01,
                                          0.1);
   }
@@ -175,7 +180,8 @@ namespace Fuzz_Plates
     const int aPointsOnCurve = static_cast<std::int8_t>(theR.Byte()) % 12;
     const int anIterations = static_cast<std::int8_t>(theR.Byte()) % 3;
     GeomPlate_BuildPlateSurface aPlate(aDegree, aPointsOnCurve, anIterations, 1e-5, 1e-4, 0.01, 0.1, false);
-    const int aCurves = theR.Byte() % 5, aPoints = theR.Byte() % 5;
+    const int aCurves = theR.Byte() % 5;
+    const int aPoints = theR.Byte() % 6;
     for (int i = 0; i < aCurves; ++i)
     {
       const quorvane::handle<GeomPlate_CurveConstraint> aConstraint = CurveConstraint(theR);
@@ -183,8 +189,10 @@ namespace Fuzz_Plates
         aPlate.Add(aConstraint);
     }
     for (int i = 0; i < aPoints; ++i)
-      aPlate.Add(quorvane::handle<GeomPlate_PointConstraint>(
-        new GeomPlate_PointConstraint(gp_Pnt(theR.Xyz(0.0)), theR.Byte() % 3)));
+    {
+      const gp_Pnt aPoint(theR.Xyz(0.0));
+      aPlate.Add(quorvane::handle<GeomPlate_PointConstraint>(new GeomPlate_PointConstraint(aPoint, theR.Byte() % 3)));
+    }
     aPlate.Perform();
     if (!aPlate.IsDone())
       return 0;

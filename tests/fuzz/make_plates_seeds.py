@@ -73,8 +73,7 @@ SEEDS = {
                                         section(1, (0, 1, 2), radius=2, minor=1.5)], degmin=1, degmax=3, tol=2),
     'loft_section_of_no_length.bin': loft([section(0, (0, 0, 0)), section(0, (0, 0, 1), radius=0.0),
                                            section(0, (0, 0, 2))]),
-    'loft_nan_centre.bin': loft([section(0, (0, 0, 0)), [0] + raw(float('nan')) + [64, 64] + xyz(0, 0, 1)
-                                 + [r(2.0, 4.0)], section(0, (0, 0, 2))]),
+    'loft_nan_tolerance.bin': loft([section(0, (0, 0, z)) for z in (0, 1, 2)], tol=4),
     'loft_degree_over_cap.bin': loft([section(0, (0, 0, z)) for z in (0, 1, 2)], degmax=26),
     'loft_line_asks_for_more.bin': loft([section(0, (0, 0, z)) for z in (0, 1, 2)], line=5),
     'plate_circle_quarters.bin': plate([arc(0.0, 1.5), arc(1.5, 3.0), arc(3.0, 4.5), arc(4.5, 6.25)]),

@@ -16,7 +16,8 @@
 //!
 //! The constraints' points are placed on their mean plane (least squares):
 //! a point's parameters are its coordinates in that plane, and the plate is
-//! that plane plus a correction (GeomPlate_Surface). Each curve is taken at
+//! the height over that plane of degree min(Degree, 2) that fits the points
+//! and their tangent planes best, plus a correction (GeomPlate_Surface). Each curve is taken at
 //! max(its NbPoints, NbPtsOnCur) points, in the middles of even steps of its
 //! range; after each solution the plate is measured at the ends of those
 //! steps, and a curve it misses (by more than its TolDist, or its TolAng
@@ -34,9 +35,9 @@
 //! length (1e-7 or less); a point that is not finite; constraints whose
 //! points all lie on a line; a system that cannot be solved. At most
 //! 2,000 conditions are solved for: refinement stops before.
-//! Degree, Tol2d, Tol3d, TolCurv and Anisotropie are kept for the
-//! interface: the plate has no initial surface to approximate, no
-//! parameter curves and no curvature conditions, and is isotropic.
+//! Tol2d, Tol3d, TolCurv and Anisotropie are kept for the interface: the
+//! plate has no parameter curves and no curvature conditions, and is
+//! isotropic.
 class GeomPlate_BuildPlateSurface
 {
 public:

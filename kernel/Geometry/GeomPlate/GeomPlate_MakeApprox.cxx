@@ -85,24 +85,31 @@ GeomPlate_MakeApprox::GeomPlate_MakeApprox(const quorvane::handle<GeomPlate_Surf
     }
     if (!(aDomain[1] > aDomain[0]) || !(aDomain[3] > aDomain[2]))
       return;
+    // One grid of the plate's points for every try: 2 n + 1 points a
+    // direction for the most poles n tried, and the points half-way between.
+    const int aMostPoles = d + 1 + (theNbMax - 1) * aMult, m = 2 * aMostPoles + 1;
+    const std::vector<double> aU = evenly(aDomain[0], aDomain[1], m), aV = evenly(aDomain[2], aDomain[3], m);
+    Eigen::MatrixXd aGrid[3] = { Eigen::MatrixXd(m, m), Eigen::MatrixXd(m, m), Eigen::MatrixXd(m, m) };
+    std::vector<gp_Pnt> aMiddles;
+    for (int i = 0; i < m; ++i)
+      for (int j = 0; j < m; ++j)
+      {
+        const gp_Pnt aPoint = theSurfPlate->Value(aU[size_t(i)], aV[size_t(j)]);
+        for (int c = 0; c < 3; ++c)
+          aGrid[c](i, j) = aPoint.Coord(c + 1);
+        if (i + 1 < m && j + 1 < m)
+          aMiddles.push_back(theSurfPlate->Value(0.5 * (aU[size_t(i)] + aU[size_t(i + 1)]),
+                                                 0.5 * (aV[size_t(j)] + aV[size_t(j + 1)])));
+      }
     for (int aSegments = 1; aSegments <= theNbMax; ++aSegments)
     {
       const GeomAPI_Fitting::Knots aUKnots = evenKnots(aDomain[0], aDomain[1], aSegments, d, aMult);
       const GeomAPI_Fitting::Knots aVKnots = evenKnots(aDomain[2], aDomain[3], aSegments, d, aMult);
-      const int n = aUKnots.NbPoles(), m = 2 * n + 1;
-      const std::vector<double> aU = evenly(aDomain[0], aDomain[1], m), aV = evenly(aDomain[2], aDomain[3], m);
+      const int n = aUKnots.NbPoles();
       // Poles = pinv(Bu) D pinv(Bv)^T for each coordinate of the grid D.
       const Eigen::MatrixXd aBu = basisMatrix(aU, aUKnots), aBv = basisMatrix(aV, aVKnots);
       const Eigen::MatrixXd anInverseU = aBu.colPivHouseholderQr().solve(Eigen::MatrixXd::Identity(m, m));
       const Eigen::MatrixXd anInverseV = aBv.colPivHouseholderQr().solve(Eigen::MatrixXd::Identity(m, m));
-      Eigen::MatrixXd aGrid[3] = { Eigen::MatrixXd(m, m), Eigen::MatrixXd(m, m), Eigen::MatrixXd(m, m) };
-      for (int i = 0; i < m; ++i)
-        for (int j = 0; j < m; ++j)
-        {
-          const gp_Pnt aPoint = theSurfPlate->Value(aU[size_t(i)], aV[size_t(j)]);
-          for (int c = 0; c < 3; ++c)
-            aGrid[c](i, j) = aPoint.Coord(c + 1);
-        }
       TColgp_Array2OfPnt aPoles(1, n, 1, n);
       for (int c = 0; c < 3; ++c)
       {
@@ -124,7 +131,8 @@ GeomPlate_MakeApprox::GeomPlate_MakeApprox(const quorvane::handle<GeomPlate_Surf
         for (int j = 0; j + 1 < m; ++j)
         {
           const double u = 0.5 * (aU[size_t(i)] + aU[size_t(i + 1)]), v = 0.5 * (aV[size_t(j)] + aV[size_t(j + 1)]);
-          myApproxError = std::max(myApproxError, mySurface->Value(u, v).Distance(theSurfPlate->Value(u, v)));
+          myApproxError =
+            std::max(myApproxError, mySurface->Value(u, v).Distance(aMiddles[size_t(i) * size_t(m - 1) + size_t(j)]));
         }
       if (!std::isfinite(myApproxError))
       {

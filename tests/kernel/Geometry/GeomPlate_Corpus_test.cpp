@@ -34,7 +34,7 @@ TEST(GeomPlateCorpus, EveryInputIsRefusedOrBuilt)
     if (aName == "loft_cylinder.bin" || aName == "loft_cone.bin" || aName == "plate_sphere_octant.bin"
         || aName == "plate_circle_quarters.bin" || aName == "plate_points.bin")
       EXPECT_EQ(1, aResult);
-    if (aName == "loft_section_of_no_length.bin" || aName == "loft_nan_centre.bin"
+    if (aName == "loft_section_of_no_length.bin" || aName == "loft_nan_tolerance.bin"
         || aName == "loft_degree_over_cap.bin" || aName == "loft_line_asks_for_more.bin"
         || aName == "plate_order_two.bin" || aName == "plate_nan_point.bin" || aName == "plate_points_on_a_line.bin")
       EXPECT_EQ(0, aResult);
