@@ -6,6 +6,8 @@
 // sections and constraints decoded from any bytes. Shared by the fuzz
 // target and the replay of its corpus in the test suite.
 
+#include "Fuzz_BSpline.hxx"
+
 #include <Adaptor3d_CurveOnSurface.hxx>
 #include <Adaptor3d_HCurveOnSurface.hxx>
 #include <Geom2dAdaptor_HCurve.hxx>
@@ -30,32 +32,16 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace Fuzz_Plates
 {
-  //! Reads bytes; past the end it reads zeros.
-  class Reader
+  //! The B-spline target's reader (bytes, zeros past the end; reals with a
+  //! marker for raw doubles), with points and directions.
+  class Reader : public Fuzz_BSpline::Reader
   {
   public:
-    Reader(const std::uint8_t* theData, std::size_t theSize) : myData(theData), mySize(theSize) {}
-
-    std::uint8_t Byte() { return myPos < mySize ? myData[myPos++] : 0; }
-
-    //! Mostly plain values; a marker byte gives 8 raw bytes (NaN, infinities, huge values).
-    double Real(const double theBase)
-    {
-      const std::uint8_t b = Byte();
-      if (b < 250)
-        return theBase + (b - 64) / 16.0;
-      double v = 0.0;
-      std::uint8_t aRaw[8];
-      for (std::uint8_t& r : aRaw)
-        r = Byte();
-      std::memcpy(&v, aRaw, sizeof(v));
-      return v;
-    }
+    using Fuzz_BSpline::Reader::Reader;
 
     //! Three reals, read in the order x, y, z.
     gp_XYZ Xyz(const double theBase)
@@ -74,11 +60,6 @@ namespace Fuzz_Plates
       theDir = gp_Dir(aXyz);
       return true;
     }
-
-  private:
-    const std::uint8_t* myData;
-    std::size_t mySize;
-    std::size_t myPos = 0;
   };
 
   //! A section: a circle, an ellipse or a segment; null when the bytes make none.
