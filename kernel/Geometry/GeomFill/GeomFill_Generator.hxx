@@ -1,9 +1,8 @@
 #ifndef GeomFill_Generator_HeaderFile
 #define GeomFill_Generator_HeaderFile
 
+#include <GeomFill_Profiler.hxx>
 #include <Geom_BSplineSurface.hxx>
-#include <Geom_Curve.hxx>
-#include <NCollection_Sequence.hxx>
 
 //! The ruled B-spline surface through sections: the sections, in the
 //! order added, become B-splines of one degree and one knot sequence
@@ -12,16 +11,14 @@
 //! the first section to the number of sections less one at the last).
 //! Sections of equal weights (conics of one placement, say) give the
 //! exact ruled surface.
-class GeomFill_Generator
+class GeomFill_Generator : public GeomFill_Profiler
 {
 public:
   GeomFill_Generator() = default;
 
-  void Init();
-  void AddCurve(const quorvane::handle<Geom_Curve>& theCurve);
   //! Builds the surface; theTolerance is the distance below which knots
   //! of the sections are taken as one.
-  void Perform(double theTolerance);
+  void Perform(double theTolerance) override;
 
   bool IsDone() const { return !mySurface.IsNull(); }
   //! The surface; null when fewer than two sections were given or one of
@@ -29,7 +26,6 @@ public:
   const quorvane::handle<Geom_BSplineSurface>& Surface() const { return mySurface; }
 
 private:
-  NCollection_Sequence<quorvane::handle<Geom_Curve>> mySections;
   quorvane::handle<Geom_BSplineSurface> mySurface;
 };
 
