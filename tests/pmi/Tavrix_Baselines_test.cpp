@@ -6,6 +6,7 @@
 // within 2 pixels of its projection.
 #include "../render/Render_ImageCompare.hxx"
 #include "OpenGl_TestViewer.hxx"
+#include "Tavrix_ResourceGuard.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -163,28 +164,11 @@ namespace
 
   //! The build's PMI font as the resource for the test's time (symbols as
   //! the PMI font draws them, whatever tests ran before in the process).
-  class PmiFontResource
+  class PmiFontResource : public Tavrix_ResourceGuard
   {
   public:
-    PmiFontResource()
-    {
-      const char* aValue = std::getenv("CSF_PMIResource");
-      myIsSet = aValue != nullptr;
-      mySaved = myIsSet ? aValue : "";
-      ::setenv("CSF_PMIResource", ZELVORA_PMI_FONT_DIR, 1);
-    }
-    ~PmiFontResource()
-    {
-      if (myIsSet)
-        ::setenv("CSF_PMIResource", mySaved.c_str(), 1);
-      else
-        ::unsetenv("CSF_PMIResource");
-    }
+    PmiFontResource() { ::setenv("CSF_PMIResource", ZELVORA_PMI_FONT_DIR, 1); }
     static bool IsBuilt() { return std::filesystem::exists(std::filesystem::path(ZELVORA_PMI_FONT_DIR) / "Y14.5M-2009.ttf"); }
-
-  private:
-    bool myIsSet = false;
-    std::string mySaved;
   };
 
   class PmiBaselines : public ::testing::TestWithParam<size_t>
