@@ -1,15 +1,22 @@
-// Importing XT intersection curves: 500 drilled cylinders (1,000 edges on
-// intersection curves with charts of 24 points, written by the tests'
-// independent tool) into a document, against the same model with those
-// curves written out as cubic B-splines through 64 of their points. The
-// surface intersection alone is timed per curve on the pairs it meets
-// there (two cylinders crossing, without a start; with a start point).
+// Importing XT intersection curves and blended faces: 500 drilled
+// cylinders (1,000 edges on intersection curves with charts of 24 points)
+// and 1,000 boxes with one blended edge each (1,000 rolling-ball faces
+// between two planes, line spines), written by the tests' independent tool,
+// into a document, against the same model with those curves written out as
+// cubic B-splines through 64 of their points and those blend surfaces as
+// bicubic patches. The surface intersection alone is timed per curve on the
+// pairs it meets there (two cylinders crossing, without a start; with a
+// start point).
 #include <XtCAFControl_Reader.h>
 
 #include <GeomInt_IntSS.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <BRep_Tool.hxx>
 #include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +65,21 @@ namespace
       if (!aReader.Transfer(aDocument))
         theState.SkipWithError("file not transferred");
       benchmark::DoNotOptimize(aDocument);
+      // faces made, and of them those on a surface (a blend that gives no
+      // surface leaves its face out or bare); not timed
+      theState.PauseTiming();
+      TDF_LabelSequence aFree;
+      XCAFDoc_DocumentTool::ShapeTool(aDocument->Main())->GetFreeShapes(aFree);
+      int aNbFaces = 0, aNbOnSurface = 0;
+      for (TDF_LabelSequence::Iterator aLabel(aFree); aLabel.More(); aLabel.Next())
+        for (TopExp_Explorer aFace(XCAFDoc_ShapeTool::GetShape(aLabel.Value()), TopAbs_FACE); aFace.More(); aFace.Next())
+        {
+          ++aNbFaces;
+          aNbOnSurface += BRep_Tool::Surface(TopoDS::Face(aFace.Current())).IsNull() ? 0 : 1;
+        }
+      theState.counters["faces"] = aNbFaces;
+      theState.counters["on a surface"] = aNbOnSurface;
+      theState.ResumeTiming();
     }
   }
 

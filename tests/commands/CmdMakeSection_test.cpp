@@ -8,10 +8,14 @@
 #include <CmdMakeSection.h>
 #include <Interface_Static.hxx>
 #include <PmiController.h>
+#include <MeasureTool.h>
 #include <PmiTempAnnotation.h>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRep_Builder.hxx>
+#include <STEPControl_Writer.hxx>
 #include <CafLabel.h>
+#include <Geom_Plane.hxx>
 #include <Graphic3d_Camera.hxx>
 #include <MeshData_Data.h>
 #include <TopoDS_Compound.hxx>
@@ -19,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -617,4 +622,114 @@ TEST_F(CmdMakeSectionTest, BottomStiffenersOfEqualMaxYKeepTheirOrder)
         aDimensions.insert(aText);
     EXPECT_EQ(aDimensions, aCase.Dimensions);
   }
+}
+
+// A part reached through two owners with the same path id (a second owner of each part's label, displayed beside
+// the first) is stored once in each set it qualifies for: the run classifies, numbers and labels as with one owner.
+TEST_F(CmdMakeSectionTest, OwnersOfOnePathIdAreStoredOnce)
+{
+  ASSERT_TRUE(ImportStructure());
+  int aResult = -1;
+  const quorvane::handle<CmdMakeSection> aSingle = Cut(aResult);
+  ASSERT_EQ(aResult, 0);
+  const std::multiset<std::string> aSingleTexts = Texts();
+  const CmdMakeSection::Classes& aSingleSets = aSingle->LastClasses();
+  PmiTempAnnotation::ClearTemporary(*Zel().Pmi(), Context());
+
+  const std::vector<quorvane::handle<CafShapeOwner>> anOwners = Owners();
+  ASSERT_EQ(anOwners.size(), 15u);
+  for (const quorvane::handle<CafShapeOwner>& anOwner : anOwners)
+  {
+    quorvane::handle<CafShapeOwner> aSecond = new CafShapeOwner(anOwner->Label(), anOwner->Shape(), 6);
+    ASSERT_TRUE(aSecond->BndBox().CornerMin().IsEqual(anOwner->BndBox().CornerMin(), 1.0e-6));
+    Context()->EntityDisplay(aSecond);
+  }
+  Context()->PendingUpdatePerform();
+  ASSERT_EQ(Owners().size(), 30u);
+
+  const quorvane::handle<CmdMakeSection> aTwice = Cut(aResult);
+  ASSERT_EQ(aResult, 0);
+  const CmdMakeSection::Classes& aSets = aTwice->LastClasses();
+  EXPECT_EQ(aSets.Plates.Extent(), aSingleSets.Plates.Extent());
+  EXPECT_EQ(aSets.BottomPlates.Extent(), aSingleSets.BottomPlates.Extent());
+  EXPECT_EQ(aSets.InnerPlates.Extent(), aSingleSets.InnerPlates.Extent());
+  EXPECT_EQ(aSets.Stiffeners.Extent(), aSingleSets.Stiffeners.Extent());
+  EXPECT_EQ(aSets.BottomStiffeners.Extent(), aSingleSets.BottomStiffeners.Extent());
+  EXPECT_EQ(aSets.LeftStringers.Extent(), aSingleSets.LeftStringers.Extent());
+  EXPECT_EQ(aSets.RightStringers.Extent(), aSingleSets.RightStringers.Extent());
+  EXPECT_EQ(Texts(), aSingleTexts);
+  // the inner plates end selected, and nothing else
+  for (Context()->InitSelected(); Context()->MoreSelected(); Context()->NextSelected())
+  {
+    const quorvane::handle<CafShapeOwner> anOwner = quorvane::handle<CafShapeOwner>::DownCast(Context()->SelectedOwner());
+    ASSERT_FALSE(anOwner.IsNull());
+    EXPECT_TRUE(aSets.InnerPlates.Contains(anOwner->Label()->Id->String()));
+  }
+}
+
+namespace
+{
+  //! A planar B-Rep face of the quadrangle's corners (a rectangle).
+  TopoDS_Face exactFace(const SectionQuad& theQuad)
+  {
+    const gp_Vec aU(theQuad[0], theQuad[1]), aV(theQuad[0], theQuad[3]);
+    const gp_Pln aPlane(gp_Ax3(theQuad[0], gp_Dir(aU.Crossed(aV)), gp_Dir(aU)));
+    return BRepBuilderAPI_MakeFace(new Geom_Plane(aPlane), 0.0, aU.Magnitude(), 0.0, aV.Magnitude(), 1.0e-7).Face();
+  }
+
+  //! The face written as a STEP file of its own into theDir; empty when it could not be written.
+  QString exactFile(const QTemporaryDir& theDir, const char* theName, const SectionQuad& theQuad)
+  {
+    STEPControl_Writer aWriter;
+    const QString aPath = theDir.filePath(QString::fromUtf8(theName) + ".stp");
+    if (aWriter.Transfer(exactFace(theQuad), STEPControl_AsIs) != IFSelect_RetDone
+        || aWriter.Write(aPath.toUtf8().constData()) != IFSelect_RetDone)
+      return QString();
+    return aPath;
+  }
+}
+
+// Heights and distances are measured on the meshes' cut only. A stringer that ends 50 short of the cutting plane
+// (within the selection slab, so classified, but not cut) cannot be measured: it gets no label and the stringer
+// below it takes its number. In a document of mesh parts and exact (B-Rep) parts opened together, the exact
+// stringer and inner plates get no label and the pair of exact plates no dimension.
+TEST_F(CmdMakeSectionTest, ExactGeometryGetsNoLabelAndTheNextStringerTakesItsNumber)
+{
+  QTemporaryDir aDir;
+  const QString aMeshes = partsFile(aDir, {{quadY(-10000.0, 0.0, 15000.0)},
+                                           {quadY(10000.0, 0.0, 15000.0)},
+                                           {quadZ(12000.0, -9900.0, -6900.0)},
+                                           {quadZ(10500.0, -9900.0, -6900.0, 0.0, 14950.0)},
+                                           {quadZ(6000.0, -9900.0, -6900.0)}});
+  const QStringList aFiles = {aMeshes, exactFile(aDir, "stringer", quadZ(9000.0, -9900.0, -6900.0)),
+                              exactFile(aDir, "inner1", quadY(-5000.0, 0.0, 15000.0)),
+                              exactFile(aDir, "inner2", quadY(-3500.0, 0.0, 15000.0))};
+  for (const QString& aFile : aFiles)
+    ASSERT_FALSE(aFile.isEmpty());
+  ASSERT_TRUE(Import(aFiles));
+  ASSERT_EQ(Owners().size(), 8u);
+  int aResult = -1;
+  const quorvane::handle<CmdMakeSection> aCmd = Cut(aResult);
+  ASSERT_EQ(aResult, 0);
+  // the three mesh stringers, the short one with them
+  int aNbMeshStringers = 0;
+  for (CmdMakeSection::PlanarMap::Iterator anIter(aCmd->LastClasses().LeftStringers); anIter.More(); anIter.Next())
+    aNbMeshStringers += MeasureTool::HasGeometry(anIter.Value().Owner->Shape()) ? 0 : 1;
+  EXPECT_EQ(aNbMeshStringers, 3);
+
+  std::vector<std::string> aStringers, anOffCentre, aDimensions;
+  for (const std::string& aText : Texts())
+  {
+    if (aText.find(" STR.") != std::string::npos)
+      aStringers.push_back(aText);
+    if (aText.find("OFF CL") != std::string::npos)
+      anOffCentre.push_back(aText);
+    if (isDimension(aText))
+      aDimensions.push_back(aText);
+  }
+  std::sort(aStringers.begin(), aStringers.end());
+  EXPECT_EQ(aStringers, std::vector<std::string>({"#1 STR.\n12000 A/B", "#2 STR.\n6000 A/B"}));
+  std::sort(anOffCentre.begin(), anOffCentre.end());
+  EXPECT_EQ(anOffCentre, std::vector<std::string>({"10000\nOFF CL", "10000\nOFF CL"}));
+  EXPECT_TRUE(aDimensions.empty()) << aDimensions.front();
 }

@@ -1,6 +1,7 @@
 // Registration of the PMI font from the resource folder. The font manager
 // is one per process, so the states follow each other in one test: before
 // the font is known, once it is known, and the variable unset again.
+#include "Tavrix_ResourceGuard.h"
 #include "../ImportExport/ImportExportTestTools.h"
 
 #include <Font_FTFont.hxx>
@@ -23,28 +24,7 @@ namespace
     return isAttached;
   }
 
-  //! Restores "CSF_PMIResource" on leaving.
-  class ResourceGuard
-  {
-  public:
-    ResourceGuard()
-    {
-      const char* aValue = std::getenv("CSF_PMIResource");
-      myIsSet = aValue != nullptr;
-      mySaved = myIsSet ? aValue : "";
-    }
-    ~ResourceGuard()
-    {
-      if (myIsSet)
-        ::setenv("CSF_PMIResource", mySaved.c_str(), 1);
-      else
-        ::unsetenv("CSF_PMIResource");
-    }
-
-  private:
-    bool myIsSet;
-    std::string mySaved;
-  };
+  using ResourceGuard = Tavrix_ResourceGuard;
 }
 
 TEST(Tavrix_FontTool, AttachesTheFontOfTheResourceFolderOnce)

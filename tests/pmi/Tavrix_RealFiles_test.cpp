@@ -3,7 +3,11 @@
 // cylinders are recognised with the file's radii and centres, the cone's
 // angle is twice its semi-angle, planar faces get a point inside them and a
 // datum along their normal, and parallel planes are as far apart as the file
-// puts them.
+// puts them; a tolerance of every kind on a face, with two datums, is
+// framed row under row and highlights its face and its datums' faces.
+#include "OpenGl_TestViewer.hxx"
+
+#include <AIS_InteractiveContext.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepTools.hxx>
@@ -20,6 +24,9 @@
 #include <Tavrix_PositionTool.h>
 #include <Tavrix_RadialDimension.h>
 #include <Tavrix_ShapeTool.h>
+#include <Tavrix_StringTool.h>
+#include <Tavrix_Tolerance.h>
+#include <Tavrix_ToleranceLabel.h>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -355,3 +362,130 @@ TEST(Tavrix_RealFiles, InchFileLabelsShowTheFilesInches)
   anAngleLabel->getStrings(&aMain, nullptr, nullptr, nullptr, nullptr);
   EXPECT_STREQ("90\xC2\xB0", aMain.ToCString());
 }
+
+namespace
+{
+  //! A row of the kind: value 0.1, datums A and B.
+  Tavrix_LabelItem toleranceRow(Tavrix_TypeOfTolerance theKind)
+  {
+    quorvane::handle<Tavrix_StringArray> aParts;
+    Tavrix_StringTool::FillPartedLabels(aParts, TCollection_ExtendedString("A|B"), "|");
+    return Tavrix_LabelItem(theKind, Tavrix_TOD_None, 0.1, aParts, Tavrix_LabelItem::Frames(), '.');
+  }
+
+  //! Width and height of the frame of theTolerance's label.
+  void frameSize(const quorvane::handle<Tavrix_Tolerance>& theTolerance, double& theWidth, double& theHeight)
+  {
+    const quorvane::handle<Tavrix_Bound>& aBound = theTolerance->Label()->BoundingRect();
+    theWidth = aBound.IsNull() ? 0.0 : aBound->myWidth;
+    theHeight = aBound.IsNull() ? 0.0 : aBound->myHeight;
+  }
+
+  void checkToleranceOfEveryKind(const char* theName)
+  {
+    const TopoDS_Shape aShape = readStep(samplePath(theName));
+    ASSERT_FALSE(aShape.IsNull());
+    const std::vector<TopoDS_Shape> aFaces = shapesOf(aShape, TopAbs_FACE, GeomAbs_Plane);
+    ASSERT_GE(aFaces.size(), 3u);
+    quorvane::handle<Tavrix_Parameters> aShared = new Tavrix_Parameters(72);
+    aShared->SetFont("DejaVu Sans");
+    aShared->SetFontHeight(12.0);
+
+    // The frame of one row of each kind alone: all 15 rows together are as
+    // high as 15 of them and as wide as the widest (compartments of the
+    // same count, aligned in columns).
+    double aRowWidth = 0.0, aRowHeight = 0.0;
+    for (int aKind = Tavrix_TOT_Straightness; aKind <= Tavrix_TOT_TotalRunout; ++aKind)
+    {
+      quorvane::handle<Tavrix_Tolerance> aSingle = new Tavrix_Tolerance("row", aFaces[0], gp::XOY());
+      aSingle->SetParameters(aShared);
+      ASSERT_TRUE(aSingle->AddTolerance(toleranceRow(Tavrix_TypeOfTolerance(aKind))));
+      ASSERT_TRUE(aSingle->IsValid()) << aKind;
+      double aWidth = 0.0, aHeight = 0.0;
+      frameSize(aSingle, aWidth, aHeight);
+      EXPECT_GT(aWidth, 0.0);
+      EXPECT_TRUE(aRowHeight == 0.0 || std::abs(aRowHeight - aHeight) < 1e-9) << aKind;
+      aRowHeight = aHeight;
+      aRowWidth = std::max(aRowWidth, aWidth);
+    }
+
+    for (Tavrix_TypeOfMarker aMarker : {Tavrix_TOM_AllAround, Tavrix_TOM_AllOver})
+    {
+      SCOPED_TRACE(int(aMarker));
+      // On the first face the tolerance can be placed on, the datums on two others.
+      quorvane::handle<Tavrix_Tolerance> aTolerance;
+      size_t aFeature = 0;
+      for (; aFeature < aFaces.size(); ++aFeature)
+      {
+        aTolerance = new Tavrix_Tolerance("fcf", aFaces[aFeature], gp::XOY());
+        if (aTolerance->AddTolerance(toleranceRow(Tavrix_TOT_Flatness)) && aTolerance->IsValid())
+          break;
+      }
+      ASSERT_LT(aFeature, aFaces.size());
+      aTolerance = new Tavrix_Tolerance("fcf", aFaces[aFeature], gp::XOY());
+      aTolerance->SetParameters(aShared);
+      aTolerance->SetZoomable(true);
+      aTolerance->SetTypeOfMarker(aMarker);
+      EXPECT_FALSE(aTolerance->AddTolerance(toleranceRow(Tavrix_TOT_None)));
+      for (int aKind = Tavrix_TOT_Straightness; aKind <= Tavrix_TOT_TotalRunout; ++aKind)
+        ASSERT_TRUE(aTolerance->AddTolerance(toleranceRow(Tavrix_TypeOfTolerance(aKind))));
+      ASSERT_TRUE(aTolerance->IsValid());
+      for (int aRow = 0; aRow < 15; ++aRow)
+        EXPECT_EQ(Tavrix_TypeOfTolerance(aRow), aTolerance->ToleranceType(aRow));
+      double aWidth = 0.0, aHeight = 0.0;
+      frameSize(aTolerance, aWidth, aHeight);
+      EXPECT_NEAR(15.0 * aRowHeight, aHeight, 1e-6);
+      EXPECT_NEAR(aRowWidth, aWidth, 1e-6);
+
+      const size_t aDatumA = (aFeature + 1) % aFaces.size(), aDatumB = (aFeature + 2) % aFaces.size();
+      aTolerance->AddForSelection(Tavrix_TOS_Attachment, aFaces[aFeature]);
+      aTolerance->AddForSelection(Tavrix_TOS_Datum1, aFaces[aDatumA]);
+      aTolerance->AddForSelection(Tavrix_TOS_Datum2, aFaces[aDatumB]);
+
+      // Shown, with the camera on the frame's centre, and picked there.
+      OpenGl_TestViewer::Viewer aViewer(640, 480);
+      ASSERT_TRUE(aViewer.IsValid());
+      quorvane::handle<AIS_InteractiveContext> aContext = new AIS_InteractiveContext(aViewer.V3dViewer);
+      aContext->Display(aTolerance, Standard_False);
+      const quorvane::handle<Graphic3d_Structure> aDrawn = aTolerance->Presentation();
+      EXPECT_FALSE(aDrawn.IsNull() || aDrawn->IsEmpty());
+      const quorvane::handle<Tavrix_SingleSegments> aLeader =
+        quorvane::handle<Tavrix_SingleSegments>::DownCast(aTolerance->Segments());
+      ASSERT_FALSE(aLeader.IsNull());
+      EXPECT_EQ(aMarker, aLeader->TypeOfMarker());
+      const quorvane::handle<Tavrix_Bound>& aBound = aTolerance->Label()->BoundingRect();
+      const gp_Pnt aCentre((aBound->myTopLeft.XYZ() + aBound->myBottomRight.XYZ()) / 2.0);
+      const quorvane::handle<Graphic3d_Camera>& aCamera = aViewer.View->Camera();
+      aCamera->SetEyeAndCenter(aCentre.Translated(gp_Vec(0, 0, 1000)), aCentre);
+      aCamera->SetUp(gp::DY());
+      aCamera->SetScale(2.0 * aHeight);
+      aViewer.View->Redraw();
+
+      const quorvane::handle<PrsMgr_PresentationManager>& aManager = aContext->MainPrsMgr();
+      const quorvane::handle<StdSelect_Shape>& aFeaturePrs = aTolerance->AttachmentShapes(Tavrix_TOS_Attachment).First();
+      const quorvane::handle<StdSelect_Shape>& aPrsA = aTolerance->AttachmentShapes(Tavrix_TOS_Datum1).First();
+      const quorvane::handle<StdSelect_Shape>& aPrsB = aTolerance->AttachmentShapes(Tavrix_TOS_Datum2).First();
+      for (bool isDatumEnabled : {false, true})
+      {
+        SCOPED_TRACE(isDatumEnabled);
+        aTolerance->SetDatumSelectionEnabled(isDatumEnabled);
+        aContext->MoveTo(320, 240, aViewer.View, Standard_False);
+        ASSERT_TRUE(aContext->HasDetected());
+        EXPECT_EQ(quorvane::handle<AIS_InteractiveObject>(aTolerance), aContext->DetectedInteractive());
+        aContext->SelectDetected();
+        EXPECT_TRUE(aContext->IsSelected(aTolerance));
+        EXPECT_TRUE(aManager->IsHighlighted(aFeaturePrs, 0));
+        EXPECT_EQ(isDatumEnabled, aManager->IsHighlighted(aPrsA, 0));
+        EXPECT_EQ(isDatumEnabled, aManager->IsHighlighted(aPrsB, 0));
+        aContext->ClearSelected(Standard_False);
+        EXPECT_FALSE(aManager->IsHighlighted(aFeaturePrs, 0));
+        EXPECT_FALSE(aManager->IsHighlighted(aPrsA, 0));
+      }
+      aContext->RemoveAll(Standard_False);
+    }
+  }
+}
+
+TEST(Tavrix_RealFiles, ToleranceOfEveryKindOnACatiaPart) { checkToleranceOfEveryKind("sg1-c5-214.stp"); }
+
+TEST(Tavrix_RealFiles, ToleranceOfEveryKindOnACoCreatePart) { checkToleranceOfEveryKind("io1-cm-214.stp"); }

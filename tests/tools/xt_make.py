@@ -11,7 +11,9 @@ measures.
                                   writes OUTDIR/bench_implicit_N.x_t: N drilled
                                   cylinders, 2 N intersection edges, and
                                   bench_implicit_N_bspline.x_t: the same with
-                                  those curves as cubic B-splines
+                                  those curves as cubic B-splines; 2 N boxes
+                                  with a blended edge beside them (blended
+                                  faces; on bicubic patches in the B-spline file)
 
 Files are in the schema of the real nut.x_t (SCH_901297_9008, no base): the
 node layouts are read as data from the layout sheet (nodes.tsv); the
@@ -818,27 +820,42 @@ def cross_hole(n):
     return make
 
 
+def blend_box(b, o=(0.0, 0.0, 0.0), r=2.0, as_bspline=False):
+    """The 20 x 30 x 40 box at o with its 40 mm edge at x = 20, y = 30
+    rounded by a rolling ball of radius r between the two planes there (a
+    line spine, no limits), into body b. As a B-spline, the blend face's
+    surface is instead a bicubic patch on the quarter cylinder (the arc's
+    cubic approximation, within 3e-4 r)."""
+    g = b.g
+    ox, oy, oz = o
+    points = []
+    for z in (oz, oz + 40.0):
+        points += [(ox, oy, z), (ox + 20, oy, z), (ox + 20, oy + 30 - r, z), (ox + 20 - r, oy + 30, z), (ox, oy + 30, z)]
+    faces = [[0, 4, 3, 2, 1], [5, 6, 7, 8, 9], [0, 5, 9, 4], [0, 1, 6, 5], [1, 2, 7, 6], [3, 4, 9, 8], [2, 3, 8, 7]]
+    centre = (ox + 20 - r, oy + 30 - r)
+
+    def curves(p, q):
+        if p[0] == ox + 20 and p[1] == oy + 30 - r and q[0] == ox + 20 - r and q[2] == p[2]:
+            return g.circle((centre[0], centre[1], p[2]), (0, 0, 1), r)
+        return g.line(p, sub(q, p))
+
+    def blend(made):
+        if as_bspline:
+            k = 4.0 * (math.sqrt(2.0) - 1.0) / 3.0 * r
+            arc = [(r, 0.0), (r, k), (k, r), (0.0, r)]
+            return g.b_surface([[(centre[0] + a, centre[1] + c, oz + 40.0 * j / 3.0) for j in range(4)] for a, c in arc])
+        return g.blended_edge([made[4], made[5]], g.line((centre[0], centre[1], oz), (0, 0, 1)), [r, r])
+
+    polyhedron(b, points, faces, curves, surfaces=[None] * 6 + [blend])
+
+
 def fx_blend_box(f):
     """The 20 x 30 x 40 box with its 40 mm edge at x = 20, y = 30 rounded
     by a rolling ball of radius 2 between the two planes there (a line
     spine, no limits): the blend is the cylinder about the spine."""
     b = Body(f)
-    g = b.g
     r = 2.0
-    points = []
-    for z in (0.0, 40.0):
-        points += [(0, 0, z), (20, 0, z), (20, 30 - r, z), (20 - r, 30, z), (0, 30, z)]
-    faces = [[0, 4, 3, 2, 1], [5, 6, 7, 8, 9], [0, 5, 9, 4], [0, 1, 6, 5], [1, 2, 7, 6], [3, 4, 9, 8], [2, 3, 8, 7]]
-
-    def curves(p, q):
-        if p[0] == 20 and p[1] == 30 - r and q[0] == 20 - r and q[2] == p[2]:
-            return g.circle((20 - r, 30 - r, p[2]), (0, 0, 1), r)
-        return g.line(p, sub(q, p))
-
-    def blend(made):
-        return g.blended_edge([made[4], made[5]], g.line((20 - r, 30 - r, 0), (0, 0, 1)), [r, r])
-
-    polyhedron(b, points, faces, curves, surfaces=[None] * 6 + [blend])
+    blend_box(b, r=r)
     b.close()
     corner = (1 - math.pi / 4) * r * r
     area = 2 * (20 * 30 + 30 * 40 + 20 * 40) - 2 * 40 * r - 2 * corner + 40 * math.pi * r / 2
@@ -974,7 +991,8 @@ def cross_hole_curve(g, side, n, as_bspline, surfaces, offset):
 def bench_implicit(f, count, as_bspline):
     """count drilled cylinders side by side in one body of as many solid
     regions' faces: 2 count intersection edges (or the same curves as
-    B-splines)."""
+    B-splines), and beside them 2 count boxes with a blended edge each:
+    2 count blended faces (or the same faces on bicubic patches)."""
     b = Body(f)
     g = b.g
     R, r, h = 10.0, 6.0, 40.0
@@ -992,6 +1010,9 @@ def bench_implicit(f, count, as_bspline):
         b.face(g.plane(hi, (0, 0, 1), (1, 0, 0)), [[(e1, "+", None)]])
         b.face(big, [[(e0, "+", None)], [(e1, "-", None)], [(right, "-", None)], [(left, "+", None)]])
         b.face(hole, [[(right, "+", None)], [(left, "-", None)]], sense="-")
+    rows = (count + 39) // 40
+    for i in range(2 * count):
+        blend_box(b, (30.0 * (i % 40), 30.0 * rows + 40.0 * (i // 40), -20.0), as_bspline=as_bspline)
     b.close()
 
 
