@@ -9,6 +9,7 @@
 #include <ZelDocument.h>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <TDocStd_Document.hxx>
@@ -29,7 +30,9 @@ namespace
   TopoDS_Shape face(int i)
   {
     const gp_Pnt anOrigin(double(i % 100) * 20.0, double(i / 100) * 20.0, 0.0);
-    return BRepBuilderAPI_MakeFace(gp_Pln(anOrigin, gp::DZ()), 0.0, 10.0, 0.0, 10.0).Face();
+    BRepBuilderAPI_MakePolygon aSquare(anOrigin, anOrigin.Translated(gp_Vec(10, 0, 0)),
+                                       anOrigin.Translated(gp_Vec(10, 10, 0)), anOrigin.Translated(gp_Vec(0, 10, 0)), true);
+    return BRepBuilderAPI_MakeFace(aSquare.Wire()).Face();
   }
 
   //! A document of theCount faces, each with a dimension to the next face and a flatness tolerance.
