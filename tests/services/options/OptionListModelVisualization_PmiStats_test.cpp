@@ -1,7 +1,7 @@
 // the kernel headers first: Qt's "emit" keyword clashes with their threading library
 #include <PmiController.h>
 #include <TagPrs.h>
-#include <Tavrix_Annotation.h>
+#include <Tavrix_Datum.h>
 #include <Tavrix_LinearDimension.h>
 #include <TopoDS_Shape.hxx>
 
@@ -53,7 +53,7 @@ namespace
        {true, false, true, false, false, false}},
       {"dimensions", [](PmiController& c) { c.myDimensions.Add("0:1:4:1", new Tavrix_LinearDimension("0:1:4:1", Tavrix_TOD_Linear)); },
        {false, true, false, false, false, false}},
-      {"annotations", [](PmiController& c) { c.myAnnotations.Add("0:1:4:2", new Tavrix_Annotation("0:1:4:2")); },
+      {"annotations", [](PmiController& c) { c.myAnnotations.Add("0:1:4:2", new Tavrix_Datum("0:1:4:2", gp_Pnt(1, 2, 3), "A")); },
        {false, false, true, false, false, false}},
       {"notes", [](PmiController& c) { c.myNotes.Add("0:1:9:1", new Tavrix_Info()); },
        {false, false, false, true, false, false}},
