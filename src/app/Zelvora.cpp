@@ -245,7 +245,9 @@ QString Zelvora::getOpenGLInfo() const
 void Zelvora::InitDoc(bool theToCreateNew)
 {
   QMutexLocker aLock(&myMutex);
-  // The PMI controller keeps no registries to clear.
+  // flags, style values and Z layers of the PMI stay with the controller
+  if (!myPmiController.IsNull())
+    myPmiController->Clear();
   if (myDisplayModel != nullptr)
   {
     myDisplayModel->CurrentPropertyId = myDisplayModel->MapPropertyId;
@@ -371,7 +373,8 @@ void Zelvora::invalidateView()
 
 void Zelvora::setActiveAction(ActiveAction theAction)
 {
-  // The PMI controller keeps no note mode for the Note action to switch.
+  if (!myPmiController.IsNull() && (theAction == ActiveAction_Note || myActiveAction == ActiveAction_Note))
+    myPmiController->myIsNoteMode = theAction == ActiveAction_Note;
   myActiveAction = theAction;
   Q_EMIT activeActionChanged();
 }

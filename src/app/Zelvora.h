@@ -427,6 +427,12 @@ public:
 
   //! Pushes the PMI statistics to the visualization options (nothing until they exist).
   void UpdatePmiStats() override;
+  //! Shows again, recomputed, the PMI of the kinds shown, when any of
+  //! dimensions, tolerances, notes or tags is (after an import, or a new
+  //! PMI colour).
+  void reshowPmi();
+  //! The PMI colour that stands out on the background; the PMI shown again when it changes.
+  void updatePmiColor();
 
   //! An import task has read its content and presents it next: under
   //! myMutex (on the worker, the render thread drawing nothing) the shown

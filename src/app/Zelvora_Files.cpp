@@ -1,4 +1,6 @@
 #include "Zelvora.h"
+
+#include <CmdShowHidePmi.h>
 #include "Zelvora_Files_detail.h"
 
 #include <CmdUpdateDisplayModel.h>
@@ -504,10 +506,30 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
   {
     Q_EMIT fileReadInPart(aPath, anImport->PartialReadText());
   }
+  if (anOutcome == ImportOutcome_Swap)
+    reshowPmi();
   Q_EMIT openedFileChanged();
   Q_EMIT importFinished();
   UpdatePmiStats();
   updateView();
+}
+
+void Zelvora::reshowPmi()
+{
+  if (myPmiController.IsNull())
+    return;
+  const PmiController& aPmi = *myPmiController;
+  if (!aPmi.myShowDimensions && !aPmi.myShowTolerances && !aPmi.myShowNotes && !aPmi.myShowTags)
+    return;
+  // the kinds as the options left them, recomputed; sections are not the document's
+  CmdShowHidePmi::DisplayFlags aFlags;
+  aFlags.Dimensions = aPmi.myShowDimensions ? 1 : 0;
+  aFlags.Tolerances = aPmi.myShowTolerances ? 1 : 0;
+  aFlags.Tessellated = aPmi.myShowTessellated ? 1 : 0;
+  aFlags.Notes = aPmi.myShowNotes ? 1 : 0;
+  aFlags.Tags = aPmi.myShowTags ? 1 : 0;
+  quorvane::handle<CmdShowHidePmi> aCmd = new CmdShowHidePmi(this, aFlags, true);
+  aCmd->Perform();
 }
 
 void Zelvora::swapInImportedDocument(ImportTool& theTask)

@@ -5,6 +5,9 @@
 #include "CmdUnavailable.h"
 
 #include <MsgPrinter.h>
+#include <Tavrix_Annotation.h>
+#include <Tavrix_Dimension.h>
+#include <Tavrix_Info.h>
 #include <TreeModel.h>
 #include <VelkViewer.h>
 #include <ZelDocument.h>
@@ -61,17 +64,20 @@ namespace
                             : quorvane::handle<AIS_InteractiveObject>::DownCast(anOwner->Selectable());
   }
 
+  template <class TheMap> bool isIn(const TheMap& theMap, const quorvane::handle<AIS_InteractiveObject>& theObj)
+  {
+    for (typename TheMap::Iterator anIter(theMap); anIter.More(); anIter.Next())
+    {
+      if (anIter.Value() == theObj)
+        return true;
+    }
+    return false;
+  }
+
   bool isPmiPresentation(const PmiController& thePmi, const quorvane::handle<AIS_InteractiveObject>& theObj)
   {
-    for (const PmiController::PrsByEntry* aMap : {&thePmi.myDimensions, &thePmi.myAnnotations, &thePmi.myNotes})
-    {
-      for (PmiController::PrsByEntry::Iterator anIter(*aMap); anIter.More(); anIter.Next())
-      {
-        if (anIter.Value() == theObj)
-          return true;
-      }
-    }
-    return thePmi.myTempPresentations.Contains(theObj);
+    return isIn(thePmi.myDimensions, theObj) || isIn(thePmi.myAnnotations, theObj) || isIn(thePmi.myNotes, theObj)
+           || thePmi.myTempPresentations.Contains(theObj);
   }
 } // namespace
 

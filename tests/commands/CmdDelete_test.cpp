@@ -3,6 +3,7 @@
 // PMI and note roads wait for the PMI presentations.
 
 #include "CmdEditFixture.h"
+#include "../measure/PmiTestPresentations.h"
 
 #include <CmdDelete.h>
 
@@ -174,7 +175,7 @@ TEST_F(CmdDeleteTest, NothingToDelete)
      [](CmdDeleteTest& t, const Assembly&) {
        for (const char* anEntry : {"0:1:4:1", "0:1:4:2"})
        {
-         const quorvane::handle<AIS_Shape> aPrs = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+         const quorvane::handle<Tavrix_Dimension> aPrs = PmiTest::Dimension(anEntry);
          t.Context()->Display(aPrs, false);
          t.Zel().ItemPmiController()->myDimensions.Add(anEntry, aPrs);
          t.Context()->AddOrRemoveSelected(aPrs, false);
@@ -217,7 +218,7 @@ TEST_F(CmdDeleteTest, NothingToDelete)
 TEST_F(CmdDeleteTest, OnePmiPresentationIsNotAvailable)
 {
   BuildAssembly();
-  const quorvane::handle<AIS_Shape> aPrs = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+  const quorvane::handle<Tavrix_Dimension> aPrs = PmiTest::Dimension("0:1:4:1");
   Context()->Display(aPrs, false);
   Zel().ItemPmiController()->myDimensions.Add("0:1:4:1", aPrs);
   Context()->AddOrRemoveSelected(aPrs, false);
@@ -309,25 +310,36 @@ TEST_F(CmdDeleteTest, DISABLED_PmiAndNoteRoads)
   {
     const char* Name;
     const char* Entry;
-    PmiController::PrsByEntry* Map;
     bool IsNoteEdited;
   } aCases[] = {
-    {"note being edited, rows selected", "0:1:9:1", &aPmi->myNotes, true},
-    {"dimension without label", "0:1:4:999", &aPmi->myDimensions, false},
+    {"note being edited, rows selected", "0:1:9:1", true},
+    {"dimension without label", "0:1:4:999", false},
   };
   for (const auto& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
-    const quorvane::handle<AIS_Shape> aPrs = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+    quorvane::handle<Tavrix_Presentation> aPrs;
+    if (aCase.IsNoteEdited)
+    {
+      const quorvane::handle<Tavrix_Info> aNote = PmiTest::Note(aCase.Entry, "note");
+      aPmi->myNotes.Add(aCase.Entry, aNote);
+      aPmi->myCurrentNote = aCase.Entry;
+      aPrs = aNote;
+    }
+    else
+    {
+      const quorvane::handle<Tavrix_Dimension> aDimension = PmiTest::Dimension(aCase.Entry);
+      aPmi->myDimensions.Add(aCase.Entry, aDimension);
+      aPrs = aDimension;
+    }
     Context()->Display(aPrs, false);
-    aCase.Map->Add(aCase.Entry, aPrs);
     if (aCase.IsNoteEdited)
       SelectRows({RowOf(a.Lone)});
     else
       Context()->AddOrRemoveSelected(aPrs, false);
     EXPECT_TRUE(Delete());
     EXPECT_FALSE(Context()->IsDisplayed(aPrs));
-    EXPECT_FALSE(aCase.Map->Contains(aCase.Entry));
+    EXPECT_FALSE(aPmi->myNotes.Contains(aCase.Entry) || aPmi->myDimensions.Contains(aCase.Entry));
     EXPECT_TRUE(XCAFDoc_ShapeTool::IsShape(a.Lone)) << "the note goes first";
   }
 }
