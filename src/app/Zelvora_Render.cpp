@@ -431,7 +431,7 @@ void Zelvora::createAisContext()
   // meshing is done on import
   Context()->DefaultDrawer()->SetAutoTriangulation(false);
   CmdApplyOption::setMeshQuality(this);
-  if (!myPmiController.IsNull())
+  if (!myPmiController.IsNull() && !View().IsNull())
   {
     // PMI texts are laid out at the view's resolution
     const unsigned int aResolution = View()->RenderingParams().Resolution;

@@ -97,9 +97,10 @@ namespace
       const quorvane::handle<TagPrs>& aTag = anIter.Value();
       if (aTag.IsNull() || !aTag->IsValid())
         continue;
-      aTag->SetZLayer(thePmi.DefineTagZLayer(theViewer));
+      // the layer after the parameters, whose drawer would take it back
       aTag->SetParameters(thePmi.myTextParameters);
       aTag->SetHilightAttributes(thePmi.myHighlightDrawer);
+      aTag->SetZLayer(thePmi.DefineTagZLayer(theViewer));
       if (theVisit.ToRedisplay)
         aTag->Redisplay(true);
       if (theToShow)

@@ -131,8 +131,9 @@ void PmiController::SetParameters(const quorvane::handle<Tavrix_Presentation>& t
 {
   if (thePrs.IsNull())
     return;
-  thePrs->SetZLayer(myPmiZLayer);
+  // the layer after the parameters, whose drawer would take it back
   thePrs->SetParameters(myPmiParameters);
+  thePrs->SetZLayer(myPmiZLayer);
   styleSelection(thePrs);
 }
 
@@ -140,8 +141,8 @@ void PmiController::SetTextParameters(const quorvane::handle<Tavrix_Info>& theIn
 {
   if (theInfo.IsNull())
     return;
-  theInfo->SetZLayer(myPmiZLayer);
   theInfo->SetParameters(myTextParameters);
+  theInfo->SetZLayer(myPmiZLayer);
   styleSelection(theInfo);
 }
 
