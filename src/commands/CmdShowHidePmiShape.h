@@ -5,9 +5,14 @@
 
 #include <TCollection_AsciiString.hxx>
 
-//! Concentrates the view on one dimension: selects its highlight shape and
-//! shows, highlighted, the objects associated with its reference shapes.
-//! The PMI controller holds no associated shapes, so there is none to show.
+class AIS_InteractiveContext;
+class PmiController;
+
+//! Concentrates the view on one dimension: selects its highlight shape (the
+//! controller's graphic shape of its entry) and shows, highlighted in red,
+//! only those of the controller's associated objects whose shape is one of
+//! the dimension's reference shapes; the others are erased. An entry that
+//! names no dimension clears every associated object. Reports nothing.
 class CmdShowHidePmiShape : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdShowHidePmiShape, CmdBase)
@@ -20,8 +25,10 @@ public:
   const TCollection_AsciiString& Entry() const { return myEntry; }
 
 protected:
-  //! Says the command is not available (trace); 1.
+  //! 0; 1, saying the command is not available (trace), without a PMI controller.
   int perform() override;
+  //! Deselects and erases every associated object.
+  static void clearAssociatedShapes(PmiController& thePmi, AIS_InteractiveContext& theCtx);
 
 private:
   TCollection_AsciiString myEntry;

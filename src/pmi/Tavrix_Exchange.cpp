@@ -3,7 +3,10 @@
 #include <BRepBndLib.hxx>
 #include <Precision.hxx>
 #include <Tavrix_Annotation.h>
+#include <Tavrix_AnnotationGen.h>
+#include <Tavrix_BRepTextManagerGen.h>
 #include <Tavrix_Dimension.h>
+#include <Tavrix_DimensionGen.h>
 #include <Tavrix_Info.h>
 #include <Tavrix_Selectable.h>
 #include <Tavrix_Tessellated.h>

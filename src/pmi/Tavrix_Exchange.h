@@ -25,7 +25,10 @@
 #include <XCAFDoc_ViewTool.hxx>
 
 class Tavrix_Annotation;
+class Tavrix_AnnotationGen;
+class Tavrix_BRepTextManagerGen;
 class Tavrix_Dimension;
+class Tavrix_DimensionGen;
 class Tavrix_Info;
 class Tavrix_Selectable;
 class Tavrix_Tessellated;
@@ -37,9 +40,15 @@ class Tavrix_Tolerance;
 //!
 //! Bad data never throws out of an import: each problem is one message
 //! naming the entry, the item is skipped and the import goes on.
+//!
+//! In generation mode the same roads make the twins built as B-Rep shapes
+//! (Tavrix_*Gen) instead, kept by label in maps of their own; they are not
+//! registered for selection.
 class Tavrix_Exchange : public Standard_Transient
 {
   QRV_DEFINE_RTTI(Tavrix_Exchange, Standard_Transient)
+  friend struct Tavrix_ExchangeViewer;
+  friend struct Tavrix_ExchangeGen;
 public:
   typedef NCollection_IndexedDataMap<TCollection_AsciiString, quorvane::handle<Tavrix_Dimension>> DimensionMap;
   typedef NCollection_IndexedDataMap<TCollection_AsciiString, quorvane::handle<Tavrix_Annotation>> AnnotationMap;
@@ -47,6 +56,10 @@ public:
   typedef NCollection_DataMap<TCollection_AsciiString, quorvane::handle<Tavrix_Tessellated>> TessellatedMap;
   typedef NCollection_IndexedDataMap<TCollection_AsciiString, Tavrix_ViewParameters> ViewMap;
   typedef NCollection_DoubleMap<TopoDS_Shape, quorvane::handle<StdSelect_Shape>, TopTools_ShapeMapHasher> SelectionMap;
+  typedef NCollection_IndexedDataMap<TDF_Label, quorvane::handle<Tavrix_DimensionGen>, TDF_LabelMapHasher> DimensionGenMap;
+  typedef NCollection_IndexedDataMap<TDF_Label, quorvane::handle<Tavrix_AnnotationGen>, TDF_LabelMapHasher>
+    AnnotationGenMap;
+  typedef NCollection_Map<TDF_Label, TDF_LabelMapHasher> LabelSet;
 
   Tavrix_Exchange();
   explicit Tavrix_Exchange(const quorvane::handle<TDocStd_Document>& theDocument);
@@ -125,7 +138,7 @@ public:
   //! Annotations() (emptied first); true when it holds anything afterwards.
   bool ImportAnnotations() { return internalImportAnnotations(nullptr); }
   //! The same restricted to the datum and tolerance labels of theLabels when not null.
-  bool internalImportAnnotations(const NCollection_Map<TDF_Label, TDF_LabelMapHasher>* theLabels);
+  bool internalImportAnnotations(const LabelSet* theLabels) { return internalImportAnnotations(false, theLabels); }
   //! One datum or datum target label.
   bool ParseDatum(const TDF_Label& theLabel, quorvane::handle<Tavrix_Annotation>& theDatum);
   bool internalParseDatum(const TDF_Label& theLabel, quorvane::handle<Tavrix_Annotation>& theDatum);
@@ -167,6 +180,34 @@ public:
   //! The tessellated object of one PMI label of any kind; empty without a presentation shape.
   quorvane::handle<Tavrix_Selectable> ParseTessellated(const TDF_Label& theLabel);
 
+  //! Generation mode.
+
+  //! The glyph builder every twin made from now on receives, also a null
+  //! one: once given, it replaces the builder each twin made for itself.
+  void SetTextManagerGen(const quorvane::handle<Tavrix_BRepTextManagerGen>& theBuilder);
+  const DimensionGenMap& DimensionsGen() const { return myDimensionsGen; }
+  const AnnotationGenMap& AnnotationsGen() const { return myAnnotationsGen; }
+  //! Every dimension label as a twin into DimensionsGen() (emptied first);
+  //! Dimensions() is not touched. True when it holds anything afterwards.
+  bool ImportDimensionsGen();
+  //! The given labels into DimensionsGen() (theIsGen) or Dimensions(),
+  //! without emptying it; a key already there keeps its object.
+  void internalImportDimensions(bool theIsGen, NCollection_Sequence<TDF_Label> theLabels);
+  //! The twin of the dimension of a label; the maps are not touched.
+  bool ParseDimension(const TDF_Label& theLabel, quorvane::handle<Tavrix_DimensionGen>& theDimension);
+  bool ParseDimension(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
+                      const NCollection_Sequence<TDF_Label>& theFirst, const NCollection_Sequence<TDF_Label>& theSecond,
+                      quorvane::handle<Tavrix_DimensionGen>& theDimension, TCollection_AsciiString theName);
+  //! Every datum and tolerance reached through the document's shapes as
+  //! twins into AnnotationsGen() (emptied first); Annotations() is not touched.
+  bool ImportAnnotationsGen() { return internalImportAnnotations(true, nullptr); }
+  //! The walk in either mode, restricted to theLabels when not null.
+  bool internalImportAnnotations(bool theIsGen, const LabelSet* theLabels);
+  bool ParseDatum(const TDF_Label& theLabel, quorvane::handle<Tavrix_AnnotationGen>& theDatum);
+  bool ParseDatum(const quorvane::handle<XCAFDimTolObjects_DatumObject>& theObject,
+                  const NCollection_Sequence<TDF_Label>& theShapes, quorvane::handle<Tavrix_AnnotationGen>& theDatum,
+                  TCollection_AsciiString theName);
+
   //! Whether a value or coordinates read from a document are finite and below the kernel's infinite.
   static bool IsSoundValue(double theValue);
   static bool IsSoundPoint(const gp_Pnt& thePoint);
@@ -182,44 +223,67 @@ protected:
   NCollection_Sequence<TDF_Label> noteReferences(const TDF_Label& theNote) const;
 
 protected:
+  //! The glyph builder a new twin takes: the one given, else none.
+  quorvane::handle<Tavrix_BRepTextManagerGen> textBuilderGen() const;
+  //! The import loop over theLabels in a mode (Tavrix_ExchangeMode.hxx).
+  template <class Mode>
+  void importDimensionLabels(const TDF_LabelSequence& theLabels);
+  template <class Mode>
+  bool parseDimensionLabel(const TDF_Label& theLabel, quorvane::handle<typename Mode::Dimension>& theDimension);
+  template <class Mode>
+  bool parseDimensionObject(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
+                            const NCollection_Sequence<TDF_Label>& theFirst,
+                            const NCollection_Sequence<TDF_Label>& theSecond, const TCollection_AsciiString& theName,
+                            quorvane::handle<typename Mode::Dimension>& theDimension);
+  template <class Mode>
+  bool parseDatumLabel(const TDF_Label& theLabel, quorvane::handle<typename Mode::Annotation>& theDatum);
+  template <class Mode>
+  bool parseDatumItem(const quorvane::handle<XCAFDimTolObjects_DatumObject>& theObject,
+                      const NCollection_Sequence<TDF_Label>& theShapes, const TCollection_AsciiString& theName,
+                      quorvane::handle<typename Mode::Annotation>& theDatum);
+  template <class Mode>
+  bool walkAnnotations(const LabelSet* theLabels);
   //! A new tolerance of the document with its first row, placed, registered
   //! for selection with its datums' shapes, with its rows above and below.
-  quorvane::handle<Tavrix_Tolerance> newTolerance(const TDF_Label& theLabel, const TCollection_AsciiString& theEntry,
-                                                  const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject>& theKernel,
-                                                  const TDF_LabelSequence& theAttachments, const Tavrix_LabelItem& theCell,
-                                                  Tavrix_TypeOfMarker theMarker, bool theIsBetween,
-                                                  const NCollection_Sequence<TCollection_AsciiString>& theTopRows,
-                                                  const TCollection_AsciiString& theBottom);
+  template <class Mode>
+  quorvane::handle<typename Mode::Tolerance> newTolerance(
+    const TDF_Label& theLabel, const TCollection_AsciiString& theEntry,
+    const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject>& theKernel, const TDF_LabelSequence& theAttachments,
+    const Tavrix_LabelItem& theCell, Tavrix_TypeOfMarker theMarker, bool theIsBetween,
+    const NCollection_Sequence<TCollection_AsciiString>& theTopRows, const TCollection_AsciiString& theBottom);
   //! One tolerance label of the walk: a new object, or the frame of theGroups
   //! it joins as a further row; empty when the label holds no usable tolerance.
-  quorvane::handle<Tavrix_Tolerance> importTolerance(
+  template <class Mode>
+  quorvane::handle<typename Mode::Tolerance> importTolerance(
     const TDF_Label& theLabel, const TCollection_AsciiString& theEntry,
-    NCollection_DataMap<int, NCollection_Sequence<quorvane::handle<Tavrix_Tolerance>>>& theGroups);
+    NCollection_DataMap<int, NCollection_Sequence<quorvane::handle<typename Mode::Tolerance>>>& theGroups);
   //! One warning per datum or tolerance label of the document the walk did not reach.
-  void reportUnreached(const NCollection_Map<TDF_Label, TDF_LabelMapHasher>* theLabels,
-                       const NCollection_Map<TDF_Label, TDF_LabelMapHasher>& theDatums,
-                       const NCollection_Map<TDF_Label, TDF_LabelMapHasher>& theTolerances) const;
+  void reportUnreached(const LabelSet* theLabels, const LabelSet& theDatums, const LabelSet& theTolerances) const;
   //! Size dimension (linear type): false when the object's data cannot place it.
   template <class TheBase, class TheLinear>
   bool createDimensionalSize(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
                              const NCollection_Sequence<TopoDS_Shape>& theShapes, const TCollection_AsciiString& theName,
                              quorvane::handle<TheBase>& theDimension) const;
+  template <class Mode>
   void createDimensionalLocation(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
                                  const NCollection_Sequence<TopoDS_Shape>& theShapes,
                                  const TCollection_AsciiString& theName, Tavrix_TypeOfLocation theFirstKind,
                                  Tavrix_TypeOfLocation theSecondKind,
-                                 quorvane::handle<Tavrix_Dimension>& theDimension) const;
+                                 quorvane::handle<typename Mode::Dimension>& theDimension) const;
+  template <class Mode>
   void createThickness(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
                        const NCollection_Sequence<TopoDS_Shape>& theShapes, const TCollection_AsciiString& theName,
-                       quorvane::handle<Tavrix_Dimension>& theDimension) const;
+                       quorvane::handle<typename Mode::Dimension>& theDimension) const;
+  template <class Mode>
   void createRadialDimension(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
                              const NCollection_Sequence<TopoDS_Shape>& theShapes,
                              const TCollection_AsciiString& theName, int theType,
-                             quorvane::handle<Tavrix_Dimension>& theDimension) const;
+                             quorvane::handle<typename Mode::Dimension>& theDimension) const;
+  template <class Mode>
   void createAngularDimension(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
                               const NCollection_Sequence<TopoDS_Shape>& theShapes,
                               const TCollection_AsciiString& theName,
-                              quorvane::handle<Tavrix_Dimension>& theDimension) const;
+                              quorvane::handle<typename Mode::Dimension>& theDimension) const;
 
 protected:
   quorvane::handle<TDocStd_Document> myDocument;
@@ -227,12 +291,16 @@ protected:
   quorvane::handle<XCAFDoc_ViewTool> myViewTool;
   quorvane::handle<XCAFDoc_ClippingPlaneTool> myClippingPlaneTool;
   SelectionMap myShapeSelection;
+  quorvane::handle<Tavrix_BRepTextManagerGen> myTextManagerGen;
+  bool myHasTextManagerGen = false;
   DimensionMap myDimensions;
   AnnotationMap myAnnotations;
   NoteMap myNotes;
   TessellatedMap myTessellatedPMI;
   ViewMap myViews;
   Bnd_Box myBox;
+  DimensionGenMap myDimensionsGen;
+  AnnotationGenMap myAnnotationsGen;
 };
 
 #endif

@@ -4,8 +4,7 @@
 #include <NCollection_DataMap.hxx>
 #include <Standard_Failure.hxx>
 #include <TDF_Tool.hxx>
-#include <Tavrix_Datum.h>
-#include <Tavrix_DatumTarget.h>
+#include <Tavrix_ExchangeMode.hxx>
 #include <Tavrix_MessageTool.h>
 #include <Tavrix_RoundLabel.h>
 #include <Tavrix_StringTool.h>
@@ -52,6 +51,24 @@ bool Tavrix_Exchange::ParseDatum(const TDF_Label& theLabel, quorvane::handle<Tav
 
 bool Tavrix_Exchange::internalParseDatum(const TDF_Label& theLabel, quorvane::handle<Tavrix_Annotation>& theDatum)
 {
+  return parseDatumLabel<Tavrix_ExchangeViewer>(theLabel, theDatum);
+}
+
+bool Tavrix_Exchange::ParseDatum(const TDF_Label& theLabel, quorvane::handle<Tavrix_AnnotationGen>& theDatum)
+{
+  return parseDatumLabel<Tavrix_ExchangeGen>(theLabel, theDatum);
+}
+
+bool Tavrix_Exchange::ParseDatum(const quorvane::handle<XCAFDimTolObjects_DatumObject>& theObject,
+                                 const NCollection_Sequence<TDF_Label>& theShapes,
+                                 quorvane::handle<Tavrix_AnnotationGen>& theDatum, TCollection_AsciiString theName)
+{
+  return parseDatumItem<Tavrix_ExchangeGen>(theObject, theShapes, theName, theDatum);
+}
+
+template <class Mode>
+bool Tavrix_Exchange::parseDatumLabel(const TDF_Label& theLabel, quorvane::handle<typename Mode::Annotation>& theDatum)
+{
   theDatum.Nullify();
   if (myDocument.IsNull() || myDimTolTool.IsNull())
   {
@@ -63,7 +80,7 @@ bool Tavrix_Exchange::internalParseDatum(const TDF_Label& theLabel, quorvane::ha
   if (!XCAFDoc_DimTolTool::GetRefShapeLabel(theLabel, aShapes, aSecond) || aShapes.IsEmpty()
       || !theLabel.FindAttribute(XCAFDoc_Datum::GetID(), anAttribute))
     return false;
-  return internalParseDatumItem(anAttribute->GetObject(), aShapes, TDF_Tool::Entry(theLabel), theDatum);
+  return parseDatumItem<Mode>(anAttribute->GetObject(), aShapes, TDF_Tool::Entry(theLabel), theDatum);
 }
 
 bool Tavrix_Exchange::ParseDatum(const quorvane::handle<XCAFDimTolObjects_DatumObject>& theObject,
@@ -78,6 +95,17 @@ bool Tavrix_Exchange::internalParseDatumItem(const quorvane::handle<XCAFDimTolOb
                                              TCollection_AsciiString theName,
                                              quorvane::handle<Tavrix_Annotation>& theDatum)
 {
+  return parseDatumItem<Tavrix_ExchangeViewer>(theObject, theShapes, theName, theDatum);
+}
+
+template <class Mode>
+bool Tavrix_Exchange::parseDatumItem(const quorvane::handle<XCAFDimTolObjects_DatumObject>& theObject,
+                                     const NCollection_Sequence<TDF_Label>& theShapes,
+                                     const TCollection_AsciiString& theName,
+                                     quorvane::handle<typename Mode::Annotation>& theDatum)
+{
+  typedef typename Mode::Target Target;
+  typedef typename Mode::Datum Datum;
   theDatum.Nullify();
   if (theObject.IsNull())
   {
@@ -103,24 +131,30 @@ bool Tavrix_Exchange::internalParseDatumItem(const quorvane::handle<XCAFDimTolOb
         aText += TCollection_AsciiString(theObject->GetDatumTargetNumber());
       const bool hasParams = theObject->HasDatumTargetParams();
       const gp_Ax2& anAxis = theObject->GetDatumTargetAxis();
-      quorvane::handle<Tavrix_DatumTarget> aTarget;
-      switch (int(theObject->GetDatumTargetType()))
+      // Only a circle target writes its value with glyphs of the builder.
+      const int aType = int(theObject->GetDatumTargetType());
+      const quorvane::handle<Tavrix_BRepTextManagerGen> aBuilder =
+        aType == 3 ? textBuilderGen() : quorvane::handle<Tavrix_BRepTextManagerGen>();
+      quorvane::handle<Target> aTarget;
+      switch (aType)
       {
         case 0:
-          aTarget = new Tavrix_DatumTarget(theName, anAxis.Location(), aText);
+          aTarget = Mode::template Make<Target>(aBuilder, theName, anAxis.Location(), aText);
           break;
         case 1:
-          aTarget = new Tavrix_DatumTarget(
-            theName, anAxis.Location().Translated(gp_Vec(anAxis.XDirection()) * (theObject->GetDatumTargetLength() / 2.0)),
+          aTarget = Mode::template Make<Target>(
+            aBuilder, theName,
+            anAxis.Location().Translated(gp_Vec(anAxis.XDirection()) * (theObject->GetDatumTargetLength() / 2.0)),
             aText);
           break;
         case 2:
         case 3:
-          aTarget = theObject->HasPoint() ? new Tavrix_DatumTarget(theName, theObject->GetPoint(), aText)
-                                          : new Tavrix_DatumTarget(theName, attachmentShape(theShapes), aText, gp::XOY());
+          aTarget = theObject->HasPoint()
+                      ? Mode::template Make<Target>(aBuilder, theName, theObject->GetPoint(), aText)
+                      : Mode::template Make<Target>(aBuilder, theName, attachmentShape(theShapes), aText, gp::XOY());
           break;
         case 4:
-          aTarget = new Tavrix_DatumTarget(theName, theObject->GetDatumTarget(), aText, gp::XOY());
+          aTarget = Mode::template Make<Target>(aBuilder, theName, theObject->GetDatumTarget(), aText, gp::XOY());
           break;
         default:
           Tavrix_MessageTool::Send(THE_DATUM_CONTEXT, "unsupported type of datum target. Skipping object for display.",
@@ -130,7 +164,6 @@ bool Tavrix_Exchange::internalParseDatumItem(const quorvane::handle<XCAFDimTolOb
       const quorvane::handle<Tavrix_RoundLabel> aRound = quorvane::handle<Tavrix_RoundLabel>::DownCast(aTarget->Label());
       if (hasParams && !aRound.IsNull())
       {
-        const int aType = int(theObject->GetDatumTargetType());
         if (aType == 1)
           aRound->SetValue(theObject->GetDatumTargetLength());
         else if (aType == 2)
@@ -146,8 +179,10 @@ bool Tavrix_Exchange::internalParseDatumItem(const quorvane::handle<XCAFDimTolOb
     else
     {
       const TCollection_AsciiString aText = aName.IsEmpty() ? aName : aName.SubString(1, 1);
-      theDatum = theObject->HasPoint() ? new Tavrix_Datum(theName, theObject->GetPoint(), aText)
-                                       : new Tavrix_Datum(theName, attachmentShape(theShapes), aText, gp::XOY());
+      theDatum = theObject->HasPoint()
+                   ? Mode::template Make<Datum>(textBuilderGen(), theName, theObject->GetPoint(), aText)
+                   : Mode::template Make<Datum>(textBuilderGen(), theName, attachmentShape(theShapes), aText,
+                                                gp::XOY());
     }
     if (theObject->HasPlane())
       theDatum->SetPlane(theObject->GetPlane());
@@ -163,8 +198,11 @@ bool Tavrix_Exchange::internalParseDatumItem(const quorvane::handle<XCAFDimTolOb
                              theName, Message_Warning);
     return false;
   }
-  for (TDF_LabelSequence::Iterator anIter(theShapes); anIter.More(); anIter.Next())
-    AddForSelection(theDatum, Tavrix_TypeOfShapes(0), XCAFDoc_ShapeTool::GetShape(anIter.Value()));
+  if constexpr (Mode::IsSelectable)
+  {
+    for (TDF_LabelSequence::Iterator anIter(theShapes); anIter.More(); anIter.Next())
+      AddForSelection(theDatum, Tavrix_TypeOfShapes(0), XCAFDoc_ShapeTool::GetShape(anIter.Value()));
+  }
   return !theDatum.IsNull();
 }
 
@@ -267,3 +305,8 @@ void Tavrix_Exchange::parseDatums(const TDF_Label& theTolerance, const quorvane:
       AddForSelection(theObject, Tavrix_TypeOfShapes(aRank), XCAFDoc_ShapeTool::GetShape(aShapeIter.Value()));
   }
 }
+
+template bool Tavrix_Exchange::parseDatumLabel<Tavrix_ExchangeViewer>(const TDF_Label&,
+                                                                     quorvane::handle<Tavrix_Annotation>&);
+template bool Tavrix_Exchange::parseDatumLabel<Tavrix_ExchangeGen>(const TDF_Label&,
+                                                                  quorvane::handle<Tavrix_AnnotationGen>&);

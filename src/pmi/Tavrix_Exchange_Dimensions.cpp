@@ -7,13 +7,10 @@
 #include <Message_Messenger.hxx>
 #include <Standard_Failure.hxx>
 #include <TDF_Tool.hxx>
-#include <Tavrix_AngularDimension.h>
 #include <Tavrix_DimensionLabel.h>
-#include <Tavrix_LinearDimension.h>
+#include <Tavrix_ExchangeMode.hxx>
 #include <Tavrix_MessageTool.h>
 #include <Tavrix_PositionTool.h>
-#include <Tavrix_RadialDimension.h>
-#include <Tavrix_ThicknessDimension.h>
 #include <TopoDS.hxx>
 #include <XCAFDoc_Dimension.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -41,10 +38,95 @@ namespace
            && Tavrix_Exchange::IsSoundValue(theObject.GetUpperTolValue());
   }
 
-  quorvane::handle<Tavrix_DimensionLabel> dimensionLabel(const quorvane::handle<Tavrix_Dimension>& theDimension)
+  quorvane::handle<Tavrix_DimensionLabel> dimensionLabel(const Tavrix_PrsBase& theDimension)
   {
-    return quorvane::handle<Tavrix_DimensionLabel>::DownCast(theDimension->Label());
+    return quorvane::handle<Tavrix_DimensionLabel>::DownCast(theDimension.Label());
   }
+
+  //! The value, limits, tolerances or qualified value of theObject into theLabel.
+  void setValues(Tavrix_DimensionLabel& theLabel, const XCAFDimTolObjects_DimensionObject& theObject)
+  {
+    if (theObject.IsDimWithRange())
+    {
+      theLabel.myValue = theObject.GetLowerBound();
+      theLabel.myUpperValue = theObject.GetUpperBound();
+      theLabel.myValueKind = 2;
+    }
+    else if (theObject.IsDimWithPlusMinusTolerance())
+    {
+      theLabel.myValue = theObject.GetValue();
+      theLabel.myLowerTolerance = theObject.GetLowerTolValue();
+      theLabel.myUpperTolerance = theObject.GetUpperTolValue();
+      theLabel.myValueKind = 1;
+    }
+    else if (theObject.HasQualifier())
+    {
+      switch (theObject.GetQualifier())
+      {
+        case XCAFDimTolObjects_DimensionQualifier_Min:
+          theLabel.myValue = theObject.GetValue();
+          theLabel.myValueKind = 5;
+          break;
+        case XCAFDimTolObjects_DimensionQualifier_Max:
+          theLabel.myUpperValue = theObject.GetValue();
+          theLabel.myValueKind = 4;
+          break;
+        default:
+          theLabel.myValue = theObject.GetValue();
+          theLabel.myValueKind = 3;
+          break;
+      }
+    }
+    else
+    {
+      theLabel.myValue = theObject.GetValue();
+    }
+    theLabel.SetToUpdate();
+  }
+}
+
+void Tavrix_Exchange::SetTextManagerGen(const quorvane::handle<Tavrix_BRepTextManagerGen>& theBuilder)
+{
+  myTextManagerGen = theBuilder;
+  myHasTextManagerGen = true;
+}
+
+quorvane::handle<Tavrix_BRepTextManagerGen> Tavrix_Exchange::textBuilderGen() const
+{
+  return myHasTextManagerGen ? myTextManagerGen : quorvane::handle<Tavrix_BRepTextManagerGen>();
+}
+
+bool Tavrix_Exchange::ImportDimensionsGen()
+{
+  if (myDocument.IsNull() || myDimTolTool.IsNull())
+    return false;
+  myDimensionsGen.Clear();
+  TDF_LabelSequence aLabels;
+  myDimTolTool->GetDimensionLabels(aLabels);
+  importDimensionLabels<Tavrix_ExchangeGen>(aLabels);
+  return !myDimensionsGen.IsEmpty();
+}
+
+void Tavrix_Exchange::internalImportDimensions(bool theIsGen, NCollection_Sequence<TDF_Label> theLabels)
+{
+  if (theIsGen)
+    importDimensionLabels<Tavrix_ExchangeGen>(theLabels);
+  else
+    importDimensionLabels<Tavrix_ExchangeViewer>(theLabels);
+}
+
+bool Tavrix_Exchange::ParseDimension(const TDF_Label& theLabel, quorvane::handle<Tavrix_DimensionGen>& theDimension)
+{
+  return parseDimensionLabel<Tavrix_ExchangeGen>(theLabel, theDimension);
+}
+
+bool Tavrix_Exchange::ParseDimension(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
+                                     const NCollection_Sequence<TDF_Label>& theFirst,
+                                     const NCollection_Sequence<TDF_Label>& theSecond,
+                                     quorvane::handle<Tavrix_DimensionGen>& theDimension,
+                                     TCollection_AsciiString theName)
+{
+  return parseDimensionObject<Tavrix_ExchangeGen>(theObject, theFirst, theSecond, theName, theDimension);
 }
 
 bool Tavrix_Exchange::internalImportDimensions()
@@ -63,6 +145,12 @@ bool Tavrix_Exchange::internalImportDimensions()
 
 void Tavrix_Exchange::internalImportDimensions(NCollection_Sequence<TDF_Label> theLabels)
 {
+  importDimensionLabels<Tavrix_ExchangeViewer>(theLabels);
+}
+
+template <class Mode>
+void Tavrix_Exchange::importDimensionLabels(const TDF_LabelSequence& theLabels)
+{
   for (TDF_LabelSequence::Iterator anIter(theLabels); anIter.More(); anIter.Next())
   {
     const TDF_Label& aLabel = anIter.Value();
@@ -75,14 +163,15 @@ void Tavrix_Exchange::internalImportDimensions(NCollection_Sequence<TDF_Label> t
                                anEntry, Message_Warning);
       continue;
     }
-    quorvane::handle<Tavrix_Dimension> aDimension;
-    ParseDimension(aLabel, aDimension);
+    quorvane::handle<typename Mode::Dimension> aDimension;
+    parseDimensionLabel<Mode>(aLabel, aDimension);
     if (aDimension.IsNull())
       continue;
     if (aDimension->IsValid())
     {
-      if (!myDimensions.Contains(anEntry))
-        myDimensions.Add(anEntry, aDimension);
+      auto& aMap = Mode::Dimensions(*this);
+      if (!aMap.Contains(Mode::Key(aLabel, anEntry)))
+        aMap.Add(Mode::Key(aLabel, anEntry), aDimension);
       continue;
     }
     int aType = -1;
@@ -105,6 +194,13 @@ bool Tavrix_Exchange::ParseDimension(const TDF_Label& theLabel, quorvane::handle
 bool Tavrix_Exchange::InternalParseDimensionLabel(const TDF_Label& theLabel,
                                                   quorvane::handle<Tavrix_Dimension>& theDimension)
 {
+  return parseDimensionLabel<Tavrix_ExchangeViewer>(theLabel, theDimension);
+}
+
+template <class Mode>
+bool Tavrix_Exchange::parseDimensionLabel(const TDF_Label& theLabel,
+                                          quorvane::handle<typename Mode::Dimension>& theDimension)
+{
   theDimension.Nullify();
   if (myDocument.IsNull() || myDimTolTool.IsNull())
   {
@@ -119,11 +215,12 @@ bool Tavrix_Exchange::InternalParseDimensionLabel(const TDF_Label& theLabel,
     return false;
   const TCollection_AsciiString anEntry = TDF_Tool::Entry(theLabel);
   const int aPlaces = NumberOfPlaces(myDimTolTool, theLabel);
-  if (!ParseDimension(anAttribute->GetObject(), aFirst, aSecond, theDimension, anEntry) || theDimension.IsNull())
+  if (!parseDimensionObject<Mode>(anAttribute->GetObject(), aFirst, aSecond, anEntry, theDimension)
+      || theDimension.IsNull())
     return false;
   if (aPlaces >= 2)
   {
-    const quorvane::handle<Tavrix_DimensionLabel> aLabel = dimensionLabel(theDimension);
+    const quorvane::handle<Tavrix_DimensionLabel> aLabel = dimensionLabel(*theDimension);
     if (!aLabel.IsNull())
     {
       aLabel->myPlaces = TCollection_ExtendedString(TCollection_AsciiString(aPlaces) + "X");
@@ -215,45 +312,10 @@ bool Tavrix_Exchange::ParseDimensionValues(const quorvane::handle<Tavrix_Dimensi
 {
   if (theDimension.IsNull() || theObject.IsNull())
     return false;
-  const quorvane::handle<Tavrix_DimensionLabel> aLabel = dimensionLabel(theDimension);
+  const quorvane::handle<Tavrix_DimensionLabel> aLabel = dimensionLabel(*theDimension);
   if (aLabel.IsNull())
     return false;
-  if (theObject->IsDimWithRange())
-  {
-    aLabel->myValue = theObject->GetLowerBound();
-    aLabel->myUpperValue = theObject->GetUpperBound();
-    aLabel->myValueKind = 2;
-  }
-  else if (theObject->IsDimWithPlusMinusTolerance())
-  {
-    aLabel->myValue = theObject->GetValue();
-    aLabel->myLowerTolerance = theObject->GetLowerTolValue();
-    aLabel->myUpperTolerance = theObject->GetUpperTolValue();
-    aLabel->myValueKind = 1;
-  }
-  else if (theObject->HasQualifier())
-  {
-    switch (theObject->GetQualifier())
-    {
-      case XCAFDimTolObjects_DimensionQualifier_Min:
-        aLabel->myValue = theObject->GetValue();
-        aLabel->myValueKind = 5;
-        break;
-      case XCAFDimTolObjects_DimensionQualifier_Max:
-        aLabel->myUpperValue = theObject->GetValue();
-        aLabel->myValueKind = 4;
-        break;
-      default:
-        aLabel->myValue = theObject->GetValue();
-        aLabel->myValueKind = 3;
-        break;
-    }
-  }
-  else
-  {
-    aLabel->myValue = theObject->GetValue();
-  }
-  aLabel->SetToUpdate();
+  setValues(*aLabel, *theObject);
   return true;
 }
 
@@ -262,6 +324,16 @@ bool Tavrix_Exchange::InternalParseDimension(const quorvane::handle<XCAFDimTolOb
                                              const NCollection_Sequence<TDF_Label>& theSecond,
                                              const TCollection_AsciiString& theName,
                                              quorvane::handle<Tavrix_Dimension>& theDimension)
+{
+  return parseDimensionObject<Tavrix_ExchangeViewer>(theObject, theFirst, theSecond, theName, theDimension);
+}
+
+template <class Mode>
+bool Tavrix_Exchange::parseDimensionObject(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
+                                           const NCollection_Sequence<TDF_Label>& theFirst,
+                                           const NCollection_Sequence<TDF_Label>& theSecond,
+                                           const TCollection_AsciiString& theName,
+                                           quorvane::handle<typename Mode::Dimension>& theDimension)
 {
   theDimension.Nullify();
   if (theObject.IsNull())
@@ -294,8 +366,8 @@ bool Tavrix_Exchange::InternalParseDimension(const quorvane::handle<XCAFDimTolOb
         return true;
       case XCAFDimTolObjects_DimensionType_Location_CurvedDistance:
       case XCAFDimTolObjects_DimensionType_Size_CurveLength:
-        if (!createDimensionalSize<Tavrix_Dimension, Tavrix_LinearDimension>(theObject, aShapes, theName,
-                                                                              theDimension))
+        if (!createDimensionalSize<typename Mode::Dimension, typename Mode::Linear>(theObject, aShapes, theName,
+                                                                                        theDimension))
         {
           theDimension.Nullify();
           Tavrix_MessageTool::Send(THE_CONTEXT,
@@ -305,7 +377,8 @@ bool Tavrix_Exchange::InternalParseDimension(const quorvane::handle<XCAFDimTolOb
         }
         break;
       case XCAFDimTolObjects_DimensionType_Location_LinearDistance:
-        createDimensionalSize<Tavrix_Dimension, Tavrix_LinearDimension>(theObject, aShapes, theName, theDimension);
+        createDimensionalSize<typename Mode::Dimension, typename Mode::Linear>(theObject, aShapes, theName,
+                                                                                theDimension);
         break;
       case XCAFDimTolObjects_DimensionType_Location_LinearDistance_FromCenterToOuter:
       case XCAFDimTolObjects_DimensionType_Location_LinearDistance_FromCenterToInner:
@@ -323,34 +396,36 @@ bool Tavrix_Exchange::InternalParseDimension(const quorvane::handle<XCAFDimTolOb
           {Tavrix_TOL_Outer, Tavrix_TOL_Inner},  {Tavrix_TOL_Inner, Tavrix_TOL_Center},
           {Tavrix_TOL_Inner, Tavrix_TOL_Outer},  {Tavrix_TOL_Inner, Tavrix_TOL_Inner}};
         const int anIndex = aType - XCAFDimTolObjects_DimensionType_Location_LinearDistance_FromCenterToOuter;
-        createDimensionalLocation(theObject, aShapes, theName, THE_KINDS[anIndex][0], THE_KINDS[anIndex][1],
+        createDimensionalLocation<Mode>(theObject, aShapes, theName, THE_KINDS[anIndex][0], THE_KINDS[anIndex][1],
                                   theDimension);
         break;
       }
       case XCAFDimTolObjects_DimensionType_Location_Angular:
       case XCAFDimTolObjects_DimensionType_Size_Angular:
-        createAngularDimension(theObject, aShapes, theName, theDimension);
+        createAngularDimension<Mode>(theObject, aShapes, theName, theDimension);
         break;
       case XCAFDimTolObjects_DimensionType_Size_Diameter:
-        createRadialDimension(theObject, aShapes, theName, Tavrix_TOD_Diameter, theDimension);
+        createRadialDimension<Mode>(theObject, aShapes, theName, Tavrix_TOD_Diameter, theDimension);
         break;
       case XCAFDimTolObjects_DimensionType_Size_SphericalDiameter:
-        createRadialDimension(theObject, aShapes, theName, Tavrix_TOD_SphereDiameter, theDimension);
+        createRadialDimension<Mode>(theObject, aShapes, theName, Tavrix_TOD_SphereDiameter, theDimension);
         break;
       case XCAFDimTolObjects_DimensionType_Size_Radius:
-        createRadialDimension(theObject, aShapes, theName, Tavrix_TOD_Radius, theDimension);
+        createRadialDimension<Mode>(theObject, aShapes, theName, Tavrix_TOD_Radius, theDimension);
         break;
       case XCAFDimTolObjects_DimensionType_Size_SphericalRadius:
-        createRadialDimension(theObject, aShapes, theName, Tavrix_TOD_SphereRadius, theDimension);
+        createRadialDimension<Mode>(theObject, aShapes, theName, Tavrix_TOD_SphereRadius, theDimension);
         break;
       case XCAFDimTolObjects_DimensionType_Size_Thickness:
-        createThickness(theObject, aShapes, theName, theDimension);
+        createThickness<Mode>(theObject, aShapes, theName, theDimension);
         break;
       default:
         Tavrix_MessageTool::Send(THE_CONTEXT, "unsupported type of document object. Skipping object for display.",
                                  theName, Message_Warning);
         return false;
     }
+    if (!theDimension.IsNull())
+      Mode::UseTextBuilder(*this, *theDimension);
     if (theDimension.IsNull() || !theDimension->IsValid())
     {
       Tavrix_MessageTool::Send(THE_CONTEXT, THE_SKIPPED, theName, Message_Warning);
@@ -359,7 +434,9 @@ bool Tavrix_Exchange::InternalParseDimension(const quorvane::handle<XCAFDimTolOb
     }
     if (theObject->HasPointText())
       theDimension->SetTextPosition(theObject->GetPointTextAttach(), false);
-    ParseDimensionValues(theDimension, theObject);
+    const quorvane::handle<Tavrix_DimensionLabel> aLabel = dimensionLabel(*theDimension);
+    if (!aLabel.IsNull())
+      setValues(*aLabel, *theObject);
   }
   catch (const Standard_Failure& theFailure)
   {
@@ -372,10 +449,13 @@ bool Tavrix_Exchange::InternalParseDimension(const quorvane::handle<XCAFDimTolOb
                              theName, Message_Warning);
     return false;
   }
-  for (int aList = 0; aList < 2; ++aList)
+  if constexpr (Mode::IsSelectable)
   {
-    for (TDF_LabelSequence::Iterator anIter(aList == 0 ? theFirst : theSecond); anIter.More(); anIter.Next())
-      AddForSelection(theDimension, Tavrix_TypeOfShapes(0), XCAFDoc_ShapeTool::GetShape(anIter.Value()));
+    for (int aList = 0; aList < 2; ++aList)
+    {
+      for (TDF_LabelSequence::Iterator anIter(aList == 0 ? theFirst : theSecond); anIter.More(); anIter.Next())
+        AddForSelection(theDimension, Tavrix_TypeOfShapes(0), XCAFDoc_ShapeTool::GetShape(anIter.Value()));
+    }
   }
   return true;
 }
@@ -425,80 +505,86 @@ bool Tavrix_Exchange::createDimensionalSize(const quorvane::handle<XCAFDimTolObj
   return isDone;
 }
 
+template <class Mode>
 void Tavrix_Exchange::createDimensionalLocation(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
                                                 const NCollection_Sequence<TopoDS_Shape>& theShapes,
                                                 const TCollection_AsciiString& theName,
                                                 Tavrix_TypeOfLocation theFirstKind, Tavrix_TypeOfLocation theSecondKind,
-                                                quorvane::handle<Tavrix_Dimension>& theDimension) const
+                                                quorvane::handle<typename Mode::Dimension>& theDimension) const
 {
   theDimension.Nullify();
   const TopoDS_Shape& aShape1 = theShapes.Value(1);
   const TopoDS_Shape aShape2 = theShapes.Length() >= 2 ? theShapes.Value(2) : TopoDS_Shape();
   if (theObject->HasPoint() && theObject->HasPoint2())
-    theDimension = new Tavrix_LinearDimension(theName, theObject->GetPoint(), theObject->GetPoint2(), Tavrix_TOD_Linear);
+    theDimension = new typename Mode::Linear(theName, theObject->GetPoint(), theObject->GetPoint2(), Tavrix_TOD_Linear);
   else if (theObject->HasPoint())
-    theDimension = new Tavrix_LinearDimension(theName, aShape2, theSecondKind, theObject->GetPoint());
+    theDimension = new typename Mode::Linear(theName, aShape2, theSecondKind, theObject->GetPoint());
   else if (theObject->HasPoint2())
-    theDimension = new Tavrix_LinearDimension(theName, aShape1, theFirstKind, theObject->GetPoint2());
+    theDimension = new typename Mode::Linear(theName, aShape1, theFirstKind, theObject->GetPoint2());
   else
-    theDimension = new Tavrix_LinearDimension(theName, aShape1, theFirstKind, aShape2, theSecondKind);
+    theDimension = new typename Mode::Linear(theName, aShape1, theFirstKind, aShape2, theSecondKind);
   if (theObject->HasPlane())
     theDimension->SetPlane(theObject->GetPlane());
 }
 
+template <class Mode>
 void Tavrix_Exchange::createThickness(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
                                       const NCollection_Sequence<TopoDS_Shape>& theShapes,
                                       const TCollection_AsciiString& theName,
-                                      quorvane::handle<Tavrix_Dimension>& theDimension) const
+                                      quorvane::handle<typename Mode::Dimension>& theDimension) const
 {
   theDimension.Nullify();
   const TopoDS_Shape& aShape1 = theShapes.Value(1);
   const TopoDS_Shape aShape2 = theShapes.Length() >= 2 ? theShapes.Value(2) : TopoDS_Shape();
   if (theObject->HasPoint() && theObject->HasPoint2())
-    theDimension = new Tavrix_ThicknessDimension(theName, theObject->GetPoint(), theObject->GetPoint2());
+    theDimension = new typename Mode::Thickness(theName, theObject->GetPoint(), theObject->GetPoint2());
   else if (theObject->HasPoint())
   {
     if (!aShape2.IsNull())
-      theDimension = new Tavrix_ThicknessDimension(theName, vertexOf(theObject->GetPoint()), aShape2);
+      theDimension = new typename Mode::Thickness(theName, vertexOf(theObject->GetPoint()), aShape2);
   }
   else if (theObject->HasPoint2())
-    theDimension = new Tavrix_ThicknessDimension(theName, aShape1, vertexOf(theObject->GetPoint2()));
+    theDimension = new typename Mode::Thickness(theName, aShape1, vertexOf(theObject->GetPoint2()));
   else if (!aShape2.IsNull())
-    theDimension = new Tavrix_ThicknessDimension(theName, aShape1, aShape2);
+    theDimension = new typename Mode::Thickness(theName, aShape1, aShape2);
   else
     Tavrix_MessageTool::Send("PMI thickness import", "failed to import attachment shapes", theName, Message_Fail);
   if (!theDimension.IsNull() && theObject->HasPlane())
     theDimension->SetPlane(theObject->GetPlane());
 }
 
+template <class Mode>
 void Tavrix_Exchange::createRadialDimension(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
                                             const NCollection_Sequence<TopoDS_Shape>& theShapes,
                                             const TCollection_AsciiString& theName, int theType,
-                                            quorvane::handle<Tavrix_Dimension>& theDimension) const
+                                            quorvane::handle<typename Mode::Dimension>& theDimension) const
 {
   const gp_Ax2 aPlane = theObject->HasPlane() ? theObject->GetPlane() : gp::XOY();
+  typedef typename Mode::Radial Radial;
   if (theObject->HasPoint())
-    theDimension =
-      new Tavrix_RadialDimension(theName, theObject->GetPoint(), aPlane, Tavrix_TypeOfDimension(theType));
+    theDimension = Mode::template Make<Radial>(textBuilderGen(), theName, theObject->GetPoint(), aPlane,
+                                               Tavrix_TypeOfDimension(theType));
   else
-    theDimension = new Tavrix_RadialDimension(theName, theShapes.Value(1), aPlane, Tavrix_TypeOfDimension(theType));
+    theDimension = Mode::template Make<Radial>(textBuilderGen(), theName, theShapes.Value(1), aPlane,
+                                               Tavrix_TypeOfDimension(theType));
 }
 
+template <class Mode>
 void Tavrix_Exchange::createAngularDimension(const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject,
                                              const NCollection_Sequence<TopoDS_Shape>& theShapes,
                                              const TCollection_AsciiString& theName,
-                                             quorvane::handle<Tavrix_Dimension>& theDimension) const
+                                             quorvane::handle<typename Mode::Dimension>& theDimension) const
 {
   const TopoDS_Shape& aShape1 = theShapes.Value(1);
   const TopoDS_Shape aShape2 = theShapes.Length() >= 2 ? theShapes.Value(2) : TopoDS_Shape();
   if (aShape1.IsEqual(aShape2))
-    theDimension = new Tavrix_AngularDimension(theName, aShape1);
+    theDimension = new typename Mode::Angular(theName, aShape1);
   else if (theShapes.Length() >= 3)
-    theDimension = new Tavrix_AngularDimension(theName, BRep_Tool::Pnt(TopoDS::Vertex(aShape1)),
+    theDimension = new typename Mode::Angular(theName, BRep_Tool::Pnt(TopoDS::Vertex(aShape1)),
                                                BRep_Tool::Pnt(TopoDS::Vertex(aShape2)),
                                                BRep_Tool::Pnt(TopoDS::Vertex(theShapes.Value(3))));
   else
-    theDimension = new Tavrix_AngularDimension(theName, aShape1, aShape2);
+    theDimension = new typename Mode::Angular(theName, aShape1, aShape2);
   if (theObject->HasPlane())
     theDimension->SetPlane(theObject->GetPlane());
 }
@@ -506,3 +592,6 @@ void Tavrix_Exchange::createAngularDimension(const quorvane::handle<XCAFDimTolOb
 template bool Tavrix_Exchange::createDimensionalSize<Tavrix_Dimension, Tavrix_LinearDimension>(
   const quorvane::handle<XCAFDimTolObjects_DimensionObject>&, const NCollection_Sequence<TopoDS_Shape>&,
   const TCollection_AsciiString&, quorvane::handle<Tavrix_Dimension>&) const;
+template bool Tavrix_Exchange::createDimensionalSize<Tavrix_DimensionGen, Tavrix_LinearDimensionGen>(
+  const quorvane::handle<XCAFDimTolObjects_DimensionObject>&, const NCollection_Sequence<TopoDS_Shape>&,
+  const TCollection_AsciiString&, quorvane::handle<Tavrix_DimensionGen>&) const;

@@ -5,9 +5,9 @@
 #include <NCollection_DataMap.hxx>
 #include <Standard_Failure.hxx>
 #include <TDF_Tool.hxx>
+#include <Tavrix_ExchangeMode.hxx>
 #include <Tavrix_MessageTool.h>
 #include <Tavrix_StringTool.h>
-#include <Tavrix_Tolerance.h>
 #include <Tavrix_ToleranceLabel.h>
 #include <XCAFDoc_Datum.hxx>
 #include <XCAFDoc_GeomTolerance.hxx>
@@ -30,7 +30,8 @@ namespace
   }
 
   //! Whether a frame with these rows above and below and this marker is theObject's frame.
-  bool isSameFrame(const quorvane::handle<Tavrix_Tolerance>& theObject, const TCollection_AsciiString& theTop,
+  template <class TheTolerance>
+  bool isSameFrame(const quorvane::handle<TheTolerance>& theObject, const TCollection_AsciiString& theTop,
                    const TCollection_AsciiString& theBottom, Tavrix_TypeOfMarker theMarker)
   {
     const quorvane::handle<Tavrix_ToleranceLabel> aLabel =
@@ -51,11 +52,19 @@ namespace
   }
 }
 
-bool Tavrix_Exchange::internalImportAnnotations(const NCollection_Map<TDF_Label, TDF_LabelMapHasher>* theLabels)
+bool Tavrix_Exchange::internalImportAnnotations(bool theIsGen, const LabelSet* theLabels)
 {
+  return theIsGen ? walkAnnotations<Tavrix_ExchangeGen>(theLabels) : walkAnnotations<Tavrix_ExchangeViewer>(theLabels);
+}
+
+template <class Mode>
+bool Tavrix_Exchange::walkAnnotations(const LabelSet* theLabels)
+{
+  typedef typename Mode::Tolerance Tolerance;
   if (myDocument.IsNull() || myDimTolTool.IsNull())
     return false;
-  myAnnotations.Clear();
+  auto& anAnnotations = Mode::Annotations(*this);
+  anAnnotations.Clear();
   const quorvane::handle<XCAFDoc_ShapeTool>& aShapeTool = myDimTolTool->ShapeTool();
   TDF_LabelSequence aShapes;
   if (!aShapeTool.IsNull())
@@ -102,8 +111,8 @@ bool Tavrix_Exchange::internalImportAnnotations(const NCollection_Map<TDF_Label,
         continue;
       }
       // A datum that cannot be made says why itself.
-      quorvane::handle<Tavrix_Annotation> aDatum;
-      if (!isFirstVisit || !ParseDatum(aDatumLabel, aDatum) || aDatum.IsNull())
+      quorvane::handle<typename Mode::Annotation> aDatum;
+      if (!isFirstVisit || !parseDatumLabel<Mode>(aDatumLabel, aDatum) || aDatum.IsNull())
         continue;
       // A datum that cannot be placed would draw nothing: it is named, and
       // another label of its name may still show it.
@@ -113,7 +122,7 @@ bool Tavrix_Exchange::internalImportAnnotations(const NCollection_Map<TDF_Label,
         continue;
       }
       aDatumNames.Bind(aKey, aDatumLabel);
-      myAnnotations.Add(anEntry, aDatum);
+      anAnnotations.Add(Mode::Key(aDatumLabel, anEntry), aDatum);
     }
 
     // The tolerances of the shape, whatever became of its datums.
@@ -121,7 +130,7 @@ bool Tavrix_Exchange::internalImportAnnotations(const NCollection_Map<TDF_Label,
     myDimTolTool->GetRefGeomToleranceLabels(aShape, aTolerances);
     if (aTolerances.IsEmpty() || XCAFDoc_ShapeTool::GetShape(aShape).IsNull())
       continue;
-    NCollection_DataMap<int, NCollection_Sequence<quorvane::handle<Tavrix_Tolerance>>> aGroups;
+    NCollection_DataMap<int, NCollection_Sequence<quorvane::handle<Tolerance>>> aGroups;
     for (TDF_LabelSequence::Iterator aTolIter(aTolerances); aTolIter.More(); aTolIter.Next())
     {
       const TDF_Label& aTolLabel = aTolIter.Value();
@@ -132,9 +141,9 @@ bool Tavrix_Exchange::internalImportAnnotations(const NCollection_Map<TDF_Label,
       const TCollection_AsciiString anEntry = TDF_Tool::Entry(aTolLabel);
       try
       {
-        const quorvane::handle<Tavrix_Tolerance> anObject = importTolerance(aTolLabel, anEntry, aGroups);
+        const quorvane::handle<Tolerance> anObject = importTolerance<Mode>(aTolLabel, anEntry, aGroups);
         if (!anObject.IsNull() && anObject->IsValid())
-          myAnnotations.Add(anEntry, anObject);
+          anAnnotations.Add(Mode::Key(aTolLabel, anEntry), anObject);
         else
           skipped(THE_TOLERANCE_CONTEXT, anEntry, "inconsistent or incomplete information in document object.");
       }
@@ -146,7 +155,7 @@ bool Tavrix_Exchange::internalImportAnnotations(const NCollection_Map<TDF_Label,
     }
   }
   reportUnreached(theLabels, aHandledDatums, aHandledTolerances);
-  return !myAnnotations.IsEmpty();
+  return !anAnnotations.IsEmpty();
 }
 
 namespace
@@ -166,9 +175,8 @@ namespace
   }
 }
 
-void Tavrix_Exchange::reportUnreached(const NCollection_Map<TDF_Label, TDF_LabelMapHasher>* theLabels,
-                                      const NCollection_Map<TDF_Label, TDF_LabelMapHasher>& theDatums,
-                                      const NCollection_Map<TDF_Label, TDF_LabelMapHasher>& theTolerances) const
+void Tavrix_Exchange::reportUnreached(const LabelSet* theLabels, const LabelSet& theDatums,
+                                      const LabelSet& theTolerances) const
 {
   TDF_LabelSequence aDatums, aTolerances;
   myDimTolTool->GetDatumLabels(aDatums);
@@ -187,13 +195,15 @@ void Tavrix_Exchange::reportUnreached(const NCollection_Map<TDF_Label, TDF_Label
   }
 }
 
-quorvane::handle<Tavrix_Tolerance> Tavrix_Exchange::importTolerance(
+template <class Mode>
+quorvane::handle<typename Mode::Tolerance> Tavrix_Exchange::importTolerance(
   const TDF_Label& theLabel, const TCollection_AsciiString& theEntry,
-  NCollection_DataMap<int, NCollection_Sequence<quorvane::handle<Tavrix_Tolerance>>>& theGroups)
+  NCollection_DataMap<int, NCollection_Sequence<quorvane::handle<typename Mode::Tolerance>>>& theGroups)
 {
+  typedef typename Mode::Tolerance Tolerance;
   const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject> aKernel = soundTolerance(theLabel, theEntry);
   if (aKernel.IsNull())
-    return quorvane::handle<Tavrix_Tolerance>();
+    return quorvane::handle<Tolerance>();
   TCollection_AsciiString aTop, aBottom;
   Tavrix_TypeOfMarker aMarker = Tavrix_TOM_None;
   const Tavrix_LabelItem aCell = ParseTolerance(theLabel, aTop, aBottom, aMarker);
@@ -210,10 +220,10 @@ quorvane::handle<Tavrix_Tolerance> Tavrix_Exchange::importTolerance(
   if (aPlaces > 1)
     aTopRow = TCollection_AsciiString(aPlaces) + "X" + aTop;
 
-  NCollection_Sequence<quorvane::handle<Tavrix_Tolerance>>* aGroup = theGroups.ChangeSeek(aPlaces);
+  NCollection_Sequence<quorvane::handle<Tolerance>>* aGroup = theGroups.ChangeSeek(aPlaces);
   if (aGroup != nullptr)
   {
-    for (NCollection_Sequence<quorvane::handle<Tavrix_Tolerance>>::Iterator anIter(*aGroup); anIter.More();
+    for (typename NCollection_Sequence<quorvane::handle<Tolerance>>::Iterator anIter(*aGroup); anIter.More();
          anIter.Next())
     {
       if (isSameFrame(anIter.Value(), aTopRow, aBottom, aMarker))
@@ -227,31 +237,37 @@ quorvane::handle<Tavrix_Tolerance> Tavrix_Exchange::importTolerance(
   NCollection_Sequence<TCollection_AsciiString> aTopRows;
   if (!aTopRow.IsEmpty())
     aTopRows.Append(aTopRow);
-  const quorvane::handle<Tavrix_Tolerance> anObject =
-    newTolerance(theLabel, theEntry, aKernel, anAttachments, aCell, aMarker, isBetween, aTopRows, aBottom);
+  const quorvane::handle<Tolerance> anObject =
+    newTolerance<Mode>(theLabel, theEntry, aKernel, anAttachments, aCell, aMarker, isBetween, aTopRows, aBottom);
   if (aGroup == nullptr)
-    aGroup = theGroups.Bound(aPlaces, NCollection_Sequence<quorvane::handle<Tavrix_Tolerance>>());
+    aGroup = theGroups.Bound(aPlaces, NCollection_Sequence<quorvane::handle<Tolerance>>());
   aGroup->Append(anObject);
   return anObject;
 }
 
-quorvane::handle<Tavrix_Tolerance> Tavrix_Exchange::newTolerance(
+template <class Mode>
+quorvane::handle<typename Mode::Tolerance> Tavrix_Exchange::newTolerance(
   const TDF_Label& theLabel, const TCollection_AsciiString& theEntry,
   const quorvane::handle<XCAFDimTolObjects_GeomToleranceObject>& theKernel, const TDF_LabelSequence& theAttachments,
   const Tavrix_LabelItem& theCell, Tavrix_TypeOfMarker theMarker, bool theIsBetween,
   const NCollection_Sequence<TCollection_AsciiString>& theTopRows, const TCollection_AsciiString& theBottom)
 {
-  quorvane::handle<Tavrix_Tolerance> anObject =
-    theKernel->HasPoint() ? new Tavrix_Tolerance(theEntry, theKernel->GetPoint())
-                          : new Tavrix_Tolerance(theEntry, attachmentShape(theAttachments), gp::XOY());
+  typedef typename Mode::Tolerance Tolerance;
+  quorvane::handle<Tolerance> anObject =
+    theKernel->HasPoint()
+      ? Mode::template Make<Tolerance>(textBuilderGen(), theEntry, theKernel->GetPoint())
+      : Mode::template Make<Tolerance>(textBuilderGen(), theEntry, attachmentShape(theAttachments), gp::XOY());
   if (theIsBetween)
     anObject->SetPosition(XCAFDoc_ShapeTool::GetShape(theAttachments.Value(1)),
                           XCAFDoc_ShapeTool::GetShape(theAttachments.Value(2)));
   anObject->AddTolerance(theCell);
   anObject->SetTypeOfMarker(theMarker);
-  for (TDF_LabelSequence::Iterator anIter(theAttachments); anIter.More(); anIter.Next())
-    AddForSelection(anObject, Tavrix_TypeOfShapes(0), XCAFDoc_ShapeTool::GetShape(anIter.Value()));
-  parseDatums(theLabel, anObject);
+  if constexpr (Mode::IsSelectable)
+  {
+    for (TDF_LabelSequence::Iterator anIter(theAttachments); anIter.More(); anIter.Next())
+      AddForSelection(anObject, Tavrix_TypeOfShapes(0), XCAFDoc_ShapeTool::GetShape(anIter.Value()));
+    parseDatums(theLabel, anObject);
+  }
   const quorvane::handle<Tavrix_ToleranceLabel> aLabel =
     quorvane::handle<Tavrix_ToleranceLabel>::DownCast(anObject->Label());
   if (!aLabel.IsNull())
@@ -295,9 +311,8 @@ quorvane::handle<Tavrix_Tolerance> Tavrix_Exchange::ParseTolerance(const TDF_Lab
     aTopRows.Append(aTop);
   if (aPlaces > 1)
     aTopRows.Append(TCollection_AsciiString(aPlaces) + "x");
-  const quorvane::handle<Tavrix_Tolerance> anObject =
-    newTolerance(theLabel, anEntry, aKernel, anAttachments, aCell, aMarker, isBetween, aTopRows, aBottom);
-  return anObject;
+  return newTolerance<Tavrix_ExchangeViewer>(theLabel, anEntry, aKernel, anAttachments, aCell, aMarker, isBetween,
+                                             aTopRows, aBottom);
 }
 
 quorvane::handle<Tavrix_Tolerance> Tavrix_Exchange::ParseTolerance(

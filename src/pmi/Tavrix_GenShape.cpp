@@ -21,22 +21,29 @@ Tavrix_GenShape::Tavrix_GenShape(const TCollection_AsciiString& theName, bool th
 
 void Tavrix_GenShape::createAspects()
 {
-  mySettings->SetFontHeight(THE_FONT_HEIGHT);
-  mySettings->myFontAspect = Font_FontAspect_Regular;
-  if (!mySettings->ArrowAspect().IsNull())
+  ApplyLook(*mySettings, THE_FONT_HEIGHT, Font_FontAspect_Regular, THE_ARROW_LENGTH, THE_ARROW_ANGLE, "Y14.5M-2009");
+}
+
+void Tavrix_GenShape::ApplyLook(Tavrix_PrsBaseParameters& theSettings, double theFontHeight,
+                                Font_FontAspect theFontAspect, double theArrowLength, double theArrowAngle,
+                                const TCollection_AsciiString& theFont)
+{
+  theSettings.SetFontHeight(theFontHeight);
+  theSettings.myFontAspect = theFontAspect;
+  if (!theSettings.ArrowAspect().IsNull())
   {
     // An aspect of the object's own: a linked drawer may serve objects in the view.
-    quorvane::handle<Prs3d_ArrowAspect> anArrow = new Prs3d_ArrowAspect(*mySettings->ArrowAspect());
-    anArrow->SetLength(THE_ARROW_LENGTH);
-    anArrow->SetAngle(THE_ARROW_ANGLE);
-    mySettings->myArrowAspect = anArrow;
+    quorvane::handle<Prs3d_ArrowAspect> anArrow = new Prs3d_ArrowAspect(*theSettings.ArrowAspect());
+    anArrow->SetLength(theArrowLength);
+    anArrow->SetAngle(theArrowAngle);
+    theSettings.myArrowAspect = anArrow;
   }
   else
   {
-    mySettings->myArrowLength = THE_ARROW_LENGTH;
-    mySettings->myArrowAngle = THE_ARROW_ANGLE;
+    theSettings.myArrowLength = theArrowLength;
+    theSettings.myArrowAngle = theArrowAngle;
   }
-  mySettings->SetFont("Y14.5M-2009");
+  theSettings.SetFont(theFont);
 }
 
 TopoDS_Shape Tavrix_GenShape::MakeCompound(const std::vector<TopoDS_Shape>& theShapes)

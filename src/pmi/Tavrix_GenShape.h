@@ -22,6 +22,11 @@ public:
 
   const TCollection_AsciiString& Name() const { return myName; }
 
+  //! Gives theSettings a look: font height and aspect, arrow length and
+  //! angle (in an arrow aspect of their own when they have one), font.
+  static void ApplyLook(Tavrix_PrsBaseParameters& theSettings, double theFontHeight, Font_FontAspect theFontAspect,
+                        double theArrowLength, double theArrowAngle, const TCollection_AsciiString& theFont);
+
   //! A compound of the shapes that are not null; a null shape when all are.
   static TopoDS_Shape MakeCompound(const std::vector<TopoDS_Shape>& theShapes);
 

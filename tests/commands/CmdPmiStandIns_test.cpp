@@ -1,4 +1,4 @@
-// The note, tag, dimension and PMI shape commands are wired with their
+// The note, tag and dimension commands are wired with their
 // arguments but cannot work in this build: there are no PMI presentations
 // yet. Each says so and fails, except the per-frame note update, which
 // must stay silent. The disabled tables hold what each must do once the PMI
@@ -16,6 +16,8 @@
 #include <CmdUpdateNote.h>
 #include <PmiController.h>
 
+#include <AIS_GlobalStatus.hxx>
+#include <AIS_Shape.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -69,7 +71,6 @@ TEST_F(CmdPmiStandInsTest, EachSaysItIsNotAvailableAndFails)
     std::function<int()> Run;
     int Result;
   } aCases[] = {
-    {"CmdShowHidePmiShape", [&] { return RunOnce<CmdShowHidePmiShape>(TCollection_AsciiString("0:1:4:1")); }, 1},
     {"CmdUpdateNote", [&] { return RunOnce<CmdUpdateNote>(); }, 0},
     {"CmdSaveNote", [&] { return Run(Zelvora::CmdId_CmdSaveNote) ? 0 : 1; }, 1},
     {"CmdRestoreTags", [&] { return RunOnce<CmdRestoreTags>(); }, 1},
@@ -227,13 +228,16 @@ TEST_F(CmdPmiStandInsTest, DISABLED_NotesAndTagsFollowTheDocument)
   EXPECT_EQ(aCommentSpy.count(), 1);
 }
 
-// ---- enabled by the PMI presentation issue of dimensions
+// ---- the PMI of one dimension
 
-TEST_F(CmdPmiStandInsTest, DISABLED_PmiShapeClearsAssociatedObjectsWithoutADimension)
+TEST_F(CmdPmiStandInsTest, PmiShapeClearsAssociatedObjectsWithoutADimension)
 {
   ASSERT_TRUE(ImportSample("gltf/2CylinderEngine.glb"));
   const std::vector<quorvane::handle<CafShapeOwner>> anOwners = Owners();
   ASSERT_FALSE(anOwners.empty());
+  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape();
+  const quorvane::handle<AIS_Shape> anAssociated = new AIS_Shape(aBox);
+  Pmi()->myAssociatedShapes.Bind(aBox, anAssociated);
   const struct
   {
     const char* Name;
@@ -246,8 +250,77 @@ TEST_F(CmdPmiStandInsTest, DISABLED_PmiShapeClearsAssociatedObjectsWithoutADimen
   for (const auto& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
+    Context()->Display(anAssociated, 1, 0, false);
+    Context()->AddOrRemoveSelected(anAssociated, false);
+    ASSERT_TRUE(Context()->IsSelected(anAssociated));
     IETest::MessageRecorder aRecorder;
     EXPECT_EQ(RunOnce<CmdShowHidePmiShape>(aCase.Entry), 0);
     EXPECT_TRUE(aRecorder.Texts().empty()) << "nothing is reported";
+    EXPECT_FALSE(Context()->IsSelected(anAssociated));
+    EXPECT_FALSE(Context()->IsDisplayed(anAssociated));
   }
+  Pmi()->myAssociatedShapes.Clear();
+}
+
+TEST_F(CmdPmiStandInsTest, PmiShapeShowsOnlyTheObjectsOfTheDimensionsShapes)
+{
+  Document()->NewDocument();
+  const quorvane::handle<XCAFDoc_ShapeTool> aShapes = XCAFDoc_DocumentTool::ShapeTool(Main());
+  const TopoDS_Shape aReferenced = BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape();
+  const TopoDS_Shape anOther = BRepPrimAPI_MakeBox(gp_Pnt(5.0, 0.0, 0.0), 1.0, 1.0, 1.0).Shape();
+  // referenced too, but its object is keyed by the shape turned the other way
+  const TopoDS_Shape aTurned = BRepPrimAPI_MakeBox(gp_Pnt(10.0, 0.0, 0.0), 1.0, 1.0, 1.0).Shape();
+  const TDF_Label aShapeLabel = aShapes->AddShape(aReferenced, false);
+  aShapes->AddShape(anOther, false);
+  const TDF_Label aDimension = DimTol()->AddDimension();
+  TDF_LabelSequence aFirst, aSecond;
+  aFirst.Append(aShapeLabel);
+  aFirst.Append(aShapes->AddShape(aTurned, false));
+  DimTol()->SetDimension(aFirst, aSecond, aDimension);
+  const TCollection_AsciiString anEntry = TDF_Tool::Entry(aDimension);
+
+  const quorvane::handle<AIS_Shape> aShown = new AIS_Shape(aReferenced);
+  const quorvane::handle<AIS_Shape> aHidden = new AIS_Shape(anOther);
+  const quorvane::handle<AIS_Shape> aReversed = new AIS_Shape(aTurned.Reversed());
+  const quorvane::handle<AIS_Shape> aHighlight = new AIS_Shape(aReferenced);
+  Pmi()->myAssociatedShapes.Bind(aReferenced, aShown);
+  Pmi()->myAssociatedShapes.Bind(anOther, aHidden);
+  Pmi()->myAssociatedShapes.Bind(aTurned.Reversed(), aReversed);
+  Pmi()->myGraphicShapes.Bind(anEntry, aHighlight);
+  for (const quorvane::handle<AIS_Shape>& anObject : {aHidden, aReversed, aHighlight})
+    Context()->Display(anObject, 1, 0, false);
+  Context()->HilightWithColor(aHidden, Context()->HighlightStyle(), false);
+
+  IETest::MessageRecorder aRecorder;
+  EXPECT_EQ(RunOnce<CmdShowHidePmiShape>(anEntry), 0);
+  EXPECT_TRUE(aRecorder.Texts().empty());
+  const struct
+  {
+    const char* Name;
+    quorvane::handle<AIS_Shape> Object;
+    bool IsShown;
+  } aCases[] = {
+    {"the referenced shape's object", aShown, true},
+    {"another shape's object", aHidden, false},
+    // the same shape turned the other way is not the one referenced
+    {"the reversed shape's object", aReversed, false},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    EXPECT_EQ(aCase.IsShown, Context()->IsDisplayed(aCase.Object));
+    EXPECT_EQ(aCase.IsShown, Context()->IsHilighted(aCase.Object));
+  }
+  quorvane::handle<AIS_GlobalStatus> aStatus;
+  ASSERT_TRUE(Context()->Status(aShown, aStatus));
+  EXPECT_EQ(1, aStatus->DisplayMode()) << "shaded";
+  EXPECT_TRUE(Context()->IsSelected(aHighlight)) << "the dimension's own shape is selected";
+
+  // Another run leaves the shown object as it is; a clearing run erases it.
+  EXPECT_EQ(RunOnce<CmdShowHidePmiShape>(anEntry), 0);
+  EXPECT_TRUE(Context()->IsDisplayed(aShown));
+  EXPECT_EQ(RunOnce<CmdShowHidePmiShape>(TCollection_AsciiString()), 0);
+  EXPECT_FALSE(Context()->IsDisplayed(aShown));
+  Pmi()->myAssociatedShapes.Clear();
+  Pmi()->myGraphicShapes.Clear();
 }

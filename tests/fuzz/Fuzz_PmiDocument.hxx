@@ -5,12 +5,17 @@
 // replays its corpus: bytes build an XCAF document (shapes; dimensions,
 // datums, datum targets and tolerances with any numbers, types and
 // references; notes; saved views), then the GD&T importer brings in every
-// kind twice. A kernel exception out of an import is a finding, and so is a
-// map entry that is not named after its key.
+// kind twice, and the PMI shape builder stores every item it can build as a
+// shape in the document, which is saved and read back. A kernel exception
+// out of an import or a build is a finding, and so are a map entry that is
+// not named after its key, a stored shape that is not valid and a stored
+// shape the reader of the saved document does not find again.
 
 #include "Fuzz_Tools.hxx"
 
+#include <BinXCAFDrivers.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <TDocStd_Document.hxx>
@@ -19,6 +24,9 @@
 #include <Tavrix_Dimension.h>
 #include <Tavrix_Exchange.h>
 #include <Tavrix_Info.h>
+#include <Tavrix_ShapeBuilder.h>
+#include <Tavrix_Tessellated.h>
+#include <TDF_Tool.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_Datum.hxx>
 #include <XCAFDoc_Dimension.hxx>
@@ -32,6 +40,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 namespace Fuzz_PmiDocument
@@ -232,12 +241,48 @@ namespace Fuzz_PmiDocument
     return theMap.Extent();
   }
 
+  //! Builds the document's PMI as shapes and stores them; the saved
+  //! document read back holds each of them as tessellated PMI.
+  inline void BuildAndSave(const quorvane::handle<XCAFApp_Application>& theApp,
+                           const quorvane::handle<TDocStd_Document>& theDocument)
+  {
+    quorvane::handle<Tavrix_ShapeBuilder> aBuilder = new Tavrix_ShapeBuilder(theDocument);
+    aBuilder->BuildAndSetAllPMI();
+    NCollection_IndexedDataMap<TDF_Label, TopoDS_Shape, TDF_LabelMapHasher> aStored;
+    XCAFDoc_DocumentTool::DimTolTool(theDocument->Main())->GetGDTPresentations(aStored);
+    for (int anIndex = 1; anIndex <= aStored.Extent(); ++anIndex)
+    {
+      if (!BRepCheck_Analyzer(aStored.FindFromIndex(anIndex)).IsValid())
+        Fuzz_Tools::Fail("every stored PMI shape is valid");
+    }
+    std::ostringstream anOut;
+    TCollection_ExtendedString aMessage;
+    if (theApp->SaveAs(theDocument, anOut, aMessage) != PCDM_SS_OK)
+      Fuzz_Tools::Fail("a document with PMI shapes is saved");
+    // The bytes also write kinds no file holds (a view's projection type 3,
+    // datum target types beyond area), which the binary reader refuses as a
+    // whole; such a document has nothing to read back.
+    std::istringstream anIn(anOut.str());
+    quorvane::handle<TDocStd_Document> aRead;
+    if (theApp->Open(anIn, aRead) != PCDM_RS_OK)
+      return;
+    quorvane::handle<Tavrix_Exchange> aReader = new Tavrix_Exchange(aRead);
+    aReader->ImportTessellated();
+    for (int anIndex = 1; anIndex <= aStored.Extent(); ++anIndex)
+    {
+      if (!aReader->TessellatedPMI().IsBound(TDF_Tool::Entry(aStored.FindKey(anIndex))))
+        Fuzz_Tools::Fail("every stored PMI shape is read back as tessellated PMI");
+    }
+    theApp->Close(aRead);
+  }
+
   //! Runs the imports on the document the bytes make; the number of items shown.
   inline int Run(const std::uint8_t* theData, std::size_t theSize)
   {
     Bytes anIn(theData, theSize);
     quorvane::handle<XCAFApp_Application> anApp = new Application();
     quorvane::handle<TDocStd_Document> aDocument;
+    BinXCAFDrivers::DefineFormat(anApp);
     anApp->NewDocument("BinXCAF", aDocument);
     Build(anIn, aDocument);
     quorvane::handle<Tavrix_Exchange> anExchange = new Tavrix_Exchange(aDocument);
@@ -255,6 +300,7 @@ namespace Fuzz_PmiDocument
         anIter.Value()->IsValid();
       anExchange->Init(aDocument);
     }
+    BuildAndSave(anApp, aDocument);
     anApp->Close(aDocument);
     return aShown;
   }

@@ -2,9 +2,8 @@
 // and tolerance label the STEP reader made is either shown or named in a
 // warning, and the AP203 file, which holds no semantic PMI, shows none.
 #include "../ImportExport/ImportExportTestTools.h"
-#include "Tavrix_TestXbf.h"
+#include "Tavrix_TestPmiDocument.h"
 
-#include <STEPCAFControl_Reader.hxx>
 #include <TDF_Tool.hxx>
 #include <Tavrix_Annotation.h>
 #include <Tavrix_Datum.h>
@@ -19,24 +18,10 @@
 
 #include <string>
 
+using Tavrix_TestPmi::Opened;
+
 namespace
 {
-  struct Opened
-  {
-    quorvane::handle<XCAFApp_Application> App = new Tavrix_TestXbf::Application();
-    quorvane::handle<TDocStd_Document> Document;
-
-    explicit Opened(const char* theName)
-    {
-      App->NewDocument("BinXCAF", Document);
-      const std::string aPath = std::string(ZELVORA_SAMPLES) + "/step/" + theName;
-      STEPCAFControl_Reader aReader;
-      EXPECT_EQ(IFSelect_RetDone, aReader.ReadFile(aPath.c_str())) << aPath;
-      EXPECT_TRUE(aReader.Transfer(Document)) << aPath;
-    }
-    ~Opened() { App->Close(Document); }
-  };
-
   //! Whether a warning or failure names theEntry as its object.
   bool isNamed(const IETest::MessageRecorder& theRecorder, const TCollection_AsciiString& theEntry)
   {
