@@ -7,7 +7,16 @@
 #include <NCollection_IndexedDataMap.hxx>
 #include <NCollection_IndexedMap.hxx>
 #include <Prs3d_Drawer.hxx>
+#include <NCollection_Sequence.hxx>
 #include <TCollection_AsciiString.hxx>
+#include <TDF_Label.hxx>
+#include <Tavrix_Parameters.h>
+#include <V3d_Viewer.hxx>
+
+class CafShapeOwner;
+class TagPrs;
+class TDocStd_Document;
+class XCAFDoc_NotesTool;
 
 //! The viewer-side owner of the document's PMI presentations: the
 //! presentations by label entry, the tessellated PMI shapes, the temporary
@@ -59,6 +68,37 @@ public:
   static bool UpdatePmi(const quorvane::handle<AIS_InteractiveContext>& theCtx,
                         const quorvane::handle<AIS_InteractiveObject>& thePrs);
 
+
+  // ---- tag boxes (PmiController_Tags.cpp) and the drag proxy (PmiDraggableProxy.h)
+
+  //! The invisible object through which the item drags PMI texts.
+  class PmiDraggableProxy;
+
+
+  //! Adds the tags of every object shown in theCtx (its balloon notes in
+  //! theDoc, see TagBalloons) to their boxes, made when missing; true when
+  //! any box exists afterwards. Boxes are neither emptied nor displayed.
+  bool ImportTags(const quorvane::handle<AIS_InteractiveContext>& theCtx, const quorvane::handle<TDocStd_Document>& theDoc);
+  //! The box of theOwner's object (made when missing: framed, facing the
+  //! screen, at the centre of the object's box, or at the origin of its
+  //! placement when it has no geometry, in the tag layer of theViewer),
+  //! with the balloons of theLabels added as lines; null for an owner
+  //! without a document label. Not displayed here.
+  quorvane::handle<TagPrs> ComputeTag(const quorvane::handle<V3d_Viewer>& theViewer,
+                                      const quorvane::handle<CafShapeOwner>& theOwner,
+                                      const NCollection_Sequence<TDF_Label>& theLabels);
+  //! Adds the balloon of theLabel as a line of theTag (a line already there
+  //! keeps its text; the tag is marked for update when it gained one). Other notes add nothing.
+  static void ParseTag(const quorvane::handle<TagPrs>& theTag, const TDF_Label& theLabel);
+  //! The balloons of theOwner's object in the notes tool's order: those on
+  //! its node (the instance the tags tool tags), then those on its product.
+  static NCollection_Sequence<TDF_Label> TagBalloons(const quorvane::handle<XCAFDoc_NotesTool>& theTool,
+                                                     const quorvane::handle<CafShapeOwner>& theOwner);
+  //! The key of theOwner's box in myTags: the entry of its node's label; empty without one.
+  static TCollection_AsciiString TagEntry(const quorvane::handle<CafShapeOwner>& theOwner);
+  //! The box under theEntry; null when none.
+  quorvane::handle<TagPrs> FindTag(const TCollection_AsciiString& theEntry) const;
+
 public:
   PrsByEntry myDimensions;       //!< dimension presentations by label entry
   PrsByEntry myAnnotations;      //!< datum and geometric tolerance presentations by label entry
@@ -71,6 +111,13 @@ public:
 
   quorvane::handle<Prs3d_Drawer> myPmiDrawer;
   quorvane::handle<Prs3d_Drawer> myTextDrawer;
+  quorvane::handle<Tavrix_Parameters> myTextParameters = new Tavrix_Parameters(myTextDrawer, 72); // TEMP
+  int DefineTagZLayer(const quorvane::handle<V3d_Viewer>&) { return 1; } // TEMP
+  int DefinePmiZLayer(const quorvane::handle<V3d_Viewer>&) { return 2; } // TEMP
+  TCollection_AsciiString myCurrentNote; // TEMP
+  bool myIsNoteMode = false; // TEMP
+  gp_Pnt myNotePoint; // TEMP
+  void DeselectCurrentNote(const quorvane::handle<AIS_InteractiveContext>&, const quorvane::handle<V3d_View>&) {} // TEMP
 
   bool myShowDimensions = false;
   bool myShowTolerances = false;
