@@ -530,3 +530,26 @@ void Zelvora::setNoteComment(const QString& theComment)
     Q_EMIT noteCommentChanged();
   }
 }
+
+void Zelvora::SetNoteComment(const QString& theComment, bool theToEmit)
+{
+  const bool isChanged = myNoteComment != theComment;
+  myNoteComment = theComment;
+  if (isChanged || theToEmit)
+    Q_EMIT noteCommentChanged();
+}
+
+void Zelvora::SetNoteState(bool theState, bool theToEmit)
+{
+  const bool isChanged = myNoteState != theState;
+  myNoteState = theState;
+  if (isChanged || theToEmit)
+    Q_EMIT noteStateChanged();
+}
+
+void Zelvora::SetNotePosition(int theX, int theY)
+{
+  myNotePnt[0] = theX;
+  myNotePnt[1] = theY;
+  Q_EMIT notePositionChanged();
+}

@@ -1,6 +1,7 @@
 #include "Zelvora.h"
 #include "Zelvora_Files_detail.h"
 
+#include <CmdShowHidePmi.h>
 #include <CmdUpdateDisplayModel.h>
 #include <DisplayModel.h>
 #include <ExportTool.h>
@@ -325,6 +326,22 @@ QString Zelvora::openedFile() const
   return myImportedFiles.IsEmpty() ? QString() : QString::fromUtf8(myImportedFiles.First().Path.ToCString());
 }
 
+void Zelvora::showDocumentTags()
+{
+  if (myPmiController.IsNull() || myDoc.IsNull() || Context().IsNull())
+  {
+    return;
+  }
+  // the document's balloons are the tags of its parts, shown at once while tags are
+  if (myPmiController->ImportTags(Context(), myDoc->Document()) && myPmiController->myShowTags)
+  {
+    CmdShowHidePmi::DisplayFlags aFlags;
+    aFlags.Tags = 1;
+    quorvane::handle<CmdShowHidePmi> aShow = new CmdShowHidePmi(this, aFlags, false);
+    aShow->Perform();
+  }
+}
+
 void Zelvora::UpdatePmiStats()
 {
   PublishPmiStats();
@@ -488,6 +505,10 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
   }
 
   updatePrsCaps();
+  if (anOutcome == ImportOutcome_Swap)
+  {
+    showDocumentTags();
+  }
   aLock.unlock();
   QString aPath;
   if (!anImport.isNull() && !anImport->Files().IsEmpty())
