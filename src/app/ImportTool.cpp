@@ -3,6 +3,8 @@
 #include <CafShapeOwner.h>
 #include <FileFormat.h>
 #include <PmiController.h>
+#include <Tavrix_Dimension.h>
+#include <Tavrix_Annotation.h>
 #include <ShapeMeshing.h>
 #include <TimedProgressSentry.h>
 #include <Tools.h>
@@ -356,6 +358,16 @@ quorvane::handle<VelkContext> ImportTool::appContext() const
   return myApp != nullptr ? myApp->Context() : quorvane::handle<VelkContext>();
 }
 
+quorvane::handle<PmiController> ImportTool::appPmi() const
+{
+  return myApp != nullptr ? myApp->Pmi() : quorvane::handle<PmiController>();
+}
+
+quorvane::handle<V3d_View> ImportTool::appView() const
+{
+  return myApp != nullptr ? myApp->View() : quorvane::handle<V3d_View>();
+}
+
 quorvane::handle<VelkDefaultStyle> ImportTool::appStyle() const
 {
   return myApp != nullptr ? myApp->DefaultStyle() : quorvane::handle<VelkDefaultStyle>();
@@ -520,7 +532,6 @@ TaskStatus ImportTool::perform()
       ++aNbBRepFiles;
   }
 
-  createPmiPrs();
   aLoadTimer.Stop();
   if (aLoading.UserBreak())
     return TaskStatus_Aborted;
@@ -564,6 +575,8 @@ TaskStatus ImportTool::perform()
   appBeginPresentation();
   myIsPresenting = true;
   const bool isPresented = present(myReadDoc, aStyle, aNbBRepFiles, aLoadSeconds);
+  if (isPresented)
+    createPmiPrs(myReadDoc);
   myIsPresenting = false;
   // an abort that came after the last look is still honoured here
   myIsDocChanged = appEndPresentation(isPresented ? myReadDoc : quorvane::handle<ZelDocument>());
@@ -684,10 +697,20 @@ TreeItem* ImportTool::TakeObjectTree()
   return aRoot;
 }
 
-void ImportTool::createPmiPrs()
+void ImportTool::createPmiPrs(const quorvane::handle<ZelDocument>& theDoc)
 {
-  // The PMI controller holds no PMI layer: documents open
-  // with their shapes only.
+  const quorvane::handle<PmiController> aPmi = appPmi();
+  if (aPmi.IsNull() || theDoc.IsNull() || theDoc->Document().IsNull())
+    return;
+  aPmi->ImportTolerances(theDoc);
+  aPmi->ImportDimensions(theDoc, appView());
+  aPmi->ImportNotes(theDoc);
+  const int aLayer = myContext.IsNull() ? -1 : aPmi->DefinePmiZLayer(myContext->CurrentViewer());
+  for (PmiController::DimensionMap::Iterator anIter(aPmi->myDimensions); anIter.More(); anIter.Next())
+    anIter.Value()->SetZLayer(aLayer);
+  for (PmiController::AnnotationMap::Iterator anIter(aPmi->myAnnotations); anIter.More(); anIter.Next())
+    anIter.Value()->SetZLayer(aLayer);
+  aPmi->ImportTessellatedShapes(theDoc, aLayer);
 }
 
 void ImportTool::createPresentations(TreeItem* theTreeRoot,

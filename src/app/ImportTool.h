@@ -2,6 +2,7 @@
 #define ImportTool_HeaderFile
 
 #include <BackgroundTask.h>
+#include <PmiController.h>
 #include <CafLabel.h>
 #include <ImportFileInfo.h>
 #include <VelkContext.h>
@@ -78,9 +79,11 @@ public:
   //! that shows beside what was read; empty when every file was read whole.
   const QString& PartialReadText() const { return myPartialReadText; }
 
-  //! Creates the item's PMI presentations from the document (nothing until
-  //! the PMI layer exists).
-  void createPmiPrs();
+  //! The PMI presentations of theDoc (after its shapes are meshed: dimensions
+  //! between meshes are measured on them) into the item's PMI controller:
+  //! datums and tolerances, dimensions, notes in the PMI layer, and the
+  //! tessellated PMI shapes.
+  void createPmiPrs(const quorvane::handle<ZelDocument>& theDoc);
 
   //! One displayed node for every node of the document's free shapes that is
   //! not an assembly, in walk order: path id, labels, world location, the
@@ -116,6 +119,10 @@ protected:
   virtual int appMemoryLimitMiB() const;
   virtual bool appToComputeCollision() const;
   virtual TCollection_AsciiString appFormatLength(double theLength) const;
+  //! The PMI controller the document's PMI goes to (none: the PMI is not shown).
+  virtual quorvane::handle<PmiController> appPmi() const;
+  //! The view whose camera looks at the PMI (angles measured on meshes face it).
+  virtual quorvane::handle<V3d_View> appView() const;
 
   //! The shown model is set aside, still shown, while the new content is
   //! presented beside it (Zelvora::beginImportPresentation).

@@ -245,7 +245,9 @@ QString Zelvora::getOpenGLInfo() const
 void Zelvora::InitDoc(bool theToCreateNew)
 {
   QMutexLocker aLock(&myMutex);
-  // The PMI controller keeps no registries to clear.
+  // flags, style values and Z layers of the PMI stay with the controller
+  if (!myPmiController.IsNull())
+    myPmiController->Clear();
   if (myDisplayModel != nullptr)
   {
     myDisplayModel->CurrentPropertyId = myDisplayModel->MapPropertyId;
@@ -371,7 +373,8 @@ void Zelvora::invalidateView()
 
 void Zelvora::setActiveAction(ActiveAction theAction)
 {
-  // The PMI controller keeps no note mode for the Note action to switch.
+  if (!myPmiController.IsNull() && (theAction == ActiveAction_Note || myActiveAction == ActiveAction_Note))
+    myPmiController->myIsNoteMode = theAction == ActiveAction_Note;
   myActiveAction = theAction;
   Q_EMIT activeActionChanged();
 }
@@ -529,27 +532,4 @@ void Zelvora::setNoteComment(const QString& theComment)
     myNoteComment = theComment;
     Q_EMIT noteCommentChanged();
   }
-}
-
-void Zelvora::SetNoteComment(const QString& theComment, bool theToEmit)
-{
-  const bool isChanged = myNoteComment != theComment;
-  myNoteComment = theComment;
-  if (isChanged || theToEmit)
-    Q_EMIT noteCommentChanged();
-}
-
-void Zelvora::SetNoteState(bool theState, bool theToEmit)
-{
-  const bool isChanged = myNoteState != theState;
-  myNoteState = theState;
-  if (isChanged || theToEmit)
-    Q_EMIT noteStateChanged();
-}
-
-void Zelvora::SetNotePosition(int theX, int theY)
-{
-  myNotePnt[0] = theX;
-  myNotePnt[1] = theY;
-  Q_EMIT notePositionChanged();
 }

@@ -425,11 +425,14 @@ public:
   //! The files of the current document.
   const NCollection_Vector<ImportFileInfo>& ImportedFiles() const { return myImportedFiles; }
 
-  //! Builds the tag boxes of the document's parts and shows them while tags are shown.
-  void showDocumentTags();
-
   //! Pushes the PMI statistics to the visualization options (nothing until they exist).
   void UpdatePmiStats() override;
+  //! Shows again, recomputed, the PMI of the kinds shown, when any of
+  //! dimensions, tolerances, notes or tags is (after an import, or a new
+  //! PMI colour).
+  void reshowPmi();
+  //! The PMI colour that stands out on the background; the PMI shown again when it changes.
+  void updatePmiColor();
 
   //! An import task has read its content and presents it next: under
   //! myMutex (on the worker, the render thread drawing nothing) the shown
@@ -571,11 +574,6 @@ public:
   }
   void emitPressedKeysChanged(const QString& theKeyActionNames) override { Q_EMIT pressedKeysChanged(theKeyActionNames); }
   quorvane::handle<PmiController> ItemPmiController() const override { return myPmiController; }
-  QString NoteComment() const override { return myNoteComment; }
-  bool NoteState() const override { return myNoteState; }
-  void SetNoteComment(const QString& theComment, bool theToEmit) override;
-  void SetNoteState(bool theState, bool theToEmit) override;
-  void SetNotePosition(int theX, int theY) override;
   CmdOptionHost* ItemOptionHost() override { return this; }
 
   // ---- what the tasks and tests read

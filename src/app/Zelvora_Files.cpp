@@ -1,13 +1,15 @@
 #include "Zelvora.h"
-#include "Zelvora_Files_detail.h"
 
 #include <CmdShowHidePmi.h>
+#include "Zelvora_Files_detail.h"
+
 #include <CmdUpdateDisplayModel.h>
 #include <DisplayModel.h>
 #include <ExportTool.h>
 #include <FilePropertiesModel.h>
 #include <ImportTool.h>
 #include <MsgModel.h>
+#include <PmiTagBoxes.h>
 #include <StorageData.h>
 #include <Tools.h>
 #include <TreeItem.h>
@@ -326,22 +328,6 @@ QString Zelvora::openedFile() const
   return myImportedFiles.IsEmpty() ? QString() : QString::fromUtf8(myImportedFiles.First().Path.ToCString());
 }
 
-void Zelvora::showDocumentTags()
-{
-  if (myPmiController.IsNull() || myDoc.IsNull() || Context().IsNull())
-  {
-    return;
-  }
-  // the document's balloons are the tags of its parts, shown at once while tags are
-  if (myPmiController->ImportTags(Context(), myDoc->Document()) && myPmiController->myShowTags)
-  {
-    CmdShowHidePmi::DisplayFlags aFlags;
-    aFlags.Tags = 1;
-    quorvane::handle<CmdShowHidePmi> aShow = new CmdShowHidePmi(this, aFlags, false);
-    aShow->Perform();
-  }
-}
-
 void Zelvora::UpdatePmiStats()
 {
   PublishPmiStats();
@@ -505,10 +491,6 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
   }
 
   updatePrsCaps();
-  if (anOutcome == ImportOutcome_Swap)
-  {
-    showDocumentTags();
-  }
   aLock.unlock();
   QString aPath;
   if (!anImport.isNull() && !anImport->Files().IsEmpty())
@@ -525,10 +507,38 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
   {
     Q_EMIT fileReadInPart(aPath, anImport->PartialReadText());
   }
+  if (anOutcome == ImportOutcome_Swap)
+  {
+    // the document's balloons are the tags of its parts, shown with the rest
+    if (!myPmiController.IsNull() && !myDoc.IsNull() && !Context().IsNull())
+    {
+      QMutexLocker aTagLock(&myMutex);
+      PmiTagBoxes::ImportTags(*myPmiController, Context(), myDoc->Document());
+    }
+    reshowPmi();
+  }
   Q_EMIT openedFileChanged();
   Q_EMIT importFinished();
   UpdatePmiStats();
   updateView();
+}
+
+void Zelvora::reshowPmi()
+{
+  if (myPmiController.IsNull())
+    return;
+  const PmiController& aPmi = *myPmiController;
+  if (!aPmi.myShowDimensions && !aPmi.myShowTolerances && !aPmi.myShowNotes && !aPmi.myShowTags)
+    return;
+  // the kinds as the options left them, recomputed; sections are not the document's
+  CmdShowHidePmi::DisplayFlags aFlags;
+  aFlags.Dimensions = aPmi.myShowDimensions ? 1 : 0;
+  aFlags.Tolerances = aPmi.myShowTolerances ? 1 : 0;
+  aFlags.Tessellated = aPmi.myShowTessellated ? 1 : 0;
+  aFlags.Notes = aPmi.myShowNotes ? 1 : 0;
+  aFlags.Tags = aPmi.myShowTags ? 1 : 0;
+  quorvane::handle<CmdShowHidePmi> aCmd = new CmdShowHidePmi(this, aFlags, true);
+  aCmd->Perform();
 }
 
 void Zelvora::swapInImportedDocument(ImportTool& theTask)

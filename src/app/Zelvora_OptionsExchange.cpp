@@ -1,5 +1,9 @@
 #include "Zelvora.h"
 
+#include <PmiController.h>
+
+#include <QMutexLocker>
+
 void Zelvora::emitFormatLengthUnitChanged()
 {
   Q_EMIT formatLengthUnitChanged();
@@ -7,5 +11,7 @@ void Zelvora::emitFormatLengthUnitChanged()
 
 bool Zelvora::setPmiLengthScaleFactor(double theFactor)
 {
+  // the render thread reads the factor while it draws dimension values
+  QMutexLocker aLock(&myMutex);
   return !myPmiController.IsNull() && myPmiController->SetLengthScaleFactor(Context(), theFactor);
 }

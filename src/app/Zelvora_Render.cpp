@@ -1,4 +1,6 @@
 #include "Zelvora.h"
+#include <Tavrix_Parameters.h>
+#include <PmiController.h>
 
 #include <CmdApplyOption.h>
 
@@ -429,6 +431,17 @@ void Zelvora::createAisContext()
   // meshing is done on import
   Context()->DefaultDrawer()->SetAutoTriangulation(false);
   CmdApplyOption::setMeshQuality(this);
+  if (!myPmiController.IsNull())
+  {
+    // PMI texts are laid out at the view's resolution
+    const unsigned int aResolution = View()->RenderingParams().Resolution;
+    for (const quorvane::handle<Tavrix_Parameters>& aParams :
+         {myPmiController->myPmiParameters, myPmiController->myTextParameters})
+    {
+      aParams->SetResolution(aResolution);
+      aParams->OnTextParametersChanged();
+    }
+  }
 }
 
 void Zelvora::initAisDisplayMode()
@@ -532,7 +545,23 @@ void Zelvora::viewerUpdatePresentations()
     View()->View()->SetBackgroundCubeMap(quorvane::handle<Graphic3d_CubeMap>(), true);
   }
 
+  updatePmiColor();
   VelkViewer::viewerUpdatePresentations();
+}
+
+void Zelvora::updatePmiColor()
+{
+  if (myPmiController.IsNull())
+    return;
+  // dark PMI on the light backgrounds
+  const int aMode = backgroundMode();
+  const Quantity_NameOfColor aColor =
+    aMode == BackgroundMode_Gradient || aMode == BackgroundMode_White ? Quantity_NOC_BLACK : Quantity_NOC_WHITE;
+  PmiController& aPmi = *myPmiController;
+  if (aPmi.myColorName == aColor)
+    return;
+  aPmi.myColorName = aColor;
+  reshowPmi();
 }
 
 void Zelvora::afterRender()

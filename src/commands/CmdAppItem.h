@@ -104,28 +104,6 @@ public:
                                        double theCSRangeFrom, double theCSRangeTo) = 0;
   virtual void emitPressedKeysChanged(const QString& theKeyActionNames) = 0;
 
-  //! The note dialog's state (the item's QML properties noteComment,
-  //! noteState, notePntX and notePntY); an item without a note dialog keeps none.
-  virtual QString NoteComment() const { return QString(); }
-  virtual bool NoteState() const { return false; }
-  //! Each sets its property; theToEmit sends its notify signal even when the value stays.
-  virtual void SetNoteComment(const QString& theComment, bool theToEmit)
-  {
-    (void)theComment;
-    (void)theToEmit;
-  }
-  virtual void SetNoteState(bool theState, bool theToEmit)
-  {
-    (void)theState;
-    (void)theToEmit;
-  }
-  //! Sets the note's pixel position and always tells it.
-  virtual void SetNotePosition(int theX, int theY)
-  {
-    (void)theX;
-    (void)theY;
-  }
-
   //! The PMI controller; null when the item has none.
   virtual quorvane::handle<PmiController> ItemPmiController() const { return quorvane::handle<PmiController>(); }
 

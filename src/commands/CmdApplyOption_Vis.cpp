@@ -750,6 +750,8 @@ namespace
        [](const VisRow& r) { r.setPmiStyle(&PmiController::myTextHeight, &PmiController::SetPmiTextHeight, r.d()); }},
       {"tavrixArrowLength",
        [](const VisRow& r) { r.setPmiStyle(&PmiController::myArrowLength, &PmiController::SetPmiArrowLength, r.d()); }},
+      {"tavrixIsScalable",
+       [](const VisRow& r) { r.setPmiStyle(&PmiController::myIsScalableText, &PmiController::SetPmiScalableText, r.b()); }},
       {"tavrixIsNoteBorder",
        [](const VisRow& r) { r.setPmiStyle(&PmiController::myHasNoteBorder, &PmiController::SetPmiNoteBorder, r.b()); }},
       {"tavrixTessLineWidth",

@@ -4,7 +4,9 @@
 #include <CmdAppItem.h>
 #include <CmdApplyOption.h>
 #include <CmdOptionHost.h>
-#include <CmdUnavailable.h>
+#include <Tavrix_Annotation.h>
+#include <Tavrix_Dimension.h>
+#include <TreeModel.h>
 #include <VelkViewer.h>
 #include <ZelDocument.h>
 
@@ -14,6 +16,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Standard_Failure.hxx>
+#include <NCollection_Map.hxx>
 #include <TDF_Tool.hxx>
 #include <TDocStd_Document.hxx>
 #include <V3d_View.hxx>
@@ -99,6 +102,33 @@ namespace
   {
     return TCollection_AsciiString("CmdApplyView: view '") + theViewName + "' " + theText;
   }
+}
+
+void CmdApplyView::showPmiOfView(const XCAFDoc_ViewTool& theViewTool, AIS_InteractiveContext& theCtx) const
+{
+  const quorvane::handle<PmiController> aPmi = App()->ItemPmiController();
+  if (aPmi.IsNull())
+    return;
+  TDF_LabelSequence aShownLabels;
+  theViewTool.GetRefGDTLabel(myView, aShownLabels);
+  NCollection_Map<TCollection_AsciiString> aShown;
+  for (TDF_LabelSequence::Iterator anIter(aShownLabels); anIter.More(); anIter.Next())
+    aShown.Add(TDF_Tool::Entry(anIter.Value()));
+  TreeModel* aTree = App()->ItemTreeModel();
+  const auto aShow = [&](const TCollection_AsciiString& theEntry, const quorvane::handle<AIS_InteractiveObject>& thePrs) {
+    const bool isShown = aShown.Contains(theEntry);
+    if (!thePrs.IsNull())
+      theCtx.Display(thePrs, 0, 0, false, isShown ? AIS_DS_Displayed : AIS_DS_Erased);
+    if (aTree == nullptr)
+      return;
+    const QModelIndex aRow = aTree->findIndexByEntry(theEntry, QModelIndex());
+    if (aRow.isValid())
+      aTree->setItemHidden(aRow, !isShown);
+  };
+  for (PmiController::DimensionMap::Iterator anIter(aPmi->myDimensions); anIter.More(); anIter.Next())
+    aShow(anIter.Key(), anIter.Value());
+  for (PmiController::AnnotationMap::Iterator anIter(aPmi->myAnnotations); anIter.More(); anIter.Next())
+    aShow(anIter.Key(), anIter.Value());
 }
 
 int CmdApplyView::perform()
@@ -214,8 +244,7 @@ int CmdApplyView::perform()
     }
   }
 
-  // Showing the view's PMI needs the PMI presentations, which are not made.
-  CmdUnavailable::Report(TCollection_AsciiString(get_type_name()) + " PMI step", Message_Trace);
+  showPmiOfView(*aViewTool, *aViewer->Context());
 
   App()->updateTreeHiddenState();
   App()->invalidateView();

@@ -5,11 +5,14 @@
 
 #include <TDF_Label.hxx>
 
+class AIS_InteractiveContext;
+class XCAFDoc_ViewTool;
+
 //! Applies a saved view of the document to the 3D view: its camera, and
 //! its clipping planes (capped) in place of the user-defined ones. A saved
 //! view comes from a file: a camera that cannot be made finite is not
 //! applied, and clipping planes that cannot be read are skipped, each with
-//! a warning naming the view.
+//! a warning naming the view. The PMI shown is exactly the view's.
 class CmdApplyView : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdApplyView, CmdBase)
@@ -26,6 +29,10 @@ protected:
   int perform() override;
 
 private:
+  //! Shows exactly the PMI presentations the view refers to (and their
+  //! tree rows), erasing the others.
+  void showPmiOfView(const XCAFDoc_ViewTool& theViewTool, AIS_InteractiveContext& theCtx) const;
+
   TDF_Label myView;
 };
 

@@ -262,8 +262,8 @@ bool CmdDelete::deleteNotePresentation(const quorvane::handle<Tavrix_Info>& theN
   }
   aPmi->myCurrentNote.Clear();
   App()->UpdatePmiStats();
-  App()->SetNoteComment(QString(), false);
-  App()->SetNoteState(false, true);
+  CmdPmiNotes::Dialog(App()->ItemQuick()).SetComment(QString(), false);
+  CmdPmiNotes::Dialog(App()->ItemQuick()).SetState(false, true);
   App()->invalidateView();
   return true;
 }

@@ -8,9 +8,59 @@
 #include <TDF_Tool.hxx>
 #include <TDocStd_Document.hxx>
 
-//! What the note commands share: notes looked up without raising.
+#include <QMetaObject>
+#include <QObject>
+#include <QSignalBlocker>
+#include <QString>
+#include <QVariant>
+
+//! What the note commands share: notes looked up without raising, and the
+//! item's note dialog.
 namespace CmdPmiNotes
 {
+  //! The note dialog as the item's QML properties hold it (noteComment,
+  //! noteState, notePntX, notePntY and their notify signals); an item
+  //! without them reads empty and takes nothing.
+  class Dialog
+  {
+  public:
+    explicit Dialog(QObject* theItem) : myItem(theItem) {}
+
+    QString Comment() const { return myItem != nullptr ? myItem->property("noteComment").toString() : QString(); }
+    bool State() const { return myItem != nullptr && myItem->property("noteState").toBool(); }
+
+    //! Sets the text; with theToEmit noteCommentChanged is sent also when it stays.
+    void SetComment(const QString& theComment, bool theToEmit) { set("noteComment", theComment, theToEmit, "noteCommentChanged"); }
+    //! Sets the state; with theToEmit noteStateChanged is sent also when it stays.
+    void SetState(bool theState, bool theToEmit) { set("noteState", theState, theToEmit, "noteStateChanged"); }
+    //! Sets the pixel position and sends notePositionChanged once.
+    void SetPosition(int theX, int theY)
+    {
+      if (myItem == nullptr)
+        return;
+      {
+        const QSignalBlocker aBlocker(myItem);
+        myItem->setProperty("notePntX", theX);
+        myItem->setProperty("notePntY", theY);
+      }
+      QMetaObject::invokeMethod(myItem, "notePositionChanged", Qt::DirectConnection);
+    }
+
+  private:
+    void set(const char* theName, const QVariant& theValue, bool theToEmit, const char* theSignal)
+    {
+      if (myItem == nullptr)
+        return;
+      const bool isChanged = myItem->property(theName) != theValue;
+      myItem->setProperty(theName, theValue); // tells a change itself
+      if (theToEmit && !isChanged)
+        QMetaObject::invokeMethod(myItem, theSignal, Qt::DirectConnection);
+    }
+
+  private:
+    QObject* myItem;
+  };
+
   //! The note presentation under theKey; null when the map holds none (or no note there).
   inline quorvane::handle<Tavrix_Info> Find(const PmiController& thePmi, const TCollection_AsciiString& theKey)
   {

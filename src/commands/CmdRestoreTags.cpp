@@ -2,6 +2,8 @@
 
 #include "CmdAppItem.h"
 
+#include <PmiTagBoxes.h>
+
 #include <VelkViewer.h>
 #include <ZelDocument.h>
 
@@ -11,6 +13,6 @@ int CmdRestoreTags::perform()
   VelkViewer* aViewer = App() != nullptr ? App()->ItemViewer() : nullptr;
   const quorvane::handle<ZelDocument>& aDoc = App() != nullptr ? App()->ItemDocument() : quorvane::handle<ZelDocument>();
   if (!aPmi.IsNull() && aViewer != nullptr && !aDoc.IsNull())
-    aPmi->ImportTags(aViewer->Context(), aDoc->Document());
+    PmiTagBoxes::ImportTags(*aPmi, aViewer->Context(), aDoc->Document());
   return 0;
 }

@@ -36,10 +36,11 @@ int CmdSaveNote::perform()
       || App()->ItemViewer()->Context().IsNull())
     return 1;
   QMutexLocker aLock(&App()->ItemMutex());
-  const TCollection_ExtendedString aText(App()->NoteComment().toUtf8().constData(), Standard_True);
+  const QString aComment = CmdPmiNotes::Dialog(App()->ItemQuick()).Comment();
+  const TCollection_ExtendedString aText(aComment.toUtf8().constData(), Standard_True);
   if (!aPmi->myCurrentNote.IsEmpty())
     return saveCurrentNote(aText);
-  if (App()->NoteComment().isEmpty())
+  if (aComment.isEmpty())
     return 0;
   return createNote(aText);
 }

@@ -2,6 +2,10 @@
 
 #include <CmdAppItem.h>
 #include <CmdUnavailable.h>
+#include <TagPrs.h>
+#include <Tavrix_Annotation.h>
+#include <Tavrix_Dimension.h>
+#include <Tavrix_Info.h>
 #include <VelkViewer.h>
 
 #include <QMutexLocker>
@@ -14,34 +18,95 @@ namespace
       theShown = theFlag == 1;
   }
 
-  //! Displays or erases theObj; with theToRedisplay a shown object is recomputed.
-  void showObject(AIS_InteractiveContext& theCtx, const quorvane::handle<AIS_InteractiveObject>& theObj, bool theToShow,
-                  bool theToRedisplay)
+  //! What one run does to each object it visits.
+  struct Visit
   {
-    if (theObj.IsNull())
-      return;
-    const bool isShown = theCtx.IsDisplayed(theObj);
-    if (theToShow && theToRedisplay && isShown)
+    AIS_InteractiveContext& Ctx;
+    bool ToRedisplay;
+
+    void show(const quorvane::handle<AIS_InteractiveObject>& theObj, bool theToShow) const
     {
-      theObj->SetToUpdate();
-      theCtx.Update(theObj, false);
+      if (ToRedisplay)
+        theObj->Redisplay(true);
+      if (theToShow)
+        Ctx.Display(theObj, false);
+      else
+        Ctx.Erase(theObj, false);
     }
-    else if (theToShow && !isShown)
-      theCtx.Display(theObj, false);
-    else if (!theToShow && isShown)
-      theCtx.Erase(theObj, false);
+  };
+
+  //! Dimensions or annotations: the valid ones restyled, then shown or erased.
+  template <class TheMap>
+  void showSemantic(const Visit& theVisit, const PmiController& thePmi, const TheMap& theMap, bool theToShow)
+  {
+    for (typename TheMap::Iterator anIter(theMap); anIter.More(); anIter.Next())
+    {
+      const auto& aPrs = anIter.Value();
+      if (aPrs.IsNull() || !aPrs->IsValid())
+        continue;
+      aPrs->SetParameters(thePmi.myPmiParameters);
+      aPrs->SetHilightAttributes(thePmi.myHighlightDrawer);
+      theVisit.show(aPrs, theToShow);
+    }
   }
 
-  void showMap(AIS_InteractiveContext& theCtx, const PmiController::PrsByEntry& theMap, bool theToShow, bool theToRedisplay)
+  void showTessellated(const Visit& theVisit, const PmiController& thePmi, const PmiController::ShapeSet& theSet,
+                       bool theToShow)
   {
-    for (PmiController::PrsByEntry::Iterator anIter(theMap); anIter.More(); anIter.Next())
-      showObject(theCtx, anIter.Value(), theToShow, theToRedisplay);
+    for (PmiController::ShapeSet::Iterator anIter(theSet); anIter.More(); anIter.Next())
+    {
+      const quorvane::handle<AIS_Shape>& aShape = anIter.Value();
+      if (aShape.IsNull())
+        continue;
+      aShape->SetAttributes(thePmi.myPmiDrawer);
+      aShape->SetHilightAttributes(thePmi.myHighlightDrawer);
+      theVisit.show(aShape, theToShow);
+    }
   }
 
-  template <class Set> void showSet(AIS_InteractiveContext& theCtx, const Set& theSet, bool theToShow, bool theToRedisplay)
+  void showObjects(const Visit& theVisit, const PmiController::ObjectSet& theSet, bool theToShow)
   {
-    for (typename Set::Iterator anIter(theSet); anIter.More(); anIter.Next())
-      showObject(theCtx, anIter.Value(), theToShow, theToRedisplay);
+    for (PmiController::ObjectSet::Iterator anIter(theSet); anIter.More(); anIter.Next())
+    {
+      if (!anIter.Value().IsNull())
+        theVisit.show(anIter.Value(), theToShow);
+    }
+  }
+
+  void showNotes(const Visit& theVisit, const PmiController& thePmi, bool theToShow)
+  {
+    const Tavrix_TypeOfBorder aBorder = thePmi.myHasNoteBorder ? Tavrix_TypeOfBorder(1) : Tavrix_TypeOfBorder(-1);
+    for (PmiController::NoteMap::Iterator anIter(thePmi.myNotes); anIter.More(); anIter.Next())
+    {
+      const quorvane::handle<Tavrix_Info>& aNote = anIter.Value();
+      if (aNote.IsNull() || !aNote->IsValid())
+        continue;
+      aNote->SetParameters(thePmi.myTextParameters);
+      aNote->SetHilightAttributes(thePmi.myHighlightDrawer);
+      aNote->SetToDrawLine(false);
+      aNote->SetBorder(aBorder);
+      theVisit.show(aNote, theToShow);
+    }
+  }
+
+  void showTags(const Visit& theVisit, PmiController& thePmi, const quorvane::handle<V3d_Viewer>& theViewer,
+                bool theToShow)
+  {
+    for (PmiController::TagMap::Iterator anIter(thePmi.myTags); anIter.More(); anIter.Next())
+    {
+      const quorvane::handle<TagPrs>& aTag = anIter.Value();
+      if (aTag.IsNull() || !aTag->IsValid())
+        continue;
+      aTag->SetZLayer(thePmi.DefineTagZLayer(theViewer));
+      aTag->SetParameters(thePmi.myTextParameters);
+      aTag->SetHilightAttributes(thePmi.myHighlightDrawer);
+      if (theVisit.ToRedisplay)
+        aTag->Redisplay(true);
+      if (theToShow)
+        theVisit.Ctx.Display(aTag, 0, 0, false, AIS_DS_None);
+      else
+        theVisit.Ctx.Erase(aTag, false);
+    }
   }
 }
 
@@ -57,35 +122,38 @@ int CmdShowHidePmi::perform()
   setFlag(aPmi->myShowSections, myFlags.Sections);
   setFlag(aPmi->myShowNotes, myFlags.Notes);
   setFlag(aPmi->myShowTags, myFlags.Tags);
+  // While tessellated PMI is shown and exists, it takes the place of the
+  // semantic dimensions and annotations of both kinds.
+  const bool isTessMode =
+    aPmi->myShowTessellated && (!aPmi->myDimensionShapes.IsEmpty() || !aPmi->myToleranceShapes.IsEmpty());
+  aPmi->ApplyColor();
 
   VelkViewer* aViewer = App()->ItemViewer();
   if (aViewer != nullptr && !aViewer->Context().IsNull())
   {
-    // A kind left at -1 is not visited, except that a change of the
-    // tessellated flag revisits dimensions and tolerances.
-    AIS_InteractiveContext& aCtx = *aViewer->Context();
-    const bool hasTess = !aPmi->myDimensionShapes.IsEmpty() || !aPmi->myToleranceShapes.IsEmpty();
-    const bool isTessShown = aPmi->myShowTessellated && hasTess;
+    // A kind left at -1 is not visited, except that the tessellated flag
+    // revisits dimensions and tolerances.
+    const Visit aVisit{*aViewer->Context(), myToRedisplay};
     const bool toVisitTess = myFlags.Tessellated != -1;
-    if (myFlags.Dimensions != -1 || toVisitTess)
-    {
-      showMap(aCtx, aPmi->myDimensions, aPmi->myShowDimensions && !isTessShown, myToRedisplay);
-      showSet(aCtx, aPmi->myDimensionShapes, aPmi->myShowDimensions && isTessShown, myToRedisplay);
-    }
-    if (myFlags.Tolerances != -1 || toVisitTess)
-    {
-      showMap(aCtx, aPmi->myAnnotations, aPmi->myShowTolerances && !isTessShown, myToRedisplay);
-      showSet(aCtx, aPmi->myToleranceShapes, aPmi->myShowTolerances && isTessShown, myToRedisplay);
-    }
+    const bool toVisitDims = myFlags.Dimensions != -1 || toVisitTess;
+    const bool toVisitTols = myFlags.Tolerances != -1 || toVisitTess;
+    if (toVisitDims)
+      showSemantic(aVisit, *aPmi, aPmi->myDimensions, aPmi->myShowDimensions && !isTessMode);
+    if (toVisitTols)
+      showSemantic(aVisit, *aPmi, aPmi->myAnnotations, aPmi->myShowTolerances && !isTessMode);
     if (myFlags.Notes != -1)
-      showMap(aCtx, aPmi->myNotes, aPmi->myShowNotes, myToRedisplay);
+      showNotes(aVisit, *aPmi, myFlags.Notes == 1);
     if (myFlags.Tags != -1)
-      showMap(aCtx, aPmi->myTags, aPmi->myShowTags, myToRedisplay);
+      showTags(aVisit, *aPmi, aViewer->Viewer(), myFlags.Tags == 1);
     if (myFlags.Sections != -1)
     {
-      showSet(aCtx, aPmi->myTempPresentations, aPmi->myShowSections, myToRedisplay);
-      showSet(aCtx, aPmi->myTempObjects, aPmi->myShowSections, myToRedisplay);
+      showObjects(aVisit, aPmi->myTempPresentations, aPmi->myShowSections);
+      showObjects(aVisit, aPmi->myTempObjects, aPmi->myShowSections);
     }
+    if (toVisitDims)
+      showTessellated(aVisit, *aPmi, aPmi->myDimensionShapes, aPmi->myShowDimensions && isTessMode);
+    if (toVisitTols)
+      showTessellated(aVisit, *aPmi, aPmi->myToleranceShapes, aPmi->myShowTolerances && isTessMode);
   }
   App()->invalidateView();
   return 0;

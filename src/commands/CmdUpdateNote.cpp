@@ -14,20 +14,17 @@
 
 namespace
 {
-  //! The comment of the note label named theEntry in theDoc; empty when there is none.
-  QString commentOf(const quorvane::handle<ZelDocument>& theDoc, const TCollection_AsciiString& theEntry, bool& theHasComment)
+  //! The comment of the note label named theEntry in theDoc; false when there is none.
+  bool commentOf(const quorvane::handle<ZelDocument>& theDoc, const TCollection_AsciiString& theEntry, QString& theComment)
   {
-    theHasComment = false;
-    if (theDoc.IsNull() || theDoc->Document().IsNull())
-      return QString();
-    TDF_Label aLabel;
-    TDF_Tool::Label(theDoc->Document()->GetData(), theEntry, aLabel, false);
+    const TDF_Label aLabel =
+      CmdPmiNotes::Label(theDoc.IsNull() ? quorvane::handle<TDocStd_Document>() : theDoc->Document(), theEntry);
     const quorvane::handle<XCAFDoc_NoteComment> aComment =
       aLabel.IsNull() ? quorvane::handle<XCAFDoc_NoteComment>() : XCAFDoc_NoteComment::Get(aLabel);
     if (aComment.IsNull())
-      return QString();
-    theHasComment = true;
-    return QString::fromUtf8(TCollection_AsciiString(aComment->Comment()).ToCString());
+      return false;
+    theComment = QString::fromUtf8(TCollection_AsciiString(aComment->Comment()).ToCString());
+    return true;
   }
 }
 
@@ -39,6 +36,7 @@ int CmdUpdateNote::perform()
     return 0;
   const quorvane::handle<VelkContext>& aCtx = aViewer->Context();
   const quorvane::handle<V3d_View>& aView = aViewer->View();
+  CmdPmiNotes::Dialog aDialog(App()->ItemQuick());
   if (aPmi->myIsNoteMode && aCtx->NbSelected() > 0)
   {
     aCtx->InitSelected();
@@ -53,7 +51,7 @@ int CmdUpdateNote::perform()
       const TCollection_AsciiString& aKey = aNote->Name();
       if (!aPmi->myNotes.Contains(aKey))
       {
-        App()->SetNoteState(false, true);
+        aDialog.SetState(false, true);
         return 0;
       }
       if (aPmi->myCurrentNote != aKey)
@@ -64,18 +62,17 @@ int CmdUpdateNote::perform()
           if (!aCurrent.IsNull() && aCurrent->Text().IsEmpty())
             aPmi->DeselectCurrentNote(aCtx, aView);
         }
-        bool hasComment = false;
-        const QString aComment = commentOf(App()->ItemDocument(), aKey, hasComment);
-        if (hasComment)
-          App()->SetNoteComment(aComment, true);
+        QString aComment;
+        if (commentOf(App()->ItemDocument(), aKey, aComment))
+          aDialog.SetComment(aComment, true);
         aPmi->myCurrentNote = aKey;
       }
       int aX = 0, aY = 0;
       if (!aView.IsNull())
         aView->Convert(aNote->Position().X(), aNote->Position().Y(), aNote->Position().Z(), aX, aY);
-      App()->SetNotePosition(aX, aY);
-      if (!App()->NoteState())
-        App()->SetNoteState(true, true);
+      aDialog.SetPosition(aX, aY);
+      if (!aDialog.State())
+        aDialog.SetState(true, true);
       return 0;
     }
     if (!aPart.IsNull())
@@ -83,22 +80,22 @@ int CmdUpdateNote::perform()
       if (!aPmi->myCurrentNote.IsEmpty())
       {
         aPmi->myCurrentNote.Clear();
-        App()->SetNoteComment(QString(), true);
+        aDialog.SetComment(QString(), true);
       }
-      if (!App()->NoteState())
-        App()->SetNoteState(true, true);
+      if (!aDialog.State())
+        aDialog.SetState(true, true);
       return 0;
     }
   }
 
   // the dialog closes
-  if (!App()->NoteComment().isEmpty() || !aPmi->myCurrentNote.IsEmpty())
+  if (!aDialog.Comment().isEmpty() || !aPmi->myCurrentNote.IsEmpty())
   {
     aPmi->DeselectCurrentNote(aCtx, aView);
     aPmi->myCurrentNote.Clear();
-    App()->SetNoteComment(QString(), true);
+    aDialog.SetComment(QString(), true);
   }
-  if (App()->NoteState())
-    App()->SetNoteState(false, true);
+  if (aDialog.State())
+    aDialog.SetState(false, true);
   return 0;
 }

@@ -46,15 +46,7 @@ bool PmiTempAnnotation::ClearTemporary(PmiController& theController,
                                        const quorvane::handle<AIS_InteractiveContext>& theCtx)
 {
   const bool hadAny = !theController.myTempPresentations.IsEmpty() || !theController.myTempObjects.IsEmpty();
-  if (!theCtx.IsNull())
-  {
-    for (PmiController::ObjectSet::Iterator anIter(theController.myTempPresentations); anIter.More(); anIter.Next())
-      theCtx->Remove(anIter.Value(), false);
-    for (PmiController::ObjectSet::Iterator anIter(theController.myTempObjects); anIter.More(); anIter.Next())
-      theCtx->Remove(anIter.Value(), false);
-  }
-  theController.myTempPresentations.Clear();
-  theController.myTempObjects.Clear();
+  theController.ClearTemporaryMeasurements(theCtx);
   return hadAny;
 }
 

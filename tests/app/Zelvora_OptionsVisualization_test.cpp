@@ -4,6 +4,7 @@
 #include <PersistentSettings.h>
 
 #include <AIS_Shape.hxx>
+#include <TagPrs.h>
 #include <TopoDS_Shape.hxx>
 
 #include <QQmlContext>
@@ -27,7 +28,7 @@ TEST(ZelvoraOptionsVisualization, PmiStatsReachThePublishedPage)
   EXPECT_EQ(anItem.ItemPmiController(), anItem.Pmi());
 
   // without the page: nothing to tell
-  anItem.Pmi()->myTags.Add("0:1:1:1", new AIS_Shape(TopoDS_Shape()));
+  anItem.Pmi()->myTags.Add("0:1:1:1", new TagPrs(quorvane::handle<CafShapeOwner>()));
   anItem.PublishPmiStats();
   EXPECT_FALSE(aPage.hasTagsPmi());
 

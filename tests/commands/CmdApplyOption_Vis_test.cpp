@@ -1,4 +1,5 @@
 #include "CmdTestItem.h"
+#include "../measure/PmiTestPresentations.h"
 
 #include <CmdApplyOption.h>
 #include <OptionListModelVisualization.h>
@@ -501,7 +502,7 @@ TEST_F(CmdApplyOptionVisTest, PmiShowSwitches)
   aPmi.myShowSections = true;
   quorvane::handle<AIS_Shape> aSection = displayedBox(*myItem);
   aPmi.myTempObjects.Add(aSection);
-  quorvane::handle<AIS_Shape> aNote = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+  quorvane::handle<Tavrix_Info> aNote = PmiTest::Note("0:1:9:1", "note");
   aPmi.myNotes.Add("0:1:9:1", aNote);
 
   apply(*myItem, "tavrixToShowSections", false);
@@ -521,7 +522,9 @@ TEST_F(CmdApplyOptionVisTest, PmiShowSwitches)
 TEST_F(CmdApplyOptionVisTest, PmiStyleValues)
 {
   PmiController& aPmi = *myItem->Pmi;
-  aPmi.myDimensions.Add("0:1:4:1", displayedBox(*myItem));
+  quorvane::handle<Tavrix_Dimension> aDimension = PmiTest::Dimension("0:1:4:1");
+  viewer().Context()->Display(aDimension, false);
+  aPmi.myDimensions.Add("0:1:4:1", aDimension);
 
   apply(*myItem, "tavrixTextHeight", 16.0);
   EXPECT_DOUBLE_EQ(aPmi.myTextHeight, 16.0);
@@ -530,13 +533,13 @@ TEST_F(CmdApplyOptionVisTest, PmiStyleValues)
   apply(*myItem, "tavrixTextHeight", 16.00000005);
   EXPECT_EQ(myItem->calls("invalidateView"), 1);
   apply(*myItem, "tavrixTextHeight", 17);
-  EXPECT_DOUBLE_EQ(aPmi.myTextDrawer->TextAspect()->Height(), 17.0);
+  EXPECT_DOUBLE_EQ(aPmi.TextDrawer()->TextAspect()->Height(), 17.0);
   EXPECT_EQ(myItem->calls("invalidateView"), 2);
 
   apply(*myItem, "tavrixArrowLength", 9);
   EXPECT_DOUBLE_EQ(aPmi.myPmiDrawer->ArrowAspect()->Length(), 9.0);
   // notes share the arrows
-  EXPECT_DOUBLE_EQ(aPmi.myTextDrawer->ArrowAspect()->Length(), 9.0);
+  EXPECT_DOUBLE_EQ(aPmi.TextDrawer()->ArrowAspect()->Length(), 9.0);
   EXPECT_EQ(myItem->calls("invalidateView"), 3);
 
   // no tessellated shapes: stored, nothing to redraw

@@ -4,6 +4,7 @@
 // must leave the camera as it was with one warning naming the view.
 
 #include "CmdAppFixture.h"
+#include "../measure/PmiTestPresentations.h"
 
 #include <CmdApplyView.h>
 #include <ExportTool.h>
@@ -420,8 +421,6 @@ TEST_F(CmdApplyViewTest, ClippingPlanesOfTheSavedView)
     }
     else
       EXPECT_EQ(aRecorder.Count("CmdApplyView: view", Message_Warning), 0);
-    EXPECT_EQ(aRecorder.Count("CmdApplyView PMI step is not available in this build", Message_Trace), 1)
-      << "the command goes on after the planes";
     EXPECT_EQ(aRecorder.Count("Exception", Message_Fail), 0);
   }
 }
@@ -466,7 +465,7 @@ TEST_F(CmdApplyViewTest, LabelsThatAreNoSavedView)
 // ---- enabled by the PMI presentation issues, which fill the PMI
 // controller's maps from the document
 
-TEST_F(CmdApplyViewTest, DISABLED_ShowsExactlyThePmiOfTheView)
+TEST_F(CmdApplyViewTest, ShowsExactlyThePmiOfTheView)
 {
   ASSERT_TRUE(ImportSample("stl/20mm-xyz-cube.stl"));
   const quorvane::handle<XCAFDoc_DimTolTool> aDimTol = XCAFDoc_DocumentTool::DimTolTool(Main());
@@ -482,8 +481,9 @@ TEST_F(CmdApplyViewTest, DISABLED_ShowsExactlyThePmiOfTheView)
 
   for (TDF_LabelSequence::Iterator anIter(aDims); anIter.More(); anIter.Next())
   {
-    quorvane::handle<AIS_InteractiveObject> aPrs = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
-    aPmi->myDimensions.Add(TDF_Tool::Entry(anIter.Value()), aPrs);
+    const TCollection_AsciiString anEntry = TDF_Tool::Entry(anIter.Value());
+    quorvane::handle<Tavrix_Dimension> aPrs = PmiTest::Dimension(anEntry.ToCString());
+    aPmi->myDimensions.Add(anEntry, aPrs);
     Context()->Display(aPrs, false);
   }
   EXPECT_EQ(Apply(aView), 0);

@@ -13,7 +13,7 @@
 #include <CmdShowHidePmiShape.h>
 #include <CmdUpdateNote.h>
 #include <PmiController.h>
-#include <TagPrs.h>
+#include <PmiTagBoxes.h>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -210,7 +210,7 @@ TEST_F(CmdPmiStandInsTest, NotesAndTagsFollowTheDocument)
   for (const auto& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
-    const quorvane::handle<TagPrs> aTag = Pmi()->FindTag(PmiController::TagEntry(aCase.Owner));
+    const quorvane::handle<TagPrs> aTag = PmiTagBoxes::FindTag(*Pmi(), PmiTagBoxes::TagEntry(aCase.Owner));
     EXPECT_EQ(!aTag.IsNull(), aCase.HasTag);
     if (!aTag.IsNull())
       EXPECT_STREQ(aTag->JoinedText().ToCString(), "7");

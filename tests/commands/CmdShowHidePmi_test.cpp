@@ -1,8 +1,10 @@
 #include "CmdTestItem.h"
 
 #include <CmdShowHidePmi.h>
+#include <Tavrix_Annotation.h>
 
 #include "../ImportExport/ImportExportTestTools.h"
+#include "../measure/PmiTestPresentations.h"
 
 #include <AIS_Shape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -40,7 +42,7 @@ namespace
 TEST_F(CmdShowHidePmiTest, TessellatedPmiReplacesSemanticPmi)
 {
   PmiController& aPmi = *myItem->Pmi;
-  quorvane::handle<AIS_Shape> aDimension = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+  quorvane::handle<Tavrix_Dimension> aDimension = PmiTest::Dimension("0:1:4:1");
   quorvane::handle<AIS_Shape> aTessellated = new AIS_Shape(BRepPrimAPI_MakeBox(2.0, 1.0, 1.0).Shape());
   aPmi.myDimensions.Add("0:1:4:1", aDimension);
   aPmi.myDimensionShapes.Add(aTessellated);
@@ -100,9 +102,9 @@ TEST_F(CmdShowHidePmiTest, KindsLeftAloneAreNotVisited)
 {
   PmiController& aPmi = *myItem->Pmi;
   const quorvane::handle<VelkContext>& aCtx = myItem->Viewer->Context();
-  quorvane::handle<AIS_Shape> aDimension = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
-  quorvane::handle<AIS_Shape> aNote = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 2.0, 1.0).Shape());
-  quorvane::handle<AIS_Shape> aTag = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 2.0).Shape());
+  quorvane::handle<Tavrix_Dimension> aDimension = PmiTest::Dimension("0:1:4:1");
+  quorvane::handle<Tavrix_Info> aNote = PmiTest::Note("0:1:9:1", "note");
+  quorvane::handle<TagPrs> aTag = PmiTest::Tag("tag");
   aPmi.myDimensions.Add("0:1:4:1", aDimension);
   aPmi.myNotes.Add("0:1:9:1", aNote);
   aPmi.myTags.Add("0:1:1:1", aTag);
@@ -155,8 +157,8 @@ TEST_F(CmdShowHidePmiTest, TessellatedModeDecidesWhichFormOfEachKindShows)
     myItem.reset(new PmiTestItem());
     PmiController& aPmi = *myItem->Pmi;
     const quorvane::handle<VelkContext>& aCtx = myItem->Viewer->Context();
-    quorvane::handle<AIS_Shape> aDim = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
-    quorvane::handle<AIS_Shape> aTol = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 2.0, 1.0).Shape());
+    quorvane::handle<Tavrix_Dimension> aDim = PmiTest::Dimension("0:1:4:1");
+    quorvane::handle<Tavrix_Annotation> aTol = PmiTest::Datum("0:1:4:2");
     quorvane::handle<AIS_Shape> aDimTess = new AIS_Shape(BRepPrimAPI_MakeBox(2.0, 1.0, 1.0).Shape());
     quorvane::handle<AIS_Shape> aTolTess = new AIS_Shape(BRepPrimAPI_MakeBox(2.0, 2.0, 1.0).Shape());
     aPmi.myDimensions.Add("0:1:4:1", aDim);
@@ -176,4 +178,55 @@ TEST_F(CmdShowHidePmiTest, TessellatedModeDecidesWhichFormOfEachKindShows)
     EXPECT_EQ(aCtx->IsDisplayed(aDimTess), aCase.DimTessShown);
     EXPECT_EQ(aCtx->IsDisplayed(aTolTess), aCase.TolTessShown);
   }
+}
+
+// Every run puts the PMI colour on the aspects; the visited valid
+// presentations take the PMI look, notes lose their leader and follow the
+// border flag, tags go to the tag layer; an invalid one is left as it is.
+TEST_F(CmdShowHidePmiTest, VisitedPresentationsAreRestyled)
+{
+  PmiController& aPmi = *myItem->Pmi;
+  const quorvane::handle<VelkContext>& aCtx = myItem->Viewer->Context();
+  const quorvane::handle<Tavrix_Dimension> aValid = PmiTest::Dimension("0:1:4:1");
+  const quorvane::handle<Tavrix_Dimension> anInvalid = PmiTest::Dimension("0:1:4:2", 0.0);
+  ASSERT_FALSE(anInvalid->IsValid());
+  aCtx->Display(anInvalid, false);
+  const quorvane::handle<Tavrix_Info> aNote = PmiTest::Note("0:1:9:1", "note");
+  aNote->SetToDrawLine(true);
+  const quorvane::handle<TagPrs> aTag = PmiTest::Tag("tag");
+  const quorvane::handle<TagPrs> anEmptyTag = PmiTest::Tag("");
+  aPmi.myDimensions.Add("0:1:4:1", aValid);
+  aPmi.myDimensions.Add("0:1:4:2", anInvalid);
+  aPmi.myNotes.Add("0:1:9:1", aNote);
+  aPmi.myTags.Add("0:1:1:1", aTag);
+  aPmi.myTags.Add("0:1:1:2", anEmptyTag);
+  aPmi.myHasNoteBorder = false;
+
+  // all -1: only the colour
+  aPmi.myColorName = Quantity_NOC_BLACK;
+  EXPECT_EQ(show(CmdShowHidePmi::DisplayFlags()), 0);
+  EXPECT_TRUE(aPmi.myPmiDrawer->LineAspect()->Aspect()->Color().IsEqual(Quantity_Color(Quantity_NOC_BLACK)));
+  EXPECT_TRUE(aPmi.TextDrawer()->TextAspect()->Aspect()->Color().IsEqual(Quantity_Color(Quantity_NOC_BLACK)));
+  EXPECT_NE(aValid->HilightAttributes(), aPmi.myHighlightDrawer);
+  EXPECT_FALSE(aCtx->IsDisplayed(aValid));
+
+  CmdShowHidePmi::DisplayFlags aFlags;
+  aFlags.Dimensions = 1;
+  aFlags.Notes = 0;
+  aFlags.Tags = 1;
+  EXPECT_EQ(show(aFlags), 0);
+  EXPECT_TRUE(aCtx->IsDisplayed(aValid));
+  EXPECT_EQ(aValid->HilightAttributes(), aPmi.myHighlightDrawer);
+  EXPECT_TRUE(aCtx->IsDisplayed(anInvalid)) << "an invalid dimension keeps its state";
+  EXPECT_NE(anInvalid->HilightAttributes(), aPmi.myHighlightDrawer);
+  // notes hidden, yet restyled
+  EXPECT_FALSE(aCtx->IsDisplayed(aNote));
+  EXPECT_FALSE(aNote->ToDrawLine());
+  EXPECT_EQ(aNote->Border(), Tavrix_TypeOfBorder(-1));
+  EXPECT_EQ(aNote->HilightAttributes(), aPmi.myHighlightDrawer);
+  // tags in their layer, selectable; a tag without lines stays out
+  EXPECT_TRUE(aCtx->IsDisplayed(aTag));
+  EXPECT_EQ(aTag->ZLayer(), aPmi.myTagZLayer);
+  EXPECT_NE(aPmi.myTagZLayer, -1);
+  EXPECT_FALSE(aCtx->IsDisplayed(anEmptyTag));
 }

@@ -6,7 +6,7 @@
 #include <CmdRestoreTags.h>
 #include <CmdShowHidePmi.h>
 #include <PmiController.h>
-#include <TagPrs.h>
+#include <PmiTagBoxes.h>
 
 #include <TDocStd_Document.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -43,7 +43,7 @@ TEST_F(CmdTagsTest, PickingTheBoxSelectsTheObject)
   ASSERT_GE(aParts.size(), 2u);
   Tag(aParts[1], "picked");
   EXPECT_EQ(RunOnce<CmdRestoreTags>(), 0);
-  const quorvane::handle<TagPrs> aTag = Pmi()->FindTag(PmiController::TagEntry(aParts[1]));
+  const quorvane::handle<TagPrs> aTag = PmiTagBoxes::FindTag(*Pmi(), PmiTagBoxes::TagEntry(aParts[1]));
   ASSERT_FALSE(aTag.IsNull());
   ShowTags();
   ASSERT_TRUE(Context()->IsDisplayed(aTag));

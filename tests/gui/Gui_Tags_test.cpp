@@ -8,7 +8,7 @@
 #include <ExportTool.h>
 #include <PmiController.h>
 #include <ProgressIndicator.h>
-#include <TagPrs.h>
+#include <PmiTagBoxes.h>
 #include <ZelDocument.h>
 
 #include <AIS_ListOfInteractive.hxx>
@@ -62,7 +62,7 @@ TEST(GuiTagsTest, TagBoxShowsOnItsPartAndPicksIt)
     QMutexLocker aLock(&aWin.Item->ItemMutex());
     const quorvane::handle<CafShapeOwner> aPart = largestPart(*aWin.Item);
     ASSERT_FALSE(aPart.IsNull());
-    aTaggedEntry = PmiController::TagEntry(aPart);
+    aTaggedEntry = PmiTagBoxes::TagEntry(aPart);
     const quorvane::handle<XCAFDoc_NotesTool> aNotes =
       XCAFDoc_DocumentTool::NotesTool(aWin.Item->Document()->Document()->Main());
     for (const char* aText : {"front", "left leg"})
@@ -82,7 +82,7 @@ TEST(GuiTagsTest, TagBoxShowsOnItsPartAndPicksIt)
   int aX = 0, aY = 0;
   {
     QMutexLocker aLock(&aWin.Item->ItemMutex());
-    aTag = aWin.Item->Pmi()->FindTag(aTaggedEntry);
+    aTag = PmiTagBoxes::FindTag(*aWin.Item->Pmi(), aTaggedEntry);
     ASSERT_FALSE(aTag.IsNull()) << "no box on the tagged part";
     EXPECT_TRUE(aWin.Item->Context()->IsDisplayed(aTag));
     EXPECT_STREQ(aTag->JoinedText().ToCString(), "front\nleft leg");
@@ -121,6 +121,6 @@ TEST(GuiTagsTest, TagBoxShowsOnItsPartAndPicksIt)
     const quorvane::handle<CafShapeOwner> aPicked =
       quorvane::handle<CafShapeOwner>::DownCast(aWin.Item->Context()->SelectedOwner());
     ASSERT_FALSE(aPicked.IsNull());
-    EXPECT_TRUE(PmiController::TagEntry(aPicked) == aTaggedEntry);
+    EXPECT_TRUE(PmiTagBoxes::TagEntry(aPicked) == aTaggedEntry);
   }
 }

@@ -2,7 +2,7 @@
 // lines of one framed box on it.
 
 #include <PmiController.h>
-#include <TagPrs.h>
+#include <PmiTagBoxes.h>
 #include <Tavrix_TextLabel.h>
 
 #include <CafShapePrs.h>
@@ -96,15 +96,15 @@ TEST(TagPrs, OneBoxPerObjectALinePerBalloon)
   aScene.Notes->AddNote(aScene.Notes->CreateComment("", "", "not a tag")->Label(), aScene.Box);
   const TDF_Label aSecond = aScene.Tag(aScene.Box, "left");
   const quorvane::handle<CafShapeOwner> anOwner = aScene.Owner(aScene.Box, aScene.Box);
-  const NCollection_Sequence<TDF_Label> aBalloons = PmiController::TagBalloons(aScene.Notes, anOwner);
+  const NCollection_Sequence<TDF_Label> aBalloons = PmiTagBoxes::TagBalloons(aScene.Notes, anOwner);
   ASSERT_EQ(aBalloons.Length(), 2) << "comments are no tags";
   EXPECT_EQ(aBalloons.First(), aFirst);
   EXPECT_EQ(aBalloons.Last(), aSecond);
 
-  const quorvane::handle<TagPrs> aTag = aScene.Pmi->ComputeTag(aScene.Viewer, anOwner, aBalloons);
+  const quorvane::handle<TagPrs> aTag = PmiTagBoxes::ComputeTag(*aScene.Pmi, aScene.Viewer, anOwner, aBalloons);
   ASSERT_FALSE(aTag.IsNull());
   EXPECT_EQ(aScene.Pmi->myTags.Extent(), 1);
-  EXPECT_TRUE(aScene.Pmi->FindTag(TDF_Tool::Entry(aScene.Box)) == aTag);
+  EXPECT_TRUE(PmiTagBoxes::FindTag(*aScene.Pmi, TDF_Tool::Entry(aScene.Box)) == aTag);
   EXPECT_STREQ(aTag->JoinedText().ToCString(), "front\nleft");
   EXPECT_TRUE(aTag->IsValid());
   EXPECT_TRUE(aTag->GlobalSelOwner() == anOwner);
@@ -117,11 +117,11 @@ TEST(TagPrs, OneBoxPerObjectALinePerBalloon)
 
   aScene.Ctx->Display(aTag, false);
   EXPECT_FALSE(aTag->ToBeUpdated());
-  EXPECT_TRUE(aScene.Pmi->ComputeTag(aScene.Viewer, anOwner, aBalloons) == aTag);
+  EXPECT_TRUE(PmiTagBoxes::ComputeTag(*aScene.Pmi, aScene.Viewer, anOwner, aBalloons) == aTag);
   EXPECT_EQ(aTag->myLines.Extent(), 2);
   EXPECT_FALSE(aTag->ToBeUpdated()) << "nothing new to draw";
   const TDF_Label aThird = aScene.Tag(aScene.Box, "top");
-  aScene.Pmi->ComputeTag(aScene.Viewer, anOwner, labels({aThird}));
+  PmiTagBoxes::ComputeTag(*aScene.Pmi, aScene.Viewer, anOwner, labels({aThird}));
   EXPECT_TRUE(aTag->ToBeUpdated());
   EXPECT_STREQ(aTag->JoinedText().ToCString(), "front\nleft\ntop");
 }
@@ -148,7 +148,7 @@ TEST(TagPrs, LinesAsTheyAreJoined)
       aScene.Tag(aScene.Box, aText);
     const quorvane::handle<CafShapeOwner> anOwner = aScene.Owner(aScene.Box, aScene.Box);
     const quorvane::handle<TagPrs> aTag =
-      aScene.Pmi->ComputeTag(aScene.Viewer, anOwner, PmiController::TagBalloons(aScene.Notes, anOwner));
+      PmiTagBoxes::ComputeTag(*aScene.Pmi, aScene.Viewer, anOwner, PmiTagBoxes::TagBalloons(aScene.Notes, anOwner));
     ASSERT_FALSE(aTag.IsNull());
     EXPECT_STREQ(aTag->JoinedText().ToCString(), aCase.Joined);
     aScene.Ctx->Display(aTag, false);
@@ -170,13 +170,13 @@ TEST(TagPrs, EmptyBoxesAndObjectsWithoutGeometry)
   const quorvane::handle<CafShapeOwner> anOwner = aScene.Owner(anEmpty, anEmpty, TopLoc_Location(aMove));
   ASSERT_TRUE(anOwner->BndBox().IsVoid());
 
-  const quorvane::handle<TagPrs> aBare = aScene.Pmi->ComputeTag(aScene.Viewer, anOwner, labels({}));
+  const quorvane::handle<TagPrs> aBare = PmiTagBoxes::ComputeTag(*aScene.Pmi, aScene.Viewer, anOwner, labels({}));
   ASSERT_FALSE(aBare.IsNull());
   EXPECT_FALSE(aBare->IsValid()) << "no lines";
   EXPECT_EQ(aScene.Pmi->myTags.Extent(), 1) << "kept all the same";
 
   aScene.Tag(anEmpty, "empty");
-  aScene.Pmi->ComputeTag(aScene.Viewer, anOwner, PmiController::TagBalloons(aScene.Notes, anOwner));
+  PmiTagBoxes::ComputeTag(*aScene.Pmi, aScene.Viewer, anOwner, PmiTagBoxes::TagBalloons(aScene.Notes, anOwner));
   EXPECT_TRUE(aBare->IsValid());
   EXPECT_TRUE(aBare->TextPosition().IsEqual(gp_Pnt(5.0, -1.0, 2.0), 1.0e-9));
 }
@@ -204,10 +204,10 @@ TEST(TagPrs, ImportTagsOfInstancesAndProducts)
   for (int aRun = 0; aRun < 2; ++aRun)
   {
     SCOPED_TRACE(aRun);
-    EXPECT_TRUE(aScene.Pmi->ImportTags(aScene.Ctx, aScene.Doc));
+    EXPECT_TRUE(PmiTagBoxes::ImportTags(*aScene.Pmi, aScene.Ctx, aScene.Doc));
     ASSERT_EQ(aScene.Pmi->myTags.Extent(), 2);
-    const quorvane::handle<TagPrs> aTagOfFirst = aScene.Pmi->FindTag(TDF_Tool::Entry(aFirst));
-    const quorvane::handle<TagPrs> aTagOfSecond = aScene.Pmi->FindTag(TDF_Tool::Entry(aSecond));
+    const quorvane::handle<TagPrs> aTagOfFirst = PmiTagBoxes::FindTag(*aScene.Pmi, TDF_Tool::Entry(aFirst));
+    const quorvane::handle<TagPrs> aTagOfSecond = PmiTagBoxes::FindTag(*aScene.Pmi, TDF_Tool::Entry(aSecond));
     ASSERT_FALSE(aTagOfFirst.IsNull());
     ASSERT_FALSE(aTagOfSecond.IsNull());
     EXPECT_STREQ(aTagOfFirst->JoinedText().ToCString(), "first only\nevery box");
@@ -218,7 +218,7 @@ TEST(TagPrs, ImportTagsOfInstancesAndProducts)
   const TDF_Label aLone = aScene.Shapes->AddShape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape(), false);
   aScene.Notes->AddNote(aScene.Notes->CreateComment("", "", "a comment")->Label(), aLone);
   aPrs->AddEntity(aScene.Owner(aLone, aLone));
-  EXPECT_TRUE(aScene.Pmi->ImportTags(aScene.Ctx, aScene.Doc));
+  EXPECT_TRUE(PmiTagBoxes::ImportTags(*aScene.Pmi, aScene.Ctx, aScene.Doc));
   EXPECT_EQ(aScene.Pmi->myTags.Extent(), 2);
-  EXPECT_TRUE(aScene.Pmi->FindTag(TDF_Tool::Entry(aLone)).IsNull());
+  EXPECT_TRUE(PmiTagBoxes::FindTag(*aScene.Pmi, TDF_Tool::Entry(aLone)).IsNull());
 }

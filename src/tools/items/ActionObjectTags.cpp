@@ -2,7 +2,7 @@
 
 #include <CmdAppItem.h>
 #include <CmdShowHidePmi.h>
-#include <TagPrs.h>
+#include <PmiTagBoxes.h>
 #include <VelkContext.h>
 #include <VelkViewer.h>
 #include <ZelDocument.h>
@@ -246,7 +246,7 @@ void ActionObjectTags::addTag(QString theTagString)
   {
     aTool->AddNote(aNoteLabel, aPart->Label()->Label);
     if (!aPmi.IsNull())
-      aPmi->ComputeTag(anApp->ItemViewer()->Context()->CurrentViewer(), aPart, aNew);
+      PmiTagBoxes::ComputeTag(*aPmi, anApp->ItemViewer()->Context()->CurrentViewer(), aPart, aNew);
   }
   anApp->UpdatePmiStats();
   if (!aPmi.IsNull() && aPmi->myShowTags)
@@ -336,7 +336,7 @@ bool ActionObjectTags::editTag(QString theId, QString theText)
     for (const quorvane::handle<CafShapeOwner>& aPart : selectedParts())
     {
       const quorvane::handle<TagPrs> aTag = aPmi.IsNull() ? quorvane::handle<TagPrs>()
-                                                          : aPmi->FindTag(PmiController::TagEntry(aPart));
+                                                          : PmiTagBoxes::FindTag(*aPmi, PmiTagBoxes::TagEntry(aPart));
       if (aTag.IsNull() || !aTag->myLines.Contains(anId))
         continue;
       aTag->myLines.ChangeFromKey(anId) = TCollection_AsciiString(theText.toUtf8().constData());
@@ -352,8 +352,8 @@ void ActionObjectTags::dropTagLine(const quorvane::handle<CafShapeOwner>& thePar
 {
   CmdAppItem* anApp = appItem();
   const quorvane::handle<PmiController> aPmi = anApp != nullptr ? anApp->ItemPmiController() : nullptr;
-  const TCollection_AsciiString anEntry = PmiController::TagEntry(thePart);
-  const quorvane::handle<TagPrs> aTag = aPmi.IsNull() ? quorvane::handle<TagPrs>() : aPmi->FindTag(anEntry);
+  const TCollection_AsciiString anEntry = PmiTagBoxes::TagEntry(thePart);
+  const quorvane::handle<TagPrs> aTag = aPmi.IsNull() ? quorvane::handle<TagPrs>() : PmiTagBoxes::FindTag(*aPmi, anEntry);
   if (aTag.IsNull() || !aTag->myLines.Contains(theId))
     return;
   aTag->myLines.RemoveKey(theId);

@@ -1,5 +1,8 @@
 // the kernel headers first: Qt's "emit" keyword clashes with their threading library
 #include <PmiController.h>
+#include <TagPrs.h>
+#include <Tavrix_Annotation.h>
+#include <Tavrix_LinearDimension.h>
 #include <TopoDS_Shape.hxx>
 
 #include <OptionListModelVisualization.h>
@@ -48,13 +51,13 @@ namespace
        {true, true, false, false, false, false}},
       {"tessellated tolerances", [](PmiController& c) { c.myToleranceShapes.Add(new AIS_Shape(TopoDS_Shape())); },
        {true, false, true, false, false, false}},
-      {"dimensions", [](PmiController& c) { c.myDimensions.Add("0:1:4:1", new AIS_Shape(TopoDS_Shape())); },
+      {"dimensions", [](PmiController& c) { c.myDimensions.Add("0:1:4:1", new Tavrix_LinearDimension("0:1:4:1", Tavrix_TOD_Linear)); },
        {false, true, false, false, false, false}},
-      {"annotations", [](PmiController& c) { c.myAnnotations.Add("0:1:4:2", new AIS_Shape(TopoDS_Shape())); },
+      {"annotations", [](PmiController& c) { c.myAnnotations.Add("0:1:4:2", new Tavrix_Annotation("0:1:4:2")); },
        {false, false, true, false, false, false}},
-      {"notes", [](PmiController& c) { c.myNotes.Add("0:1:9:1", new AIS_Shape(TopoDS_Shape())); },
+      {"notes", [](PmiController& c) { c.myNotes.Add("0:1:9:1", new Tavrix_Info()); },
        {false, false, false, true, false, false}},
-      {"tags", [](PmiController& c) { c.myTags.Add("0:1:1:3", new AIS_Shape(TopoDS_Shape())); },
+      {"tags", [](PmiController& c) { c.myTags.Add("0:1:1:3", new TagPrs(quorvane::handle<CafShapeOwner>())); },
        {false, false, false, false, true, false}},
       {"section dimensions", [](PmiController& c) { c.myTempPresentations.Add(new AIS_Shape(TopoDS_Shape())); },
        {false, false, false, false, false, true}},
@@ -97,7 +100,7 @@ TEST_F(OptionListModelVisualizationPmiStatsTest, NullControllerClearsFlags)
   EXPECT_EQ(aSpy.count(), 0);
 
   quorvane::handle<PmiController> aPmi = new PmiController();
-  aPmi->myNotes.Add("0:1:9:1", newPrs());
+  aPmi->myNotes.Add("0:1:9:1", new Tavrix_Info());
   aPmi->myTempObjects.Add(newPrs());
   myPage->UpdatePmiStats(aPmi);
   EXPECT_EQ(flags(), std::vector<bool>({false, false, false, true, false, true}));

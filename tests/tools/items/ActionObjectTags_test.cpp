@@ -8,7 +8,7 @@
 #include <ActionObjectTags.h>
 #include <ExportTool.h>
 #include <PmiController.h>
-#include <TagPrs.h>
+#include <PmiTagBoxes.h>
 
 #include <TDF_Tool.hxx>
 #include <TDocStd_Document.hxx>
@@ -238,7 +238,7 @@ TEST_F(ActionObjectTagsTest, TagBoxesFollowTheTagsAndComeBackWithTheDocument)
 {
   const quorvane::handle<PmiController> aPmi = Zel().ItemPmiController();
   auto aBoxText = [&](int theIndex) -> std::string {
-    const quorvane::handle<TagPrs> aTag = aPmi->FindTag(PmiController::TagEntry(myParts[theIndex]));
+    const quorvane::handle<TagPrs> aTag = PmiTagBoxes::FindTag(*aPmi, PmiTagBoxes::TagEntry(myParts[theIndex]));
     if (aTag.IsNull())
       return "-";
     EXPECT_TRUE(Context()->IsDisplayed(aTag)) << theIndex;
@@ -257,7 +257,7 @@ TEST_F(ActionObjectTagsTest, TagBoxesFollowTheTagsAndComeBackWithTheDocument)
   EXPECT_EQ(aBoxText(2), "left\nspare");
   ASSERT_TRUE(myTool->editTag(rowId("spare"), "aft"));
   EXPECT_EQ(aBoxText(2), "left\naft");
-  const quorvane::handle<TagPrs> aBox = aPmi->FindTag(PmiController::TagEntry(myParts[2]));
+  const quorvane::handle<TagPrs> aBox = PmiTagBoxes::FindTag(*aPmi, PmiTagBoxes::TagEntry(myParts[2]));
   myTool->removeTag(rowId("aft"));
   myTool->removeTag(rowId("left"));
   EXPECT_EQ(aBoxText(2), "-");

@@ -1,9 +1,4 @@
-// The tag boxes of the PMI controller: one box per tagged object, a line
-// per balloon note attached to it.
-
-#include "PmiController.h"
-
-#include "TagPrs.h"
+#include "PmiTagBoxes.h"
 
 #include <CafShapePrs.h>
 
@@ -30,7 +25,7 @@ namespace
   }
 }
 
-NCollection_Sequence<TDF_Label> PmiController::TagBalloons(const quorvane::handle<XCAFDoc_NotesTool>& theTool,
+NCollection_Sequence<TDF_Label> PmiTagBoxes::TagBalloons(const quorvane::handle<XCAFDoc_NotesTool>& theTool,
                                                            const quorvane::handle<CafShapeOwner>& theOwner)
 {
   NCollection_Sequence<TDF_Label> aBalloons;
@@ -47,24 +42,24 @@ NCollection_Sequence<TDF_Label> PmiController::TagBalloons(const quorvane::handl
   return aBalloons;
 }
 
-TCollection_AsciiString PmiController::TagEntry(const quorvane::handle<CafShapeOwner>& theOwner)
+TCollection_AsciiString PmiTagBoxes::TagEntry(const quorvane::handle<CafShapeOwner>& theOwner)
 {
   if (theOwner.IsNull() || theOwner->Label().IsNull() || theOwner->Label()->Label.IsNull())
     return TCollection_AsciiString();
   return TDF_Tool::Entry(theOwner->Label()->Label);
 }
 
-quorvane::handle<TagPrs> PmiController::FindTag(const TCollection_AsciiString& theEntry) const
+quorvane::handle<TagPrs> PmiTagBoxes::FindTag(const PmiController& thePmi, const TCollection_AsciiString& theEntry)
 {
-  const quorvane::handle<AIS_InteractiveObject>* aFound = myTags.Seek(theEntry);
-  return aFound != nullptr ? quorvane::handle<TagPrs>::DownCast(*aFound) : quorvane::handle<TagPrs>();
+  const quorvane::handle<TagPrs>* aFound = thePmi.myTags.Seek(theEntry);
+  return aFound != nullptr ? *aFound : quorvane::handle<TagPrs>();
 }
 
-bool PmiController::ImportTags(const quorvane::handle<AIS_InteractiveContext>& theCtx,
-                               const quorvane::handle<TDocStd_Document>& theDoc)
+bool PmiTagBoxes::ImportTags(PmiController& thePmi, const quorvane::handle<AIS_InteractiveContext>& theCtx,
+                             const quorvane::handle<TDocStd_Document>& theDoc)
 {
   if (theCtx.IsNull() || theDoc.IsNull())
-    return !myTags.IsEmpty();
+    return !thePmi.myTags.IsEmpty();
   const quorvane::handle<XCAFDoc_NotesTool> aTool = XCAFDoc_DocumentTool::NotesTool(theDoc->Main());
   AIS_ListOfInteractive anObjects;
   theCtx->ObjectsInside(anObjects);
@@ -78,20 +73,20 @@ bool PmiController::ImportTags(const quorvane::handle<AIS_InteractiveContext>& t
     {
       const NCollection_Sequence<TDF_Label> aBalloons = TagBalloons(aTool, anOwnerIter.Value());
       if (!aBalloons.IsEmpty())
-        ComputeTag(theCtx->CurrentViewer(), anOwnerIter.Value(), aBalloons);
+        ComputeTag(thePmi, theCtx->CurrentViewer(), anOwnerIter.Value(), aBalloons);
     }
   }
-  return !myTags.IsEmpty();
+  return !thePmi.myTags.IsEmpty();
 }
 
-quorvane::handle<TagPrs> PmiController::ComputeTag(const quorvane::handle<V3d_Viewer>& theViewer,
-                                                   const quorvane::handle<CafShapeOwner>& theOwner,
-                                                   const NCollection_Sequence<TDF_Label>& theLabels)
+quorvane::handle<TagPrs> PmiTagBoxes::ComputeTag(PmiController& thePmi, const quorvane::handle<V3d_Viewer>& theViewer,
+                                                 const quorvane::handle<CafShapeOwner>& theOwner,
+                                                 const NCollection_Sequence<TDF_Label>& theLabels)
 {
   const TCollection_AsciiString anEntry = TagEntry(theOwner);
   if (anEntry.IsEmpty())
     return quorvane::handle<TagPrs>();
-  quorvane::handle<TagPrs> aTag = FindTag(anEntry);
+  quorvane::handle<TagPrs> aTag = FindTag(thePmi, anEntry);
   if (aTag.IsNull())
   {
     aTag = new TagPrs(theOwner);
@@ -106,17 +101,17 @@ quorvane::handle<TagPrs> PmiController::ComputeTag(const quorvane::handle<V3d_Vi
                               ? gp::Origin().Transformed(theOwner->Label()->Location.Transformation())
                               : gp_Pnt((aBox.CornerMin().XYZ() + aBox.CornerMax().XYZ()) * 0.5);
     aTag->SetTextPosition(anAnchor, false);
-    aTag->SetParameters(myTextParameters);
+    aTag->SetParameters(thePmi.myTextParameters);
     if (!theViewer.IsNull())
-      aTag->SetTagLayer(DefineTagZLayer(theViewer));
-    myTags.Add(anEntry, aTag);
+      aTag->SetTagLayer(thePmi.DefineTagZLayer(theViewer));
+    thePmi.myTags.Add(anEntry, aTag);
   }
   for (NCollection_Sequence<TDF_Label>::Iterator anIter(theLabels); anIter.More(); anIter.Next())
     ParseTag(aTag, anIter.Value());
   return aTag;
 }
 
-void PmiController::ParseTag(const quorvane::handle<TagPrs>& theTag, const TDF_Label& theLabel)
+void PmiTagBoxes::ParseTag(const quorvane::handle<TagPrs>& theTag, const TDF_Label& theLabel)
 {
   const quorvane::handle<XCAFDoc_NoteBalloon> aBalloon = XCAFDoc_NoteBalloon::Get(theLabel);
   if (theTag.IsNull() || aBalloon.IsNull())
