@@ -10,6 +10,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QQuickItem>
 #include <QSignalBlocker>
 #include <QString>
 #include <QVariant>

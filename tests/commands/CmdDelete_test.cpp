@@ -3,6 +3,7 @@
 // note being edited and PMI presentations picked in the view.
 
 #include "CmdEditFixture.h"
+#include "../measure/PmiTestPresentations.h"
 
 #include <PmiController.h>
 #include <Tavrix_Exchange.h>
@@ -180,7 +181,7 @@ TEST_F(CmdDeleteTest, NothingToDelete)
      [](CmdDeleteTest& t, const Assembly&) {
        for (const char* anEntry : {"0:1:4:1", "0:1:4:2"})
        {
-         const quorvane::handle<AIS_Shape> aPrs = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
+         const quorvane::handle<Tavrix_Dimension> aPrs = PmiTest::Dimension(anEntry);
          t.Context()->Display(aPrs, false);
          t.Zel().ItemPmiController()->myDimensions.Add(anEntry, aPrs);
          t.Context()->AddOrRemoveSelected(aPrs, false);
@@ -215,23 +216,6 @@ TEST_F(CmdDeleteTest, NothingToDelete)
     for (const TDF_Label& aProduct : {a.Top, a.Sub, a.PartA, a.PartB, a.PartC, a.Lone})
       EXPECT_TRUE(XCAFDoc_ShapeTool::IsShape(aProduct));
   }
-}
-
-// One PMI presentation selected in the view: its deletion needs the PMI
-// presentation classes, so the command says it is not available and the
-// presentation stays.
-TEST_F(CmdDeleteTest, OnePmiPresentationIsNotAvailable)
-{
-  BuildAssembly();
-  const quorvane::handle<AIS_Shape> aPrs = new AIS_Shape(BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape());
-  Context()->Display(aPrs, false);
-  Zel().ItemPmiController()->myDimensions.Add("0:1:4:1", aPrs);
-  Context()->AddOrRemoveSelected(aPrs, false);
-  IETest::MessageRecorder aRecorder;
-  EXPECT_FALSE(Delete());
-  EXPECT_EQ(aRecorder.Count("CmdDelete is not available in this build", Message_Trace), 1);
-  EXPECT_TRUE(Context()->IsDisplayed(aPrs));
-  EXPECT_TRUE(Zel().ItemPmiController()->myDimensions.Contains("0:1:4:1"));
 }
 
 // The engine: deleting one instance of a product used several times takes
