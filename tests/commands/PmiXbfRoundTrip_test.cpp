@@ -45,7 +45,14 @@ TEST_F(PmiXbfRoundTripTest, NotesDraggedTextsAndTagsComeBackInPlace)
     anObject->SetType(XCAFDimTolObjects_DimensionType_Location_LinearDistance);
     anObject->SetValue(1.0);
     XCAFDoc_Dimension::Set(aDimLabel)->SetObject(anObject);
-    aDimTol->SetDimension(aParts[0]->Label()->RefLabel, aParts[1]->Label()->RefLabel, aDimLabel);
+    // two parts of different products, apart from each other
+    size_t aSecond = 1;
+    while (aSecond < aParts.size()
+           && (aParts[aSecond]->Label()->RefLabel == aParts[0]->Label()->RefLabel
+               || !aParts[aSecond]->BndBox().IsOut(aParts[0]->BndBox())))
+      ++aSecond;
+    ASSERT_LT(aSecond, aParts.size()) << "no two parts apart";
+    aDimTol->SetDimension(aParts[0]->Label()->RefLabel, aParts[aSecond]->Label()->RefLabel, aDimLabel);
   }
   const TCollection_AsciiString aDimEntry = TDF_Tool::Entry(aDimLabel);
   ASSERT_TRUE(Pmi()->ImportDimensions(Document(), View()));
