@@ -9,6 +9,7 @@
 #include <FilePropertiesModel.h>
 #include <ImportTool.h>
 #include <MsgModel.h>
+#include <PmiTagBoxes.h>
 #include <StorageData.h>
 #include <Tools.h>
 #include <TreeItem.h>
@@ -507,7 +508,15 @@ void Zelvora::onFileImportFinished(BackgroundTaskPtr theTask, TaskStatus theStat
     Q_EMIT fileReadInPart(aPath, anImport->PartialReadText());
   }
   if (anOutcome == ImportOutcome_Swap)
+  {
+    // the document's balloons are the tags of its parts, shown with the rest
+    if (!myPmiController.IsNull() && !myDoc.IsNull() && !Context().IsNull())
+    {
+      QMutexLocker aTagLock(&myMutex);
+      PmiTagBoxes::ImportTags(*myPmiController, Context(), myDoc->Document());
+    }
     reshowPmi();
+  }
   Q_EMIT openedFileChanged();
   Q_EMIT importFinished();
   UpdatePmiStats();

@@ -433,8 +433,9 @@ void Zelvora::createAisContext()
   CmdApplyOption::setMeshQuality(this);
   if (!myPmiController.IsNull() && !View().IsNull())
   {
-    // PMI texts are laid out at the view's resolution
-    const unsigned int aResolution = View()->RenderingParams().Resolution;
+    // PMI texts are laid out at the view's resolution (the viewer's, before the view exists)
+    const unsigned int aResolution = !View().IsNull() ? View()->RenderingParams().Resolution
+                                                      : Context()->CurrentViewer()->DefaultRenderingParams().Resolution;
     for (const quorvane::handle<Tavrix_Parameters>& aParams :
          {myPmiController->myPmiParameters, myPmiController->myTextParameters})
     {

@@ -10,6 +10,7 @@
 #include <CmdShowHide.h>
 #include <TreeItem.h>
 #include <TreeModel.h>
+#include <PmiDraggableProxy.h>
 #include <VelkDraggablePresentation.h>
 
 #include <AIS_ListOfInteractive.hxx>
@@ -719,6 +720,13 @@ void Zelvora::OnObjectDragged(const quorvane::handle<AIS_InteractiveContext>& th
       if (aDetected == ClippingPresentation() || aDetected == Manipulator())
       {
         myDragObject = aDetected;
+      }
+      else if (!myPmiController.IsNull() && !myPmiController->myDragProxy.IsNull()
+               && aDetected->IsKind(QRV_TYPE(Tavrix_Presentation)))
+      {
+        // a PMI text is dragged through the controller's proxy, which stores where it ends
+        myPmiController->myDragProxy->myPresentation = quorvane::handle<Tavrix_Presentation>::DownCast(aDetected);
+        myDragObject = myPmiController->myDragProxy;
       }
       aDrag(AIS_DragAction_Start, aStart);
       Q_EMIT objectDragged(int(AIS_DragAction_Start));

@@ -2,12 +2,13 @@
 
 #include "CmdAppItem.h"
 #include "CmdLabelOwners.h"
-#include "CmdUnavailable.h"
+#include "CmdPmiNotes.h"
 
-#include <MsgPrinter.h>
+#include <TagPrs.h>
 #include <Tavrix_Annotation.h>
 #include <Tavrix_Dimension.h>
-#include <Tavrix_Info.h>
+
+#include <MsgPrinter.h>
 #include <TreeModel.h>
 #include <VelkViewer.h>
 #include <ZelDocument.h>
@@ -16,7 +17,10 @@
 #include <TDF_LabelSequence.hxx>
 #include <TDF_Tool.hxx>
 #include <TDocStd_Document.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_NotesTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <QCoreApplication>
@@ -64,28 +68,19 @@ namespace
                             : quorvane::handle<AIS_InteractiveObject>::DownCast(anOwner->Selectable());
   }
 
-  template <class TheMap> bool isIn(const TheMap& theMap, const quorvane::handle<AIS_InteractiveObject>& theObj)
-  {
-    for (typename TheMap::Iterator anIter(theMap); anIter.More(); anIter.Next())
-    {
-      if (anIter.Value() == theObj)
-        return true;
-    }
-    return false;
-  }
-
-  bool isPmiPresentation(const PmiController& thePmi, const quorvane::handle<AIS_InteractiveObject>& theObj)
-  {
-    return isIn(thePmi.myDimensions, theObj) || isIn(thePmi.myAnnotations, theObj) || isIn(thePmi.myNotes, theObj)
-           || thePmi.myTempPresentations.Contains(theObj);
-  }
 } // namespace
 
 int CmdDelete::perform()
 {
   if (App() == nullptr)
     return 1;
-  // The note being edited would go first: the PMI controller keeps none.
+  // the note being edited goes first
+  const quorvane::handle<PmiController> aPmi = App()->ItemPmiController();
+  if (!aPmi.IsNull() && !aPmi->myCurrentNote.IsEmpty())
+  {
+    QMutexLocker aLock(&App()->ItemMutex());
+    return deleteNotePresentation(CmdPmiNotes::Find(*aPmi, aPmi->myCurrentNote)) ? 0 : 1;
+  }
   if (deleteSelectedTreeItems() || deleteSelectedPresentations())
   {
     App()->invalidateView();
@@ -209,22 +204,66 @@ bool CmdDelete::deleteSelectedPresentations()
 {
   VelkViewer* aViewer = App()->ItemViewer();
   const quorvane::handle<PmiController> aPmi = App()->ItemPmiController();
+  const quorvane::handle<ZelDocument>& aDoc = App()->ItemDocument();
   if (aViewer == nullptr || aViewer->Context().IsNull() || aPmi.IsNull())
     return false;
   QMutexLocker aLock(&App()->ItemMutex());
-  const quorvane::handle<AIS_InteractiveObject> anObj = onlySelectedObject(*aViewer->Context());
-  if (anObj.IsNull() || !isPmiPresentation(*aPmi, anObj))
+  const quorvane::handle<VelkContext>& aCtx = aViewer->Context();
+  const quorvane::handle<Tavrix_Presentation> aPrs =
+    quorvane::handle<Tavrix_Presentation>::DownCast(onlySelectedObject(*aCtx));
+  if (aPrs.IsNull() || aPrs->IsKind(QRV_TYPE(TagPrs)))
     return false;
-  // Dimensions, annotations and notes are told apart by their classes,
-  // which come with the PMI presentations.
-  CmdUnavailable::Report(get_type_name(), Message_Trace);
-  return false;
+  if (const quorvane::handle<Tavrix_Info> aNote = quorvane::handle<Tavrix_Info>::DownCast(aPrs))
+    return deleteNotePresentation(aNote);
+  const bool isDimension = aPrs->IsKind(QRV_TYPE(Tavrix_Dimension));
+  if (!isDimension && !aPrs->IsKind(QRV_TYPE(Tavrix_Annotation)))
+    return false;
+
+  aCtx->Remove(aPrs, false);
+  if (isDimension)
+    aPmi->myDimensions.RemoveKey(aPrs->Name());
+  else
+    aPmi->myAnnotations.RemoveKey(aPrs->Name());
+  App()->UpdatePmiStats();
+  const TDF_Label aLabel =
+    CmdPmiNotes::Label(aDoc.IsNull() ? quorvane::handle<TDocStd_Document>() : aDoc->Document(), aPrs->Name());
+  if (!aLabel.IsNull())
+    aLabel.ForgetAllAttributes(Standard_True);
+  return true;
 }
 
-bool CmdDelete::deleteNotePresentation(const quorvane::handle<AIS_InteractiveObject>& theNote)
+bool CmdDelete::deleteNotePresentation(const quorvane::handle<Tavrix_Info>& theNote)
 {
-  if (theNote.IsNull())
+  const quorvane::handle<PmiController> aPmi = App()->ItemPmiController();
+  VelkViewer* aViewer = App()->ItemViewer();
+  const quorvane::handle<ZelDocument>& aDoc = App()->ItemDocument();
+  if (theNote.IsNull() || aPmi.IsNull() || aViewer == nullptr || aViewer->Context().IsNull() || aDoc.IsNull()
+      || aDoc->Document().IsNull())
     return false;
-  CmdUnavailable::Report(get_type_name(), Message_Trace);
-  return false;
+  aViewer->Context()->Remove(theNote, false);
+  if (!aPmi->myNotes.IsEmpty())
+    aPmi->myNotes.RemoveKey(theNote->Name());
+  App()->UpdatePmiStats();
+
+  const TDF_Label aLabel = CmdPmiNotes::Label(aDoc->Document(), theNote->Name());
+  if (!aLabel.IsNull())
+  {
+    if (!XCAFDoc_DocumentTool::NotesTool(aDoc->Document()->Main())->DeleteNote(aLabel))
+    {
+      Message::DefaultMessenger()->Send("Error: Zelvora::CmdDelete - cannot delete note from XCAF document!",
+                                        Message_Trace);
+      return false;
+    }
+  }
+  else
+  {
+    // a note that never reached the document
+    aPmi->myTempPresentations.RemoveKey(theNote);
+  }
+  aPmi->myCurrentNote.Clear();
+  App()->UpdatePmiStats();
+  CmdPmiNotes::Dialog(App()->ItemQuick()).SetComment(QString(), false);
+  CmdPmiNotes::Dialog(App()->ItemQuick()).SetState(false, true);
+  App()->invalidateView();
+  return true;
 }

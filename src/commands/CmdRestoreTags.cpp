@@ -1,8 +1,18 @@
 #include "CmdRestoreTags.h"
 
-#include "CmdUnavailable.h"
+#include "CmdAppItem.h"
+
+#include <PmiTagBoxes.h>
+
+#include <VelkViewer.h>
+#include <ZelDocument.h>
 
 int CmdRestoreTags::perform()
 {
-  return CmdUnavailable::Report(get_type_name(), Message_Trace);
+  const quorvane::handle<PmiController> aPmi = App() != nullptr ? App()->ItemPmiController() : nullptr;
+  VelkViewer* aViewer = App() != nullptr ? App()->ItemViewer() : nullptr;
+  const quorvane::handle<ZelDocument>& aDoc = App() != nullptr ? App()->ItemDocument() : quorvane::handle<ZelDocument>();
+  if (!aPmi.IsNull() && aViewer != nullptr && !aDoc.IsNull())
+    PmiTagBoxes::ImportTags(*aPmi, aViewer->Context(), aDoc->Document());
+  return 0;
 }

@@ -3,8 +3,9 @@
 
 #include "CmdBase.h"
 
-//! Rebuilds the tags of the displayed parts from the document's balloon
-//! notes. Tags cannot be shown: the command reports itself unavailable.
+//! Rebuilds the tag boxes of the displayed parts from the document's
+//! balloon notes (those of each part and of its product). Showing them is
+//! left to the PMI show and hide command.
 class CmdRestoreTags : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdRestoreTags, CmdBase)
@@ -12,7 +13,7 @@ public:
   explicit CmdRestoreTags(CmdAppItem* theApp) : CmdBase(theApp) {}
 
 protected:
-  //! Says the command is not available (trace); 1.
+  //! 0.
   int perform() override;
 };
 

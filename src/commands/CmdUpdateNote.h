@@ -3,9 +3,10 @@
 
 #include "CmdBase.h"
 
-//! Keeps the item's note dialog properties in step with the selection,
-//! once per frame. There are no note presentations to follow, and a
-//! frame must not log, so it does nothing.
+//! Keeps the item's note dialog in step with the selection, once per frame
+//! while the note tool is active: a selected note opens the dialog on its
+//! text, one selected part opens it empty for a new note, anything else
+//! closes it (a note left without text then leaves the view).
 class CmdUpdateNote : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdUpdateNote, CmdBase)
@@ -13,7 +14,7 @@ public:
   explicit CmdUpdateNote(CmdAppItem* theApp) : CmdBase(theApp) {}
 
 protected:
-  //! 0 and nothing else.
+  //! Runs under the item's lock the frame holds; 0.
   int perform() override;
 };
 

@@ -1,9 +1,15 @@
 // Deleting rows of the assembly tree: what leaves the document, the view and
-// the tree, what the toast names, and the cases with nothing to delete. The
-// PMI and note roads wait for the PMI presentations.
+// the tree, what the toast names, and the cases with nothing to delete; the
+// note being edited and PMI presentations picked in the view.
 
 #include "CmdEditFixture.h"
 #include "../measure/PmiTestPresentations.h"
+
+#include <PmiController.h>
+#include <Tavrix_Exchange.h>
+#include <Tavrix_Info.h>
+#include <Tavrix_LinearDimension.h>
+#include <XCAFDoc_NotesTool.hxx>
 
 #include <CmdDelete.h>
 
@@ -212,23 +218,6 @@ TEST_F(CmdDeleteTest, NothingToDelete)
   }
 }
 
-// One PMI presentation selected in the view: its deletion needs the PMI
-// presentation classes, so the command says it is not available and the
-// presentation stays.
-TEST_F(CmdDeleteTest, OnePmiPresentationIsNotAvailable)
-{
-  BuildAssembly();
-  const quorvane::handle<Tavrix_Dimension> aPrs = PmiTest::Dimension("0:1:4:1");
-  Context()->Display(aPrs, false);
-  Zel().ItemPmiController()->myDimensions.Add("0:1:4:1", aPrs);
-  Context()->AddOrRemoveSelected(aPrs, false);
-  IETest::MessageRecorder aRecorder;
-  EXPECT_FALSE(Delete());
-  EXPECT_EQ(aRecorder.Count("CmdDelete is not available in this build", Message_Trace), 1);
-  EXPECT_TRUE(Context()->IsDisplayed(aPrs));
-  EXPECT_TRUE(Zel().ItemPmiController()->myDimensions.Contains("0:1:4:1"));
-}
-
 // The engine: deleting one instance of a product used several times takes
 // every row and owner of that product, the toast names it, and the written
 // glTF and XBF hold nothing of it.
@@ -296,50 +285,89 @@ TEST_F(CmdDeleteTest, EngineInstanceOfASharedProduct)
   EXPECT_EQ(Text(Names(Outline())), Text(Names(anOutline))) << "the tree and the reread document disagree";
 }
 
-// ---- enabled by the PMI presentation issues of notes and dimensions
-
-TEST_F(CmdDeleteTest, DISABLED_PmiAndNoteRoads)
+// The note being edited goes first, even with tree rows selected; a PMI
+// presentation selected alone in the view goes from the view, the
+// controller and the document, also when its label is missing; two
+// selected presentations delete nothing.
+TEST_F(CmdDeleteTest, PmiAndNoteRoads)
 {
-  // With a note being edited, deleting removes that note even when tree
-  // rows are selected; a selected dimension whose label is missing from the
-  // document still leaves the view and the controller, and the command
-  // succeeds.
   const Assembly a = BuildAssembly();
   const quorvane::handle<PmiController> aPmi = Zel().ItemPmiController();
+  const quorvane::handle<XCAFDoc_NotesTool> aNotes = XCAFDoc_DocumentTool::NotesTool(Document()->Document()->Main());
+  auto aNewNote = [&](const char* theText) {
+    const TDF_Label aLabel = aNotes->CreateComment("", "", theText)->Label();
+    aNotes->AddNote(aLabel, a.Lone);
+    const quorvane::handle<Tavrix_Info> aNote = Document()->PmiExchange()->ParseNote(aLabel);
+    Context()->Display(aNote, false);
+    aPmi->myNotes.Add(TDF_Tool::Entry(aLabel), aNote);
+    return aNote;
+  };
+  auto aNewDimension = [&](const char* theEntry) {
+    const quorvane::handle<Tavrix_Dimension> aDim =
+      new Tavrix_LinearDimension(theEntry, gp_Pnt(0.0, 0.0, 0.0), gp_Pnt(10.0, 0.0, 0.0), Tavrix_TOD_Linear);
+    Context()->Display(aDim, false);
+    aPmi->myDimensions.Add(theEntry, aDim);
+    return aDim;
+  };
+
   const struct
   {
     const char* Name;
-    const char* Entry;
-    bool IsNoteEdited;
+    std::function<std::vector<quorvane::handle<Tavrix_Presentation>>()> Prepare; //!< what should be deleted
+    bool IsDeleted;
   } aCases[] = {
-    {"note being edited, rows selected", "0:1:9:1", true},
-    {"dimension without label", "0:1:4:999", false},
+    {"note being edited, rows selected",
+     [&] {
+       const quorvane::handle<Tavrix_Info> aNote = aNewNote("edited");
+       aPmi->myCurrentNote = aNote->Name();
+       Zel().setNoteState(true);
+       SelectRows({RowOf(a.Lone)});
+       return std::vector<quorvane::handle<Tavrix_Presentation>>{aNote};
+     },
+     true},
+    {"note selected in the view",
+     [&] {
+       const quorvane::handle<Tavrix_Info> aNote = aNewNote("picked");
+       Context()->AddOrRemoveSelected(aNote, false);
+       return std::vector<quorvane::handle<Tavrix_Presentation>>{aNote};
+     },
+     true},
+    {"dimension without label",
+     [&] {
+       const quorvane::handle<Tavrix_Dimension> aDim = aNewDimension("0:1:4:999");
+       Context()->AddOrRemoveSelected(aDim, false);
+       return std::vector<quorvane::handle<Tavrix_Presentation>>{aDim};
+     },
+     true},
+    {"two presentations selected",
+     [&] {
+       const quorvane::handle<Tavrix_Dimension> aDim = aNewDimension("0:1:4:998");
+       const quorvane::handle<Tavrix_Info> aNote = aNewNote("kept");
+       Context()->AddOrRemoveSelected(aDim, false);
+       Context()->AddOrRemoveSelected(aNote, false);
+       return std::vector<quorvane::handle<Tavrix_Presentation>>{aDim, aNote};
+     },
+     false},
   };
   for (const auto& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
-    quorvane::handle<Tavrix_Presentation> aPrs;
-    if (aCase.IsNoteEdited)
+    SelectRows({});
+    Context()->ClearSelected(false);
+    const std::vector<quorvane::handle<Tavrix_Presentation>> aPrs = aCase.Prepare();
+    const int aNbNotesBefore = aNotes->NbNotes();
+    EXPECT_EQ(Delete(), aCase.IsDeleted);
+    for (const quorvane::handle<Tavrix_Presentation>& aOne : aPrs)
     {
-      const quorvane::handle<Tavrix_Info> aNote = PmiTest::Note(aCase.Entry, "note");
-      aPmi->myNotes.Add(aCase.Entry, aNote);
-      aPmi->myCurrentNote = aCase.Entry;
-      aPrs = aNote;
+      EXPECT_EQ(Context()->IsDisplayed(aOne), !aCase.IsDeleted);
+      EXPECT_EQ(aPmi->myNotes.Contains(aOne->Name()) || aPmi->myDimensions.Contains(aOne->Name()), !aCase.IsDeleted);
     }
-    else
+    if (aCase.IsDeleted && aPrs[0]->IsKind(QRV_TYPE(Tavrix_Info)))
     {
-      const quorvane::handle<Tavrix_Dimension> aDimension = PmiTest::Dimension(aCase.Entry);
-      aPmi->myDimensions.Add(aCase.Entry, aDimension);
-      aPrs = aDimension;
+      EXPECT_EQ(aNotes->NbNotes(), aNbNotesBefore - 1) << "the note leaves the document";
+      EXPECT_TRUE(aPmi->myCurrentNote.IsEmpty());
+      EXPECT_FALSE(Zel().noteState());
     }
-    Context()->Display(aPrs, false);
-    if (aCase.IsNoteEdited)
-      SelectRows({RowOf(a.Lone)});
-    else
-      Context()->AddOrRemoveSelected(aPrs, false);
-    EXPECT_TRUE(Delete());
-    EXPECT_FALSE(Context()->IsDisplayed(aPrs));
-    EXPECT_FALSE(aPmi->myNotes.Contains(aCase.Entry) || aPmi->myDimensions.Contains(aCase.Entry));
     EXPECT_TRUE(XCAFDoc_ShapeTool::IsShape(a.Lone)) << "the note goes first";
   }
 }

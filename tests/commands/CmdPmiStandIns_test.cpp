@@ -1,9 +1,7 @@
-// The note, tag and dimension commands are wired with their
-// arguments but cannot work in this build: there are no PMI presentations
-// yet. Each says so and fails, except the per-frame note update, which
-// must stay silent. The disabled tables hold what each must do once the PMI
-// presentation issues (notes, tags, dimensions shown from the document) and
-// the measurement and PMI control issue enable them.
+// The dimension commands are wired with their arguments but cannot work in
+// this build yet: each says so and fails, and the per-frame note update stays
+// silent. Notes, tags and PMI shapes follow the document. The disabled
+// tables hold what the others must do once they are enabled.
 
 #include "CmdAppFixture.h"
 
@@ -15,6 +13,7 @@
 #include <CmdShowHidePmiShape.h>
 #include <CmdUpdateNote.h>
 #include <PmiController.h>
+#include <PmiTagBoxes.h>
 
 #include <AIS_GlobalStatus.hxx>
 #include <AIS_Shape.hxx>
@@ -72,8 +71,6 @@ TEST_F(CmdPmiStandInsTest, EachSaysItIsNotAvailableAndFails)
     int Result;
   } aCases[] = {
     {"CmdUpdateNote", [&] { return RunOnce<CmdUpdateNote>(); }, 0},
-    {"CmdSaveNote", [&] { return Run(Zelvora::CmdId_CmdSaveNote) ? 0 : 1; }, 1},
-    {"CmdRestoreTags", [&] { return RunOnce<CmdRestoreTags>(); }, 1},
     {"CmdDefineDistance",
      [&] {
        return RunOnce<CmdDefineDistance>(TCollection_ExtendedString("Distance 1"), 1.0, THE_PLANE, TDF_Label(), aBox,
@@ -180,15 +177,23 @@ TEST_F(CmdPmiStandInsTest, DISABLED_DimensionsAreStoredAndShown)
 
 // ---- enabled by the PMI presentation issue of notes and tags
 
-TEST_F(CmdPmiStandInsTest, DISABLED_NotesAndTagsFollowTheDocument)
+TEST_F(CmdPmiStandInsTest, NotesAndTagsFollowTheDocument)
 {
   const QString aPath = CmdApp::Sample("gltf/2CylinderEngine.glb");
   ASSERT_TRUE(Import(aPath));
   const std::vector<quorvane::handle<CafShapeOwner>> anOwners = Owners();
   ASSERT_GE(anOwners.size(), 2u);
   const quorvane::handle<XCAFDoc_NotesTool> aNotes = XCAFDoc_DocumentTool::NotesTool(Main());
+  // notes on the products the parts show: every instance of a product shows its tags
   const TDF_Label aTagged = anOwners[0]->Label()->RefLabel;
-  const TDF_Label aCommented = anOwners[1]->Label()->RefLabel;
+  quorvane::handle<CafShapeOwner> anOther;
+  for (const quorvane::handle<CafShapeOwner>& anOwner : anOwners)
+  {
+    if (anOther.IsNull() && anOwner->Label()->RefLabel != aTagged)
+      anOther = anOwner;
+  }
+  ASSERT_FALSE(anOther.IsNull()) << "a part of another product";
+  const TDF_Label aCommented = anOther->Label()->RefLabel;
   aNotes->AddNote(aNotes->CreateComment("", "", "a comment")->Label(), aTagged);
   aNotes->AddNote(aNotes->CreateBalloon("", "", "7")->Label(), aTagged);
   aNotes->AddNote(aNotes->CreateComment("", "", "only a comment")->Label(), aCommented);
@@ -196,17 +201,20 @@ TEST_F(CmdPmiStandInsTest, DISABLED_NotesAndTagsFollowTheDocument)
   const struct
   {
     const char* Name;
-    TDF_Label Item;
+    quorvane::handle<CafShapeOwner> Owner;
     bool HasTag;
   } aCases[] = {
-    {"balloons make a tag, comments do not", aTagged, true},
-    {"a part without balloons gets no tag", aCommented, false},
+    {"balloons make a tag, comments do not", anOwners[0], true},
+    {"a part without balloons gets no tag", anOther, false},
   };
   EXPECT_EQ(RunOnce<CmdRestoreTags>(), 0);
   for (const auto& aCase : aCases)
   {
     SCOPED_TRACE(aCase.Name);
-    EXPECT_EQ(Pmi()->myTags.Contains(TDF_Tool::Entry(aCase.Item)), aCase.HasTag);
+    const quorvane::handle<TagPrs> aTag = PmiTagBoxes::FindTag(*Pmi(), PmiTagBoxes::TagEntry(aCase.Owner));
+    EXPECT_EQ(!aTag.IsNull(), aCase.HasTag);
+    if (!aTag.IsNull())
+      EXPECT_STREQ(aTag->JoinedText().ToCString(), "7");
   }
 
   // saving an empty comment without a current note does nothing and succeeds

@@ -1,6 +1,8 @@
 #include "ActionObjectTags.h"
 
 #include <CmdAppItem.h>
+#include <CmdShowHidePmi.h>
+#include <PmiTagBoxes.h>
 #include <VelkContext.h>
 #include <VelkViewer.h>
 #include <ZelDocument.h>
@@ -237,9 +239,24 @@ void ActionObjectTags::addTag(QString theTagString)
       return;
     aNoteLabel = aNote->Label();
   }
+  const quorvane::handle<PmiController> aPmi = anApp->ItemPmiController();
+  NCollection_Sequence<TDF_Label> aNew;
+  aNew.Append(aNoteLabel);
   for (const quorvane::handle<CafShapeOwner>& aPart : aParts)
+  {
     aTool->AddNote(aNoteLabel, aPart->Label()->Label);
+    if (!aPmi.IsNull())
+      PmiTagBoxes::ComputeTag(*aPmi, anApp->ItemViewer()->Context()->CurrentViewer(), aPart, aNew);
+  }
   anApp->UpdatePmiStats();
+  if (!aPmi.IsNull() && aPmi->myShowTags)
+  {
+    // the new boxes are shown as the other tags are
+    CmdShowHidePmi::DisplayFlags aFlags;
+    aFlags.Tags = 1;
+    quorvane::handle<CmdShowHidePmi> aShow = new CmdShowHidePmi(anApp, aFlags, false);
+    aShow->Perform();
+  }
   anApp->invalidateView();
   myItems.append(new TagItem(QString::fromUtf8(TDF_Tool::Entry(aNoteLabel).ToCString()), theTagString));
   Q_EMIT itemsChanged();
@@ -274,7 +291,10 @@ void ActionObjectTags::removeTag(QString theId)
     {
       // the note stays in the document, on the parts not selected too
       for (const quorvane::handle<CafShapeOwner>& aPart : selectedParts())
+      {
         aTool->RemoveNote(aNoteLabel, aPart->Label()->Label, Standard_False);
+        dropTagLine(aPart, TDF_Tool::Entry(aNoteLabel));
+      }
     }
     anApp->UpdatePmiStats();
     anApp->invalidateView();
@@ -311,7 +331,40 @@ bool ActionObjectTags::editTag(QString theId, QString theText)
                                                                                : balloonOf(aNoteLabel);
     if (!aBalloon.IsNull())
       aBalloon->XCAFDoc_NoteComment::Set(toDocText(theText));
+    const quorvane::handle<PmiController> aPmi = anApp->ItemPmiController();
+    const TCollection_AsciiString anId(theId.toUtf8().constData());
+    for (const quorvane::handle<CafShapeOwner>& aPart : selectedParts())
+    {
+      const quorvane::handle<TagPrs> aTag = aPmi.IsNull() ? quorvane::handle<TagPrs>()
+                                                          : PmiTagBoxes::FindTag(*aPmi, PmiTagBoxes::TagEntry(aPart));
+      if (aTag.IsNull() || !aTag->myLines.Contains(anId))
+        continue;
+      aTag->myLines.ChangeFromKey(anId) = TCollection_AsciiString(theText.toUtf8().constData());
+      aTag->SetToUpdate();
+      anApp->ItemViewer()->Context()->Update(aTag, false);
+    }
   }
   anApp->invalidateView();
   return true;
+}
+
+void ActionObjectTags::dropTagLine(const quorvane::handle<CafShapeOwner>& thePart, const TCollection_AsciiString& theId)
+{
+  CmdAppItem* anApp = appItem();
+  const quorvane::handle<PmiController> aPmi = anApp != nullptr ? anApp->ItemPmiController() : nullptr;
+  const TCollection_AsciiString anEntry = PmiTagBoxes::TagEntry(thePart);
+  const quorvane::handle<TagPrs> aTag = aPmi.IsNull() ? quorvane::handle<TagPrs>() : PmiTagBoxes::FindTag(*aPmi, anEntry);
+  if (aTag.IsNull() || !aTag->myLines.Contains(theId))
+    return;
+  aTag->myLines.RemoveKey(theId);
+  aTag->SetToUpdate();
+  const quorvane::handle<VelkContext>& aCtx = anApp->ItemViewer()->Context();
+  if (!aTag->myLines.IsEmpty())
+  {
+    aCtx->Update(aTag, false);
+    return;
+  }
+  // the object's last tag: its box goes
+  aCtx->Remove(aTag, false);
+  aPmi->myTags.RemoveKey(anEntry);
 }

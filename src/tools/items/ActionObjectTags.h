@@ -66,6 +66,9 @@ private:
   quorvane::handle<XCAFDoc_NotesTool> notesTool() const;
   //! The label owners of parts among the context's selected owners, in selection order.
   std::vector<quorvane::handle<CafShapeOwner>> selectedParts() const;
+  //! Takes the tag theId out of thePart's box: the box is redrawn, or
+  //! removed from the view and the controller when it held the last tag.
+  void dropTagLine(const quorvane::handle<CafShapeOwner>& thePart, const TCollection_AsciiString& theId);
   //! Takes the rows out of the list, freed once QML lets them go.
   void dropItems(const QList<TagItem*>& theItems);
 

@@ -7,6 +7,8 @@
 
 #include <ActionObjectTags.h>
 #include <ExportTool.h>
+#include <PmiController.h>
+#include <PmiTagBoxes.h>
 
 #include <TDF_Tool.hxx>
 #include <TDocStd_Document.hxx>
@@ -15,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -225,4 +228,62 @@ TEST_F(ActionObjectTagsTest, TagTextsSurviveSaveAndReload)
     EXPECT_EQ(rows(), QStringList{"left"});
     EXPECT_EQ(notes()->NbNotes(), 4);
   }
+}
+
+// Two parts tagged "front", one "left": each tagged part shows a box of its
+// tags, renamed and emptied with them; saved as XmlXCAF the document holds
+// the two balloons and their three references (read by python3's own XML
+// parser), and reloaded the tags and their boxes come back.
+TEST_F(ActionObjectTagsTest, TagBoxesFollowTheTagsAndComeBackWithTheDocument)
+{
+  const quorvane::handle<PmiController> aPmi = Zel().ItemPmiController();
+  auto aBoxText = [&](int theIndex) -> std::string {
+    const quorvane::handle<TagPrs> aTag = PmiTagBoxes::FindTag(*aPmi, PmiTagBoxes::TagEntry(myParts[theIndex]));
+    if (aTag.IsNull())
+      return "-";
+    EXPECT_TRUE(Context()->IsDisplayed(aTag)) << theIndex;
+    return aTag->JoinedText().ToCString();
+  };
+  select({0, 1});
+  myTool->addTag("front");
+  select({2});
+  myTool->addTag("left");
+  EXPECT_EQ(aBoxText(0), "front");
+  EXPECT_EQ(aBoxText(1), "front");
+  EXPECT_EQ(aBoxText(2), "left");
+
+  // renamed in the box of the selected part; the last tag removed takes the box away
+  myTool->addTag("spare");
+  EXPECT_EQ(aBoxText(2), "left\nspare");
+  ASSERT_TRUE(myTool->editTag(rowId("spare"), "aft"));
+  EXPECT_EQ(aBoxText(2), "left\naft");
+  const quorvane::handle<TagPrs> aBox = PmiTagBoxes::FindTag(*aPmi, PmiTagBoxes::TagEntry(myParts[2]));
+  myTool->removeTag(rowId("aft"));
+  myTool->removeTag(rowId("left"));
+  EXPECT_EQ(aBoxText(2), "-");
+  EXPECT_FALSE(Context()->IsDisplayed(aBox));
+  myTool->addTag("left");
+
+  QTemporaryDir aDir;
+  const QString aPath = aDir.filePath("tagged.xml");
+  ExportTool aTask(Document(), Context(), aPath, FileFormat_UNKNOWN, ZelExport::PartsFilter_All, new ProgressIndicator(-1));
+  ASSERT_EQ(aTask.Perform(), TaskStatus_Completed);
+  QProcess aPython;
+  aPython.start("python3", {QString(ZELVORA_TEST_DATA) + "/../tools/items/xml_balloons.py", aPath});
+  ASSERT_TRUE(aPython.waitForFinished(60000));
+  EXPECT_EQ(QString::fromUtf8(aPython.readAllStandardOutput()).trimmed(), QString("aft 0\nfront 2\nleft 1"))
+    << QString::fromUtf8(aPython.readAllStandardError()).toStdString();
+
+  ASSERT_TRUE(Import(aPath));
+  myParts = Owners();
+  int aNbFront = 0, aNbLeft = 0;
+  for (int anIndex = 0; anIndex < int(myParts.size()); ++anIndex)
+  {
+    const std::string aText = aBoxText(anIndex);
+    aNbFront += aText == "front" ? 1 : 0;
+    aNbLeft += aText == "left" ? 1 : 0;
+    EXPECT_TRUE(aText == "front" || aText == "left" || aText == "-") << aText;
+  }
+  EXPECT_EQ(aNbFront, 2);
+  EXPECT_EQ(aNbLeft, 1);
 }
