@@ -97,11 +97,13 @@ namespace
       const quorvane::handle<TagPrs>& aTag = anIter.Value();
       if (aTag.IsNull() || !aTag->IsValid())
         continue;
-      // the layer after the parameters, whose drawer would take it back
       aTag->SetParameters(thePmi.myTextParameters);
       aTag->SetHilightAttributes(thePmi.myHighlightDrawer);
-      aTag->SetZLayer(thePmi.DefineTagZLayer(theViewer));
-      if (theVisit.ToRedisplay)
+      // the box's own layer: the drawer's is shared with the notes
+      const Graphic3d_ZLayerId aLayer = thePmi.DefineTagZLayer(theViewer);
+      const bool isMoved = aTag->TagLayer() != aLayer;
+      aTag->SetTagLayer(aLayer);
+      if (theVisit.ToRedisplay || isMoved)
         aTag->Redisplay(true);
       if (theToShow)
         theVisit.Ctx.Display(aTag, 0, 0, false, AIS_DS_None);

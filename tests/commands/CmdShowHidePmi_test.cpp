@@ -226,7 +226,8 @@ TEST_F(CmdShowHidePmiTest, VisitedPresentationsAreRestyled)
   EXPECT_EQ(aNote->HilightAttributes(), aPmi.myHighlightDrawer);
   // tags in their layer, selectable; a tag without lines stays out
   EXPECT_TRUE(aCtx->IsDisplayed(aTag));
-  EXPECT_EQ(aTag->ZLayer(), aPmi.myTagZLayer);
+  EXPECT_EQ(aTag->TagLayer(), aPmi.myTagZLayer);
+  EXPECT_NE(aNote->ZLayer(), aPmi.myTagZLayer) << "the notes' drawer keeps its layer";
   EXPECT_NE(aPmi.myTagZLayer, -1);
   EXPECT_FALSE(aCtx->IsDisplayed(anEmptyTag));
 }
