@@ -98,9 +98,14 @@ namespace
     for (TDF_LabelSequence::Iterator anIter(theLabels); anIter.More(); anIter.Next())
     {
       quorvane::handle<TheAttribute> anAttribute;
-      if (!anIter.Value().FindAttribute(TheAttribute::GetID(), anAttribute) || anAttribute->GetObject().IsNull())
+      if (!anIter.Value().FindAttribute(TheAttribute::GetID(), anAttribute))
         continue;
-      const TopoDS_Shape& aShape = anAttribute->GetObject()->GetPresentation();
+      // the attribute makes a new object on each call: the shape is kept
+      // by value, not by a reference into that temporary
+      const auto anObject = anAttribute->GetObject();
+      if (anObject.IsNull())
+        continue;
+      const TopoDS_Shape aShape = anObject->GetPresentation();
       if (aShape.IsNull())
         continue;
       quorvane::handle<AIS_Shape> aPrs = new AIS_Shape(aShape);

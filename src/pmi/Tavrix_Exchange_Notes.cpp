@@ -287,7 +287,7 @@ bool Tavrix_Exchange::ImportTessellated()
       continue;
     const TCollection_AsciiString anEntry = TDF_Tool::Entry(anIter.Value());
     // A datum without presentation name is keyed by its entry, so it is never taken for another.
-    const quorvane::handle<TCollection_HAsciiString>& aName = anAttribute->GetObject()->GetPresentationName();
+    const quorvane::handle<TCollection_HAsciiString> aName = anAttribute->GetObject()->GetPresentationName();
     if (!aNames.Add(aName.IsNull() ? TCollection_AsciiString("#") + anEntry : aName->String()))
       continue;
     const quorvane::handle<Tavrix_Tessellated> anObject = parseTessellated<XCAFDoc_Datum>(anIter.Value());
