@@ -111,7 +111,7 @@ def judge(path):
         if pstart < 1 or pcount < 1 or pstart + pcount - 1 > len(plines):
             errors.append('D%d: parameters P%d+%d outside the section' % (de, pstart, pcount))
             continue
-        text = b''
+        pieces = []
         for k in range(pstart, pstart + pcount):
             if owner[k]:
                 errors.append('P%d owned by D%d and D%d' % (k, owner[k], de))
@@ -119,7 +119,8 @@ def judge(path):
             back = plines[k - 1][64:72].strip()
             if not back.isdigit() or int(back) != de:
                 errors.append('P%d points back to %r, not D%d' % (k, back.decode('latin-1'), de))
-            text += plines[k - 1][:64]
+            pieces.append(plines[k - 1][:64])
+        text = b''.join(pieces)
         try:
             fields = split_fields(text, sep, end)
             if not fields or fields[0] != str(etype).encode():
