@@ -1,4 +1,5 @@
 #include "AppTestTools.h"
+#include "SanitizerTestTools.h"
 
 #include <FileFormat.h>
 #include <Tools.h>
@@ -204,6 +205,11 @@ TEST_P(ZelvoraOutputSafetyFormat, EveryOutputFormat)
 {
   const OutputFormat& anOutput = GetParam();
   const QString aSuffix = anOutput.Suffix;
+  // IGES writes each triangle as a trimmed surface of its own: under the
+  // sanitizer the duck's 4,212 take seconds per run, so the textured box
+  // (12, still past the 4 KiB of the half-way case) stands in.
+  if (SanitizerTestTools::THE_ADDRESS_SANITIZER && aSuffix == "igs")
+    mySample = QString(ZELVORA_SAMPLES) + "/gltf/BoxTextured.glb";
   // A file that the B-Rep reader reads into a document without any mesh.
   const QString aVertexOnly = myRoot.path() + "/vertex.brep";
   {
