@@ -151,9 +151,12 @@ namespace DxfImportTest
   inline Bnd_Box BoxOf(const TopoDS_Shape& theShape)
   {
     Bnd_Box aBox;
-    for (TopExp_Explorer anEdge(theShape, TopAbs_EDGE); anEdge.More(); anEdge.Next())
+    // each edge once, not once per face that it bounds
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes(theShape, TopAbs_EDGE, anEdges);
+    for (int anIndex = 1; anIndex <= anEdges.Extent(); ++anIndex)
     {
-      const BRepAdaptor_Curve aCurve(TopoDS::Edge(anEdge.Current()));
+      const BRepAdaptor_Curve aCurve(TopoDS::Edge(anEdges(anIndex)));
       const double aFirst = aCurve.FirstParameter(), aLast = aCurve.LastParameter();
       for (int aStep = 0; aStep <= 4000; ++aStep)
         aBox.Add(aCurve.Value(aFirst + (aLast - aFirst) * aStep / 4000.0));
