@@ -435,8 +435,11 @@ namespace
   //! way is replaced by the first-order part (minima) or shifted (maxima);
   //! steps that do not improve are halved. True when the last step is at
   //! the rounding level.
+  //! theLast, when given, gets the surface's jet where the descent stopped
+  //! (made there, or before a last move at the rounding level).
   bool descend(const Adaptor3d_Surface& theS, const Domain& theD, const gp_Pnt& theP, const Standard_Real theSign,
-               const bool theFixed[2], const Creases& theCreases, Standard_Real& theU, Standard_Real& theV)
+               const bool theFixed[2], const Creases& theCreases, Standard_Real& theU, Standard_Real& theV,
+               Jet* theLast = nullptr)
   {
     Descent aDescent(theS, theD, theP, theSign, theFixed, theCreases, theU, theV);
     for (int anIter = 0; anIter < THE_MAX_STEPS; ++anIter)
@@ -444,6 +447,8 @@ namespace
         break;
     theU = aDescent.X[0];
     theV = aDescent.X[1];
+    if (theLast != nullptr)
+      *theLast = aDescent.J;
     return aDescent.Converged();
   }
 
@@ -963,11 +968,11 @@ Standard_Boolean Extrema_ExtPS::LocalMinimum(const gp_Pnt& theP, Standard_Real& 
     const Domain aD{myUMin, myUSup, myVMin, myVSup, myPeriodU, myPeriodV, myTolU, myTolV};
     const bool aFixed[2] = {false, false};
     Standard_Real u = theU, v = theV;
-    const bool aConverged = descend(*mySurface, aD, theP, 1.0, aFixed, myGrid ? myGrid->Folds : Creases(), u, v);
+    Jet J;
+    const bool aConverged = descend(*mySurface, aD, theP, 1.0, aFixed, myGrid ? myGrid->Folds : Creases(), u, v, &J);
     if (!std::isfinite(u) || !std::isfinite(v))
       return Standard_False;
     // The free parameter of a pole or an apex says nothing: the start's is kept.
-    const Jet J = jet(*mySurface, u, v);
     if (collapsed(J, 0, aD))
       u = aD.Clamp(0, theU);
     else if (collapsed(J, 1, aD))
