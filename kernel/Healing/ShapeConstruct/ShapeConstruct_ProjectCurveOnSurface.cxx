@@ -178,12 +178,16 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
     // than half the precision (a curve on it, within its tolerance, shows
     // the fit's error in its distance).
     const Standard_Real anOffDistance = std::max(THE_DEFAULT_PRECISION, 0.5 * myPreci);
-    const auto isOffSurface = [&](const std::vector<Standard_Real>& theT, const std::vector<gp_Pnt2d>& theUV,
-                                  const quorvane::handle<Geom_Curve>& theC) {
+    // The largest distance of the curve's samples from their projections.
+    const auto offsetOf = [&](const std::vector<Standard_Real>& theT, const std::vector<gp_Pnt2d>& theUV,
+                              const quorvane::handle<Geom_Curve>& theC) {
+      Standard_Real anOffset = 0.0;
       for (size_t i = 0; i < theT.size(); ++i)
-        if (mySurf->Value(theUV[i].X(), theUV[i].Y()).Distance(theC->Value(theT[i])) > anOffDistance)
-          return true;
-      return false;
+      {
+        const Standard_Real aD = mySurf->Value(theUV[i].X(), theUV[i].Y()).Distance(theC->Value(theT[i]));
+        anOffset = std::isfinite(aD) ? std::max(anOffset, aD) : RealLast();
+      }
+      return anOffset;
     };
     // The largest distance, on the surface, between the fit and the
     // projections of the curve's points half-way between the samples.
@@ -258,9 +262,12 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       // A curve that runs off the surface (an offset curve projected onto
       // its basis) hides the fit's own error in its distance: the fit is
       // then measured against the projections between the samples too.
-      const Standard_Real aFitError = isOffSurface(aT, aProjected, theC3D)
-                                        ? fitError(aCurve, aT, aUV, theC3D)
-                                        : 0.0;
+      const Standard_Real anOffset = offsetOf(aT, aProjected, theC3D);
+      const bool isOffSurface = anOffset > anOffDistance;
+      const Standard_Real aFitError = isOffSurface ? fitError(aCurve, aT, aUV, theC3D) : 0.0;
+      // Off the surface the gap cannot fall below the curve's own distance
+      // from it: within the precision of that, only the fit's error counts.
+      const Standard_Real aGapGoal = myPreci + (isOffSurface && anOffset < RealLast() ? anOffset : 0.0);
       const bool isFit = aFitError <= THE_DEFAULT_PRECISION;
       const bool isBetter = isFit != isBestFit ? isFit : (isFit ? aGap < aBestGap : aFitError < aBestFitError);
       if (aBest.IsNull() || isBetter)
@@ -270,12 +277,12 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
         aBestGap = aGap;
         aBest = aCurve;
       }
-      if ((isBestFit && aBestGap <= myPreci) || isFinal)
+      if ((isBestFit && aBestGap <= aGapGoal) || isFinal)
         break;
       // A fit within the precision whose error no longer falls by half
       // from one try to the next has met the projections' own noise:
       // finer tries only cost time.
-      if (aBestGap <= myPreci && aFitError > 0.5 * aLastFitError)
+      if (aBestGap <= aGapGoal && aFitError > 0.5 * aLastFitError)
         break;
       aLastFitError = aFitError;
     }

@@ -237,3 +237,44 @@ TEST(ShapeConstruct_ProjectCurveOnSurface, CurvesOffTheSurfaceProjectClosely)
     EXPECT_LE(anOff, 1e-7);
   }
 }
+
+namespace
+{
+  //! A circle that counts its evaluations.
+  class CountedCircle : public Geom_Circle
+  {
+  public:
+    using Geom_Circle::Geom_Circle;
+    void D0(const Standard_Real theU, gp_Pnt& theP) const override
+    {
+      ++NbValues;
+      Geom_Circle::D0(theU, theP);
+    }
+    mutable int NbValues = 0;
+  };
+}
+
+// The same circle 6 above the plate with a precision of 0.005: the gap can
+// never come within the precision, the curve's own distance keeps it near 6.
+// The projection stops refining once its fit is within 1e-7 of the circle
+// below (512 segments), instead of going on to 4,096 for nothing.
+TEST(ShapeConstruct_ProjectCurveOnSurface, CurvesFarOffTheSurfaceStopRefiningOnceTheFitHolds)
+{
+  const quorvane::handle<Geom_Surface> aPlate = new Geom_Plane(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1));
+  const double aRadius = 40.0;
+  const quorvane::handle<CountedCircle> aSpine = new CountedCircle(gp_Ax2(gp_Pnt(0, 0, 6), gp_Dir(0, 0, 1)), aRadius);
+  const quorvane::handle<ShapeConstruct_ProjectCurveOnSurface> aProjector = new ShapeConstruct_ProjectCurveOnSurface();
+  aProjector->Init(aPlate, 0.005);
+  quorvane::handle<Geom2d_Curve> aCurve;
+  ASSERT_TRUE(aProjector->Perform(aSpine, 0.0, 2.0 * M_PI, aCurve));
+  EXPECT_NEAR(6.0, aProjector->Gap(), 1e-6);
+  // each try evaluates the curve a few times per segment: 4,096 segments alone would take over 8,000
+  EXPECT_LT(aSpine->NbValues, 8000);
+  double anOff = 0.0;
+  for (int i = 0; i <= 10000; ++i)
+  {
+    const double t = 2.0 * M_PI * i / 10000;
+    anOff = std::max(anOff, aCurve->Value(t).Distance(gp_Pnt2d(aRadius * std::cos(t), aRadius * std::sin(t))));
+  }
+  EXPECT_LE(anOff, 1e-7);
+}
