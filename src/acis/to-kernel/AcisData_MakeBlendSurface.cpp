@@ -42,28 +42,12 @@ namespace
 bool AcisData_MakeSurface::blendSupport(AcisGeom_TextFields& theFields, const size_t theEnd,
                                         quorvane::handle<AcisGeom_Surface>& theSurface, bool& isPresent)
 {
-  // The support's kind, then a surface ("blendsupsur"), a curve
-  // ("blendsupcur"), nothing ("blendsupzro"), a position ("blendsuppnt"),
-  // or a surface and a parameter curve on it ("blendsupcos"); "null_support"
-  // for none.
-  std::string aKind;
-  if (!theFields.Word(aKind))
+  BlendSupport aSupport;
+  if (!readSupport(theFields, theEnd, aSupport))
     return false;
-  isPresent = aKind != "null_support";
-  AcisData_MakeCurve aCurves(*this);
-  bool isRead = true;
-  if (aKind == "blendsupsur" || aKind == "blendsupcos")
-  {
-    theSurface = aCurves.InlineSurface(theFields, theEnd, isRead);
-    AcisOther_Bs2CurveDef aBlock;
-    return isRead && (aKind == "blendsupsur" || aBlock.Read(theFields));
-  }
-  if (aKind == "blendsupcur")
-    return !aCurves.InlineCurve(theFields, theEnd).IsNull();
-  gp_XYZ aPosition;
-  if (aKind == "blendsuppnt")
-    return theFields.Xyz(aPosition);
-  return aKind == "blendsupzro" || aKind == "null_support";
+  theSurface = aSupport.Surface;
+  isPresent = aSupport.Type >= 0;
+  return true;
 }
 
 quorvane::handle<Geom2d_Curve> AcisData_MakeSurface::radiusFunction(AcisGeom_TextFields& theFields, bool& isRead)

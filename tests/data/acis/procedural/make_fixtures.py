@@ -220,6 +220,10 @@ FIXTURES = {
     "srfsrfblndsur_cone": blend_patch(spline(
         "srfsrfblndsur summary 2 2 0 1 0 4 0.001 %s %s two_ends 1 2 no_radius circular concave I I I I"
         % (PLANES, straight((0, 0, 0), (0, 1, 0), (0, 6)))), 1.0, 2.0),
+    # The ball of radius 2 whose centre runs along (2, y, 2) between the
+    # planes z = 0 and x = 0: a quarter cylinder.
+    "rbblnsur_cylinder": blend_patch(spline("rbblnsur none 0.001 %s %s 2 2 no_radius no_radius"
+                                            % (PLANES, straight((2, 0, 2), (0, 1, 0), (0, 4)))), 2.0, 2.0),
 }
 
 if __name__ == "__main__":

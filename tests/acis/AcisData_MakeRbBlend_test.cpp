@@ -1,0 +1,170 @@
+#include "AcisShapeTestTools.h"
+#include "AcisTestTools.h"
+
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Surface.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace AcisTest;
+
+namespace
+{
+  std::string fixture(const std::string& theName)
+  {
+    return ReadFile(std::string(ZELVORA_ACIS_TEST_DATA) + "/procedural/" + theName + "_700.sat");
+  }
+
+  //! The file as written, and written by our writer as SAT at 21500 and as
+  //! SAB at 700 and 21500.
+  std::vector<std::string> forms(const std::string& theBytes)
+  {
+    return { theBytes, Write(Read(theBytes), true, 21500), Write(Read(theBytes), false, 700),
+             Write(Read(theBytes), false, 21500) };
+  }
+
+  //! The fixture theName with theFrom replaced by theTo.
+  std::string edited(const std::string& theName, const std::string& theFrom, const std::string& theTo)
+  {
+    std::string aBytes = fixture(theName);
+    const size_t aPos = aBytes.find(theFrom);
+    EXPECT_NE(std::string::npos, aPos) << theFrom;
+    if (aPos != std::string::npos)
+      aBytes.replace(aPos, theFrom.size(), theTo);
+    return aBytes;
+  }
+
+  bool holds(const std::vector<std::string>& theMessages, const std::string& theText)
+  {
+    return std::find(theMessages.begin(), theMessages.end(), theText) != theMessages.end();
+  }
+
+  std::string listed(const std::vector<std::string>& theMessages)
+  {
+    std::string aList;
+    for (const std::string& aMessage : theMessages)
+      aList += "\"" + aMessage + "\" ";
+    return aList;
+  }
+
+  //! The largest distance of theFace's surface from the quarter cylinder of
+  //! the ball of radius 2 whose centre runs along (2, y, 2), over a grid of
+  //! 100 x 100 points of the face's parameter bounds.
+  double largestGap(const TopoDS_Face& theFace)
+  {
+    const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
+    double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    BRepTools::UVBounds(theFace, aU1, aU2, aV1, aV2);
+    double aGap = 0.0;
+    for (int anI = 0; anI < 100; ++anI)
+      for (int aJ = 0; aJ < 100; ++aJ)
+      {
+        const gp_Pnt aP = aSurface->Value(aU1 + (aU2 - aU1) * anI / 99.0, aV1 + (aV2 - aV1) * aJ / 99.0);
+        // Off the quarter: outside the corner the ball rolls in.
+        const double anOutside = std::max(0.0, std::max(aP.X() - 2.0, aP.Z() - 2.0));
+        aGap = std::max(aGap, std::abs(std::hypot(aP.X() - 2.0, aP.Z() - 2.0) - 2.0) + anOutside);
+      }
+    return aGap;
+  }
+
+  //! A blend's first support as the curve it touches.
+  const char* const THE_PLANE_SUPPORT = "blendsupsur plane 0 0 0 0 0 1 1 0 0 forward_v I I I I blendsupsur";
+  const char* const THE_OFFSETS = "F 0 F 4 2 2 no_radius no_radius";
+}
+
+// A ball of radius 2 whose centre runs along the line (2, y, 2), rolling
+// between the planes z = 0 and x = 0, sweeps the quarter cylinder between
+// its contact lines, whatever form its supports and radii take; v runs
+// along the path's own range.
+TEST(AcisData_MakeRbBlend, RollingBallGivesTheQuarterCylinder)
+{
+  const struct
+  {
+    const char* From;
+    const char* To;
+    const char* Warning;
+  } THE_CASES[] = {
+    { "", "", nullptr },
+    // The contact line on z = 0 given as a curve.
+    { THE_PLANE_SUPPORT, "blendsupcur straight 2 0 0 0 1 0 F 0 F 4 blendsupsur", nullptr },
+    { THE_OFFSETS, "F 0 F 4 2 -2 no_radius no_radius", "The left and right offsets are different" },
+    { THE_OFFSETS, "F 0 F 4 2 2 two_ends 2 2 no_radius", "This number of radii is unsupport" },
+    // The sign of an offset tells the side; the radius is its size.
+    { THE_OFFSETS, "F 0 F 4 -2 -2 no_radius no_radius", nullptr },
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    const std::string aBytes = *aCase.From ? edited("rbblnsur_cylinder", aCase.From, aCase.To) : fixture("rbblnsur_cylinder");
+    const std::vector<std::string> aForms = forms(aBytes);
+    for (size_t aForm = 0; aForm < aForms.size(); ++aForm)
+    {
+      SCOPED_TRACE(std::string(aCase.To) + " form " + std::to_string(aForm));
+      std::vector<std::string> aMessages;
+      const TopoDS_Shape aShape = ReadShapeAndChecks(aForms[aForm], aMessages, false);
+      EXPECT_EQ(aCase.Warning ? 1u : 0u, aMessages.size()) << listed(aMessages);
+      if (aCase.Warning)
+        EXPECT_TRUE(holds(aMessages, aCase.Warning)) << listed(aMessages);
+      TopExp_Explorer aFace(aShape, TopAbs_FACE);
+      ASSERT_TRUE(aFace.More());
+      EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
+      EXPECT_LT(largestGap(TopoDS::Face(aFace.Current())), 1e-6);
+      EXPECT_LT(Relative(Measure(aShape).Area, 4.0 * M_PI), 1e-6);
+      double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+      BRep_Tool::Surface(TopoDS::Face(aFace.Current()))->Bounds(aU1, aU2, aV1, aV2);
+      EXPECT_NEAR(0.0, aV1, 1e-9);
+      EXPECT_NEAR(4.0, aV2, 1e-9);
+    }
+  }
+}
+
+// A rolling-ball blend that gives no surface fails its spline surface
+// with what went wrong, quickly, and the reading goes on.
+TEST(AcisData_MakeRbBlend, BlendsThatGiveNoSurface)
+{
+  const char* const THE_PATH = "straight 2 0 2 0 1 0 F 0 F 4";
+  const struct
+  {
+    const char* From;
+    const char* To;
+    std::vector<const char*> Fails;
+  } THE_CASES[] = {
+    // Without a path there is nothing to say of the blend itself.
+    { THE_PATH, "null_curve", { "Surface cannot be translated" } },
+    { THE_PATH, "straight 2 0 2 0 0 0 F 0 F 4", { "Surface can not be translated" } },
+    { THE_PLANE_SUPPORT, "null_support blendsupsur", { "Surface can not be translated" } },
+    { THE_PLANE_SUPPORT, "blendsupzro blendsupsur",
+      { "Can not translate the support type BlendSupZro", "Support can not be translated to Geom_Curve" } },
+    // A support whose fields cannot be known does not read.
+    { THE_PLANE_SUPPORT, "blendsupnew blendsupsur", { "Surface cannot be translated" } },
+    // A ball of no size, or of a size that is no number.
+    { THE_OFFSETS, "F 0 F 4 0 0 no_radius no_radius", { "Surface can not be translated" } },
+    { THE_OFFSETS, "F 0 F 4 nan nan no_radius no_radius", { "Surface cannot be translated" } },
+    { THE_OFFSETS, "F 0 F 4 inf 2 no_radius no_radius", { "Surface cannot be translated" } },
+    // Both supports the plane z = 0: the contacts meet and the arcs have
+    // no plane.
+    { "blendsupsur plane 0 0 0 1 0 0 0 1 0", "blendsupsur plane 0 0 0 0 0 1 1 0 0",
+      { "Surface can not be translated" } },
+  };
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.To);
+    std::vector<std::string> aMessages;
+    const auto aStart = std::chrono::steady_clock::now();
+    const TopoDS_Shape aShape = ReadShapeAndChecks(edited("rbblnsur_cylinder", aCase.From, aCase.To), aMessages, true);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count(), 2.0);
+    for (const char* aFail : aCase.Fails)
+      EXPECT_TRUE(holds(aMessages, aFail)) << aFail << ": " << listed(aMessages);
+    EXPECT_FALSE(holds(aMessages, "Unsupported type of surface")) << listed(aMessages);
+    EXPECT_FALSE(aShape.IsNull());
+    EXPECT_FALSE(TopExp_Explorer(aShape, TopAbs_FACE).More());
+  }
+}
