@@ -174,6 +174,7 @@ TEST(AcisData_MakeProcSurface, OffsetsOfC0Surfaces)
 // Definitions that give no surface fail their spline surface, quickly.
 TEST(AcisData_MakeProcSurface, DefinitionsThatGiveNoSurface)
 {
+  const char* const THE_NO_BLEND = "Cannot approximate surface during making srf_srf_v_bl_spl_sur";
   const struct
   {
     const char* Name;
@@ -192,6 +193,14 @@ TEST(AcisData_MakeProcSurface, DefinitionsThatGiveNoSurface)
     { "rotsur_cylinder", "0 0 0 0 0 1 }", "0 0 0 }", "Surface cannot be translated" },
     { "offsur_plane", "2 forward F 0", "forward F 0", "Surface cannot be translated" },
     { "rotsur_cylinder", "rotsur none", "lawsur none", "Unsupported type of surface" },
+    // A ball of no size, of a negative size or of no number, and supports
+    // that are one plane (the ball touches both at one point).
+    { "srfsrfblndsur_cylinder", "two_ends 2 2", "two_ends 0 0", THE_NO_BLEND },
+    { "srfsrfblndsur_cylinder", "two_ends 2 2", "two_ends 1e-300 1e-300", THE_NO_BLEND },
+    { "srfsrfblndsur_cylinder", "two_ends 2 2", "two_ends -2 -2", THE_NO_BLEND },
+    { "srfsrfblndsur_cylinder", "two_ends 2 2", "two_ends 2 -2", THE_NO_BLEND },
+    { "srfsrfblndsur_cylinder", "two_ends 2 2", "two_ends nan nan", "Surface cannot be translated" },
+    { "srfsrfblndsur_cylinder", "plane 0 0 0 1 0 0 0 1 0", "plane 0 0 0 0 0 1 1 0 0", THE_NO_BLEND },
   };
   for (const auto& aCase : THE_CASES)
   {
