@@ -1,5 +1,4 @@
-#include "AcisShapeTestTools.h"
-#include "AcisTestTools.h"
+#include "AcisProceduralTestTools.h"
 
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -20,19 +19,6 @@ using namespace AcisTest;
 
 namespace
 {
-  std::string fixture(const std::string& theName)
-  {
-    return ReadFile(std::string(ZELVORA_ACIS_TEST_DATA) + "/procedural/" + theName + "_700.sat");
-  }
-
-  //! The file as written, and written by our writer as SAT at 21500 and as
-  //! SAB at 700 and 21500.
-  std::vector<std::string> forms(const std::string& theBytes)
-  {
-    return { theBytes, Write(Read(theBytes), true, 21500), Write(Read(theBytes), false, 700),
-             Write(Read(theBytes), false, 21500) };
-  }
-
   using Distance = std::function<double(const gp_Pnt&)>;
 
   //! The largest distance from theSurface to theClosedForm over a grid of
@@ -113,7 +99,7 @@ TEST(AcisData_MakeProcSurface, DefinitionsGiveTheirClosedForms)
   };
   for (const Case& aCase : THE_CASES)
   {
-    const std::vector<std::string> aForms = forms(fixture(aCase.Name));
+    const std::vector<std::string> aForms = Forms(ProceduralFixture(aCase.Name));
     for (size_t aForm = 0; aForm < aForms.size(); ++aForm)
     {
       SCOPED_TRACE(std::string(aCase.Name) + " form " + std::to_string(aForm));
@@ -129,45 +115,26 @@ TEST(AcisData_MakeProcSurface, DefinitionsGiveTheirClosedForms)
   }
 }
 
-namespace
-{
-  //! The fixture theName with theFrom replaced by theTo.
-  std::string edited(const std::string& theName, const std::string& theFrom, const std::string& theTo)
-  {
-    std::string aBytes = fixture(theName);
-    const size_t aPos = aBytes.find(theFrom);
-    EXPECT_NE(std::string::npos, aPos) << theFrom;
-    if (aPos != std::string::npos)
-      aBytes.replace(aPos, theFrom.size(), theTo);
-    return aBytes;
-  }
-
-  bool holds(const std::vector<std::string>& theMessages, const std::string& theText)
-  {
-    return std::find(theMessages.begin(), theMessages.end(), theText) != theMessages.end();
-  }
-}
-
 // An offset of a B-spline that is C0 only by its knots is made on the
 // surface without the knot, with a warning; one with a real kink is none.
 TEST(AcisData_MakeProcSurface, OffsetsOfC0Surfaces)
 {
-  for (const std::string& aBytes : forms(fixture("offsur_c0_flat")))
+  for (const std::string& aBytes : Forms(ProceduralFixture("offsur_c0_flat")))
   {
     std::vector<std::string> aMessages;
     const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, false);
-    EXPECT_TRUE(holds(aMessages, "Offset is based on C0 surface; converted to C1"));
+    EXPECT_TRUE(Holds(aMessages, "Offset is based on C0 surface; converted to C1"));
     TopExp_Explorer aFace(aShape, TopAbs_FACE);
     ASSERT_TRUE(aFace.More());
     EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
     EXPECT_LT(largestGap(TopoDS::Face(aFace.Current()), plane(0.5)), 1e-6);
     EXPECT_LT(Relative(Measure(aShape).Area, 2.0), 1e-6);
   }
-  for (const std::string& aBytes : forms(fixture("offsur_c0_bent")))
+  for (const std::string& aBytes : Forms(ProceduralFixture("offsur_c0_bent")))
   {
     std::vector<std::string> aMessages;
     ReadShapeAndChecks(aBytes, aMessages, true);
-    EXPECT_TRUE(holds(aMessages, "Cannot create offset on C0 surface"));
+    EXPECT_TRUE(Holds(aMessages, "Cannot create offset on C0 surface"));
   }
 }
 
@@ -207,9 +174,9 @@ TEST(AcisData_MakeProcSurface, DefinitionsThatGiveNoSurface)
     SCOPED_TRACE(std::string(aCase.Name) + ": " + aCase.To);
     std::vector<std::string> aMessages;
     const auto aStart = std::chrono::steady_clock::now();
-    ReadShapeAndChecks(edited(aCase.Name, aCase.From, aCase.To), aMessages, true);
+    ReadShapeAndChecks(EditedFixture(aCase.Name, aCase.From, aCase.To), aMessages, true);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count(), 2.0);
-    EXPECT_TRUE(holds(aMessages, aCase.Fail)) << (aMessages.empty() ? "" : aMessages.front());
+    EXPECT_TRUE(Holds(aMessages, aCase.Fail)) << (aMessages.empty() ? "" : aMessages.front());
   }
 }
 
@@ -231,7 +198,7 @@ TEST(AcisData_MakeProcSurface, PipeKnotsCoverTheFileRange)
   for (const auto& aCase : THE_CASES)
   {
     SCOPED_TRACE(aCase.Range);
-    const std::string aBytes = edited("pipesur_line", "F 0 F 1.5707963267948966 }", std::string(aCase.Range) + " }");
+    const std::string aBytes = EditedFixture("pipesur_line", "F 0 F 1.5707963267948966 }", std::string(aCase.Range) + " }");
     const auto aStart = std::chrono::steady_clock::now();
     std::vector<std::string> aMessages;
     const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, true);

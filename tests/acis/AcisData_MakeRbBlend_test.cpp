@@ -1,5 +1,4 @@
-#include "AcisShapeTestTools.h"
-#include "AcisTestTools.h"
+#include "AcisProceduralTestTools.h"
 
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -19,35 +18,6 @@ using namespace AcisTest;
 
 namespace
 {
-  std::string fixture(const std::string& theName)
-  {
-    return ReadFile(std::string(ZELVORA_ACIS_TEST_DATA) + "/procedural/" + theName + "_700.sat");
-  }
-
-  //! The file as written, and written by our writer as SAT at 21500 and as
-  //! SAB at 700 and 21500.
-  std::vector<std::string> forms(const std::string& theBytes)
-  {
-    return { theBytes, Write(Read(theBytes), true, 21500), Write(Read(theBytes), false, 700),
-             Write(Read(theBytes), false, 21500) };
-  }
-
-  //! The fixture theName with theFrom replaced by theTo.
-  std::string edited(const std::string& theName, const std::string& theFrom, const std::string& theTo)
-  {
-    std::string aBytes = fixture(theName);
-    const size_t aPos = aBytes.find(theFrom);
-    EXPECT_NE(std::string::npos, aPos) << theFrom;
-    if (aPos != std::string::npos)
-      aBytes.replace(aPos, theFrom.size(), theTo);
-    return aBytes;
-  }
-
-  bool holds(const std::vector<std::string>& theMessages, const std::string& theText)
-  {
-    return std::find(theMessages.begin(), theMessages.end(), theText) != theMessages.end();
-  }
-
   std::string listed(const std::vector<std::string>& theMessages)
   {
     std::string aList;
@@ -103,8 +73,8 @@ TEST(AcisData_MakeRbBlend, RollingBallGivesTheQuarterCylinder)
   };
   for (const auto& aCase : THE_CASES)
   {
-    const std::string aBytes = *aCase.From ? edited("rbblnsur_cylinder", aCase.From, aCase.To) : fixture("rbblnsur_cylinder");
-    const std::vector<std::string> aForms = forms(aBytes);
+    const std::string aBytes = *aCase.From ? EditedFixture("rbblnsur_cylinder", aCase.From, aCase.To) : ProceduralFixture("rbblnsur_cylinder");
+    const std::vector<std::string> aForms = Forms(aBytes);
     for (size_t aForm = 0; aForm < aForms.size(); ++aForm)
     {
       SCOPED_TRACE(std::string(aCase.To) + " form " + std::to_string(aForm));
@@ -112,7 +82,7 @@ TEST(AcisData_MakeRbBlend, RollingBallGivesTheQuarterCylinder)
       const TopoDS_Shape aShape = ReadShapeAndChecks(aForms[aForm], aMessages, false);
       EXPECT_EQ(aCase.Warning ? 1u : 0u, aMessages.size()) << listed(aMessages);
       if (aCase.Warning)
-        EXPECT_TRUE(holds(aMessages, aCase.Warning)) << listed(aMessages);
+        EXPECT_TRUE(Holds(aMessages, aCase.Warning)) << listed(aMessages);
       TopExp_Explorer aFace(aShape, TopAbs_FACE);
       ASSERT_TRUE(aFace.More());
       EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
@@ -159,11 +129,11 @@ TEST(AcisData_MakeRbBlend, BlendsThatGiveNoSurface)
     SCOPED_TRACE(aCase.To);
     std::vector<std::string> aMessages;
     const auto aStart = std::chrono::steady_clock::now();
-    const TopoDS_Shape aShape = ReadShapeAndChecks(edited("rbblnsur_cylinder", aCase.From, aCase.To), aMessages, true);
+    const TopoDS_Shape aShape = ReadShapeAndChecks(EditedFixture("rbblnsur_cylinder", aCase.From, aCase.To), aMessages, true);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count(), 2.0);
     for (const char* aFail : aCase.Fails)
-      EXPECT_TRUE(holds(aMessages, aFail)) << aFail << ": " << listed(aMessages);
-    EXPECT_FALSE(holds(aMessages, "Unsupported type of surface")) << listed(aMessages);
+      EXPECT_TRUE(Holds(aMessages, aFail)) << aFail << ": " << listed(aMessages);
+    EXPECT_FALSE(Holds(aMessages, "Unsupported type of surface")) << listed(aMessages);
     EXPECT_FALSE(aShape.IsNull());
     EXPECT_FALSE(TopExp_Explorer(aShape, TopAbs_FACE).More());
   }

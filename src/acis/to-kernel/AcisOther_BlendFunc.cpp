@@ -238,11 +238,11 @@ Standard_Boolean AcisOther_BlendFunc::D1(const Standard_Real theParam, const Sta
 Standard_Boolean AcisOther_BlendFunc::D2(
   const Standard_Real theParam, const Standard_Real theFirst, const Standard_Real theLast,
   NCollection_Array1<gp_Pnt>& thePoles, NCollection_Array1<gp_Vec>& theDPoles, NCollection_Array1<gp_Vec>& theD2Poles,
-  NCollection_Array1<gp_Pnt2d>& thePoles2d, NCollection_Array1<gp_Vec2d>&, NCollection_Array1<gp_Vec2d>&,
+  NCollection_Array1<gp_Pnt2d>& thePoles2d, NCollection_Array1<gp_Vec2d>& theDPoles2d, NCollection_Array1<gp_Vec2d>&,
   NCollection_Array1<Standard_Real>& theWeights, NCollection_Array1<Standard_Real>& theDWeights,
   NCollection_Array1<Standard_Real>& theD2Weights)
 {
-  if (!D0(theParam, theFirst, theLast, thePoles, thePoles2d, theWeights))
+  if (!D1(theParam, theFirst, theLast, thePoles, theDPoles, thePoles2d, theDPoles2d, theWeights, theDWeights))
     return Standard_False;
   gp_Pnt aP2, aP3;
   double aT2 = 0.0, aT3 = 0.0;
@@ -250,10 +250,7 @@ Standard_Boolean AcisOther_BlendFunc::D2(
   gp_Vec aD2, aD3, aDD2, aDD3;
   myContact1->D2(aT2, aP2, aD2, aDD2);
   myContact2->D2(aT3, aP3, aD3, aDD3);
-  mixEnds(aD2, aD3, theDPoles);
   mixEnds(aDD2, aDD3, theD2Poles);
-  for (double& aDWeight : theDWeights)
-    aDWeight = 0.0;
   for (double& aD2Weight : theD2Weights)
     aD2Weight = 0.0;
   return Standard_True;
