@@ -26,24 +26,13 @@ namespace
     return aList;
   }
 
-  //! The largest distance of theFace's surface from the quarter cylinder of
-  //! the ball of radius 2 whose centre runs along (2, y, 2), over a grid of
-  //! 100 x 100 points of the face's parameter bounds.
-  double largestGap(const TopoDS_Face& theFace)
+  //! The distance from the quarter of the cylinder of radius 2 about the
+  //! line (2, y, 2) that the ball sweeps in the corner of the planes z = 0
+  //! and x = 0 (x, z <= 2).
+  double cornerQuarter(const gp_Pnt& theP)
   {
-    const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
-    double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-    BRepTools::UVBounds(theFace, aU1, aU2, aV1, aV2);
-    double aGap = 0.0;
-    for (int anI = 0; anI < 100; ++anI)
-      for (int aJ = 0; aJ < 100; ++aJ)
-      {
-        const gp_Pnt aP = aSurface->Value(aU1 + (aU2 - aU1) * anI / 99.0, aV1 + (aV2 - aV1) * aJ / 99.0);
-        // Off the quarter: outside the corner the ball rolls in.
-        const double anOutside = std::max(0.0, std::max(aP.X() - 2.0, aP.Z() - 2.0));
-        aGap = std::max(aGap, std::abs(std::hypot(aP.X() - 2.0, aP.Z() - 2.0) - 2.0) + anOutside);
-      }
-    return aGap;
+    return std::abs(std::hypot(theP.X() - 2.0, theP.Z() - 2.0) - 2.0) + std::max(0.0, theP.X() - 2.0)
+           + std::max(0.0, theP.Z() - 2.0);
   }
 
   //! A blend's first support as the curve it touches.
@@ -86,7 +75,7 @@ TEST(AcisData_MakeRbBlend, RollingBallGivesTheQuarterCylinder)
       TopExp_Explorer aFace(aShape, TopAbs_FACE);
       ASSERT_TRUE(aFace.More());
       EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
-      EXPECT_LT(largestGap(TopoDS::Face(aFace.Current())), 1e-6);
+      EXPECT_LT(LargestGap(TopoDS::Face(aFace.Current()), cornerQuarter), 1e-6);
       EXPECT_LT(Relative(Measure(aShape).Area, 4.0 * M_PI), 1e-6);
       double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
       BRep_Tool::Surface(TopoDS::Face(aFace.Current()))->Bounds(aU1, aU2, aV1, aV2);

@@ -1,3 +1,5 @@
+#include "AcisProceduralTestTools.h"
+
 #include <AcisOther_BlendFunc.h>
 
 #include <Approx_SweepApproximation.hxx>
@@ -45,19 +47,12 @@ namespace
                                    aSweep.VDegree(), false, false);
   }
 
-  using Distance = std::function<double(const gp_Pnt&)>;
-
-  //! The largest distance from theSurface to theClosedForm at 100 x 100 points.
-  double largestGap(const quorvane::handle<Geom_Surface>& theSurface, const Distance& theClosedForm)
+  //! The largest distance from theSurface to theClosedForm over its bounds.
+  double largestGap(const quorvane::handle<Geom_Surface>& theSurface, const AcisTest::Distance& theClosedForm)
   {
     double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
     theSurface->Bounds(aU1, aU2, aV1, aV2);
-    double aGap = 0.0;
-    for (int anI = 0; anI < 100; ++anI)
-      for (int aJ = 0; aJ < 100; ++aJ)
-        aGap = std::max(aGap, theClosedForm(theSurface->Value(aU1 + (aU2 - aU1) * anI / 99.0,
-                                                             aV1 + (aV2 - aV1) * aJ / 99.0)));
-    return aGap;
+    return AcisTest::LargestGap(theSurface, aU1, aU2, aV1, aV2, theClosedForm);
   }
 
   //! The quarter (x, z <= 2) of the cylinder of radius 2 about the line
@@ -87,7 +82,7 @@ TEST(AcisOther_BlendFunc, SweptSectionsFollowTheBall)
     const char* Name;
     quorvane::handle<Adaptor3d_HCurve> Centre, Contact1, Contact2;
     bool IsPolynomial;
-    Distance ClosedForm;
+    AcisTest::Distance ClosedForm;
     gp_Pnt MiddleOfFirstSection;
   } THE_CASES[] = {
     { "corner of two planes", segment(gp_Pnt(2, 0, 2), aY, 4.0), segment(gp_Pnt(2, 0, 0), aY, 4.0),

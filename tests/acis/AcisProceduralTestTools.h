@@ -4,9 +4,15 @@
 #include "AcisShapeTestTools.h"
 #include "AcisTestTools.h"
 
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Surface.hxx>
+#include <TopoDS_Face.hxx>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +42,30 @@ namespace AcisTest
     if (aPos != std::string::npos)
       aBytes.replace(aPos, theFrom.size(), theTo);
     return aBytes;
+  }
+
+  //! The distance of a point from a closed form.
+  using Distance = std::function<double(const gp_Pnt&)>;
+
+  //! The largest distance from theSurface to theClosedForm over a grid of
+  //! 100 x 100 points of [theU1, theU2] x [theV1, theV2].
+  inline double LargestGap(const quorvane::handle<Geom_Surface>& theSurface, const double theU1, const double theU2,
+                           const double theV1, const double theV2, const Distance& theClosedForm)
+  {
+    double aGap = 0.0;
+    for (int anI = 0; anI < 100; ++anI)
+      for (int aJ = 0; aJ < 100; ++aJ)
+        aGap = std::max(aGap, theClosedForm(theSurface->Value(theU1 + (theU2 - theU1) * anI / 99.0,
+                                                              theV1 + (theV2 - theV1) * aJ / 99.0)));
+    return aGap;
+  }
+
+  //! The same over theFace's parameter bounds.
+  inline double LargestGap(const TopoDS_Face& theFace, const Distance& theClosedForm)
+  {
+    double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    BRepTools::UVBounds(theFace, aU1, aU2, aV1, aV2);
+    return LargestGap(BRep_Tool::Surface(theFace), aU1, aU2, aV1, aV2, theClosedForm);
   }
 
   inline bool Holds(const std::vector<std::string>& theMessages, const std::string& theText)
