@@ -1,7 +1,12 @@
 #include "AcisProceduralTestTools.h"
 
+#include <AcisData_MakeSurface.h>
+#include <AcisGeom_Records.h>
+#include <AcisOther_BsData.h>
+
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Surface.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -126,4 +131,22 @@ TEST(AcisData_MakeRbBlend, BlendsThatGiveNoSurface)
     EXPECT_FALSE(aShape.IsNull());
     EXPECT_FALSE(TopExp_Explorer(aShape, TopAbs_FACE).More());
   }
+}
+
+// A point support is a curve of no length at the position as the file gives
+// it (not scaled), over 0.1 to 0.2.
+TEST(AcisData_MakeRbBlend, PointSupportIsACurveOfNoLength)
+{
+  AcisData_MakeSurface aMaker(AcisData_MakeGeometry(new Transfer_TransientProcess(), new Transfer_MapContainer(), 10.0));
+  AcisData_MakeSurface::BlendSupport aSupport;
+  aSupport.Type = 3;
+  aSupport.Position = gp_XYZ(1.0, 2.0, 3.0);
+  const auto aCurve = quorvane::handle<Geom_BSplineCurve>::DownCast(aMaker.TranslateSupport(aSupport, nullptr, nullptr));
+  ASSERT_FALSE(aCurve.IsNull());
+  EXPECT_EQ(2, aCurve->NbPoles());
+  EXPECT_EQ(1, aCurve->Degree());
+  EXPECT_DOUBLE_EQ(0.1, aCurve->FirstParameter());
+  EXPECT_DOUBLE_EQ(0.2, aCurve->LastParameter());
+  for (const double aT : { 0.1, 0.15, 0.2 })
+    EXPECT_LT(aCurve->Value(aT).Distance(gp_Pnt(1.0, 2.0, 3.0)), 1e-12);
 }
