@@ -90,6 +90,31 @@ TEST(AcisData_MakeRbBlend, RollingBallGivesTheQuarterCylinder)
   }
 }
 
+// A ball rolling round the corner of a cylinder and a plane sweeps a torus;
+// its path is the whole circle, so the blend is periodic along it.
+TEST(AcisData_MakeRbBlend, RollingBallRoundACircleGivesATorus)
+{
+  // The quarter of the torus of radii 4 and 1 about z at z = 1 that faces
+  // the corner (r >= 4, z <= 1).
+  const Distance aTorus = [](const gp_Pnt& theP) {
+    const double aR = std::hypot(theP.X(), theP.Y());
+    return std::abs(std::hypot(aR - 4.0, theP.Z() - 1.0) - 1.0) + std::max(0.0, 4.0 - aR)
+           + std::max(0.0, theP.Z() - 1.0);
+  };
+  for (const std::string& aBytes : Forms(ProceduralFixture("rbblnsur_torus")))
+  {
+    std::vector<std::string> aMessages;
+    const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, false);
+    EXPECT_TRUE(aMessages.empty()) << listed(aMessages);
+    TopExp_Explorer aFace(aShape, TopAbs_FACE);
+    ASSERT_TRUE(aFace.More());
+    EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
+    EXPECT_LT(LargestGap(TopoDS::Face(aFace.Current()), aTorus), 1e-6);
+    EXPECT_LT(Relative(Measure(aShape).Area, M_PI / 2.0 * (2.0 * M_PI + 1.0)), 1e-6);
+    EXPECT_TRUE(BRep_Tool::Surface(TopoDS::Face(aFace.Current()))->IsVPeriodic());
+  }
+}
+
 // A rolling-ball blend that gives no surface fails its spline surface
 // with what went wrong, quickly, and the reading goes on.
 TEST(AcisData_MakeRbBlend, BlendsThatGiveNoSurface)
