@@ -1,5 +1,4 @@
-#include "AcisShapeTestTools.h"
-#include "AcisTestTools.h"
+#include "AcisProceduralTestTools.h"
 
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -20,36 +19,6 @@ using namespace AcisTest;
 
 namespace
 {
-  std::string fixture(const std::string& theName)
-  {
-    return ReadFile(std::string(ZELVORA_ACIS_TEST_DATA) + "/procedural/" + theName + "_700.sat");
-  }
-
-  //! The file as written, and written by our writer as SAT at 21500 and as
-  //! SAB at 700 and 21500.
-  std::vector<std::string> forms(const std::string& theBytes)
-  {
-    return { theBytes, Write(Read(theBytes), true, 21500), Write(Read(theBytes), false, 700),
-             Write(Read(theBytes), false, 21500) };
-  }
-
-  using Distance = std::function<double(const gp_Pnt&)>;
-
-  //! The largest distance from theSurface to theClosedForm over a grid of
-  //! 100 x 100 points of theFace's parameter bounds.
-  double largestGap(const TopoDS_Face& theFace, const Distance& theClosedForm)
-  {
-    const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
-    double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-    BRepTools::UVBounds(theFace, aU1, aU2, aV1, aV2);
-    double aGap = 0.0;
-    for (int anI = 0; anI < 100; ++anI)
-      for (int aJ = 0; aJ < 100; ++aJ)
-        aGap = std::max(aGap, theClosedForm(aSurface->Value(aU1 + (aU2 - aU1) * anI / 99.0,
-                                                             aV1 + (aV2 - aV1) * aJ / 99.0)));
-    return aGap;
-  }
-
   Distance cylinder(const double theRadius)
   {
     return [theRadius](const gp_Pnt& theP) { return std::abs(std::hypot(theP.X(), theP.Y()) - theRadius); };
@@ -113,7 +82,7 @@ TEST(AcisData_MakeProcSurface, DefinitionsGiveTheirClosedForms)
   };
   for (const Case& aCase : THE_CASES)
   {
-    const std::vector<std::string> aForms = forms(fixture(aCase.Name));
+    const std::vector<std::string> aForms = Forms(ProceduralFixture(aCase.Name));
     for (size_t aForm = 0; aForm < aForms.size(); ++aForm)
     {
       SCOPED_TRACE(std::string(aCase.Name) + " form " + std::to_string(aForm));
@@ -123,28 +92,9 @@ TEST(AcisData_MakeProcSurface, DefinitionsGiveTheirClosedForms)
       TopExp_Explorer aFace(aShape, TopAbs_FACE);
       ASSERT_TRUE(aFace.More());
       EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
-      EXPECT_LT(largestGap(TopoDS::Face(aFace.Current()), aCase.ClosedForm), 1e-6);
+      EXPECT_LT(LargestGap(TopoDS::Face(aFace.Current()), aCase.ClosedForm), 1e-6);
       EXPECT_LT(Relative(Measure(aShape).Area, aCase.Area), 1e-6);
     }
-  }
-}
-
-namespace
-{
-  //! The fixture theName with theFrom replaced by theTo.
-  std::string edited(const std::string& theName, const std::string& theFrom, const std::string& theTo)
-  {
-    std::string aBytes = fixture(theName);
-    const size_t aPos = aBytes.find(theFrom);
-    EXPECT_NE(std::string::npos, aPos) << theFrom;
-    if (aPos != std::string::npos)
-      aBytes.replace(aPos, theFrom.size(), theTo);
-    return aBytes;
-  }
-
-  bool holds(const std::vector<std::string>& theMessages, const std::string& theText)
-  {
-    return std::find(theMessages.begin(), theMessages.end(), theText) != theMessages.end();
   }
 }
 
@@ -152,28 +102,29 @@ namespace
 // surface without the knot, with a warning; one with a real kink is none.
 TEST(AcisData_MakeProcSurface, OffsetsOfC0Surfaces)
 {
-  for (const std::string& aBytes : forms(fixture("offsur_c0_flat")))
+  for (const std::string& aBytes : Forms(ProceduralFixture("offsur_c0_flat")))
   {
     std::vector<std::string> aMessages;
     const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, false);
-    EXPECT_TRUE(holds(aMessages, "Offset is based on C0 surface; converted to C1"));
+    EXPECT_TRUE(Holds(aMessages, "Offset is based on C0 surface; converted to C1"));
     TopExp_Explorer aFace(aShape, TopAbs_FACE);
     ASSERT_TRUE(aFace.More());
     EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
-    EXPECT_LT(largestGap(TopoDS::Face(aFace.Current()), plane(0.5)), 1e-6);
+    EXPECT_LT(LargestGap(TopoDS::Face(aFace.Current()), plane(0.5)), 1e-6);
     EXPECT_LT(Relative(Measure(aShape).Area, 2.0), 1e-6);
   }
-  for (const std::string& aBytes : forms(fixture("offsur_c0_bent")))
+  for (const std::string& aBytes : Forms(ProceduralFixture("offsur_c0_bent")))
   {
     std::vector<std::string> aMessages;
     ReadShapeAndChecks(aBytes, aMessages, true);
-    EXPECT_TRUE(holds(aMessages, "Cannot create offset on C0 surface"));
+    EXPECT_TRUE(Holds(aMessages, "Cannot create offset on C0 surface"));
   }
 }
 
 // Definitions that give no surface fail their spline surface, quickly.
 TEST(AcisData_MakeProcSurface, DefinitionsThatGiveNoSurface)
 {
+  const char* const THE_NO_BLEND = "Cannot approximate surface during making srf_srf_v_bl_spl_sur";
   const struct
   {
     const char* Name;
@@ -192,15 +143,23 @@ TEST(AcisData_MakeProcSurface, DefinitionsThatGiveNoSurface)
     { "rotsur_cylinder", "0 0 0 0 0 1 }", "0 0 0 }", "Surface cannot be translated" },
     { "offsur_plane", "2 forward F 0", "forward F 0", "Surface cannot be translated" },
     { "rotsur_cylinder", "rotsur none", "lawsur none", "Unsupported type of surface" },
+    // A ball of no size, of a negative size or of no number, and supports
+    // that are one plane (the ball touches both at one point).
+    { "srfsrfblndsur_cylinder", "two_ends 2 2", "two_ends 0 0", THE_NO_BLEND },
+    { "srfsrfblndsur_cylinder", "two_ends 2 2", "two_ends 1e-300 1e-300", THE_NO_BLEND },
+    { "srfsrfblndsur_cylinder", "two_ends 2 2", "two_ends -2 -2", THE_NO_BLEND },
+    { "srfsrfblndsur_cylinder", "two_ends 2 2", "two_ends 2 -2", THE_NO_BLEND },
+    { "srfsrfblndsur_cylinder", "two_ends 2 2", "two_ends nan nan", "Surface cannot be translated" },
+    { "srfsrfblndsur_cylinder", "plane 0 0 0 1 0 0 0 1 0", "plane 0 0 0 0 0 1 1 0 0", THE_NO_BLEND },
   };
   for (const auto& aCase : THE_CASES)
   {
     SCOPED_TRACE(std::string(aCase.Name) + ": " + aCase.To);
     std::vector<std::string> aMessages;
     const auto aStart = std::chrono::steady_clock::now();
-    ReadShapeAndChecks(edited(aCase.Name, aCase.From, aCase.To), aMessages, true);
+    ReadShapeAndChecks(EditedFixture(aCase.Name, aCase.From, aCase.To), aMessages, true);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count(), 2.0);
-    EXPECT_TRUE(holds(aMessages, aCase.Fail)) << (aMessages.empty() ? "" : aMessages.front());
+    EXPECT_TRUE(Holds(aMessages, aCase.Fail)) << (aMessages.empty() ? "" : aMessages.front());
   }
 }
 
@@ -222,7 +181,7 @@ TEST(AcisData_MakeProcSurface, PipeKnotsCoverTheFileRange)
   for (const auto& aCase : THE_CASES)
   {
     SCOPED_TRACE(aCase.Range);
-    const std::string aBytes = edited("pipesur_line", "F 0 F 1.5707963267948966 }", std::string(aCase.Range) + " }");
+    const std::string aBytes = EditedFixture("pipesur_line", "F 0 F 1.5707963267948966 }", std::string(aCase.Range) + " }");
     const auto aStart = std::chrono::steady_clock::now();
     std::vector<std::string> aMessages;
     const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, true);
@@ -235,7 +194,7 @@ TEST(AcisData_MakeProcSurface, PipeKnotsCoverTheFileRange)
     double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
     BRep_Tool::Surface(TopoDS::Face(aFace.Current()))->Bounds(aU1, aU2, aV1, aV2);
     EXPECT_NEAR(aCase.First, aU1, 1e-9);
-    EXPECT_LT(largestGap(TopoDS::Face(aFace.Current()), cylinder(1.0)), 1e-6);
+    EXPECT_LT(LargestGap(TopoDS::Face(aFace.Current()), cylinder(1.0)), 1e-6);
     EXPECT_LT(Relative(Measure(aShape).Area, THE_QUARTER_CYLINDER), 1e-6);
   }
 }

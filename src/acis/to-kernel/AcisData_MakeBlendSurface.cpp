@@ -10,6 +10,8 @@
 #include <AcisOther_BsData.h>
 
 #include <Approx_SweepApproximation.hxx>
+#include <Bnd_Box2d.hxx>
+#include <BndLib_Add2dCurve.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -28,6 +30,36 @@ namespace
 {
   bool isBounded(const double theValue) { return std::abs(theValue) < 1e100; }
 
+  //! Whether theRadius (its x the radius) stays a finite size above the
+  //! confusion tolerance: its poles' box, for a B-spline.
+  bool isBallSized(const quorvane::handle<Geom2d_Curve>& theRadius)
+  {
+    Bnd_Box2d aBox;
+    BndLib_Add2dCurve::Add(theRadius, 0.0, aBox);
+    double aXMin = 0.0, aYMin = 0.0, aXMax = 0.0, aYMax = 0.0;
+    aBox.Get(aXMin, aYMin, aXMax, aYMax);
+    return !aBox.IsVoid() && aXMin > 1e-7 && aXMax < 1e100;
+  }
+
+  //! Whether theFunction's sections have a width somewhere along the path:
+  //! supports the ball touches at one point all along make none.
+  bool hasWidth(AcisOther_SrfSrfBlendFunc& theFunction, const Geom_Curve& thePath)
+  {
+    int aCount = 0, aKnots = 0, aDegree = 0;
+    theFunction.SectionShape(aCount, aKnots, aDegree);
+    NCollection_Array1<gp_Pnt> aPoles(1, aCount);
+    NCollection_Array1<gp_Pnt2d> aPoles2d(1, 1);
+    NCollection_Array1<double> aWeights(1, aCount);
+    const double aFirst = thePath.FirstParameter(), aLast = thePath.LastParameter();
+    for (int aK = 0; aK <= 4; ++aK)
+    {
+      const double aT = aFirst + aK * (aLast - aFirst) / 4.0;
+      if (theFunction.D0(aT, aFirst, aLast, aPoles, aPoles2d, aWeights) && aPoles(1).Distance(aPoles(aCount)) > 1e-7)
+        return true;
+    }
+    return false;
+  }
+
   //! The cross-section forms of a blend, as its file names them.
   int crossSectionForm(const std::string& theWord)
   {
@@ -42,28 +74,12 @@ namespace
 bool AcisData_MakeSurface::blendSupport(AcisGeom_TextFields& theFields, const size_t theEnd,
                                         quorvane::handle<AcisGeom_Surface>& theSurface, bool& isPresent)
 {
-  // The support's kind, then a surface ("blendsupsur"), a curve
-  // ("blendsupcur"), nothing ("blendsupzro"), a position ("blendsuppnt"),
-  // or a surface and a parameter curve on it ("blendsupcos"); "null_support"
-  // for none.
-  std::string aKind;
-  if (!theFields.Word(aKind))
+  BlendSupport aSupport;
+  if (!readSupport(theFields, theEnd, aSupport))
     return false;
-  isPresent = aKind != "null_support";
-  AcisData_MakeCurve aCurves(*this);
-  bool isRead = true;
-  if (aKind == "blendsupsur" || aKind == "blendsupcos")
-  {
-    theSurface = aCurves.InlineSurface(theFields, theEnd, isRead);
-    AcisOther_Bs2CurveDef aBlock;
-    return isRead && (aKind == "blendsupsur" || aBlock.Read(theFields));
-  }
-  if (aKind == "blendsupcur")
-    return !aCurves.InlineCurve(theFields, theEnd).IsNull();
-  gp_XYZ aPosition;
-  if (aKind == "blendsuppnt")
-    return theFields.Xyz(aPosition);
-  return aKind == "blendsupzro" || aKind == "null_support";
+  theSurface = aSupport.Surface;
+  isPresent = aSupport.Type >= 0;
+  return true;
 }
 
 quorvane::handle<Geom2d_Curve> AcisData_MakeSurface::radiusFunction(AcisGeom_TextFields& theFields, bool& isRead)
@@ -234,6 +250,14 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::MakeBlend(
   {
     if (theReport)
       addFail(theEntity, "Unsupported section type");
+    return nullptr;
+  }
+  // A ball of no size, or one that touches both supports at the same
+  // point all along, makes no blend.
+  if (!isBallSized(theLeftRadius) || !isBallSized(theRightRadius) || !hasWidth(*aFunction, *thePath))
+  {
+    if (theReport)
+      addFail(theEntity, "Cannot approximate surface during making srf_srf_v_bl_spl_sur");
     return nullptr;
   }
   aFunction->SetURange(theSection.UFirst, theSection.ULast);

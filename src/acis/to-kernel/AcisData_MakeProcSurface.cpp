@@ -133,6 +133,8 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::procedural(AcisGeom_TextFie
 {
   if (theKind == "srfsrfblndsur" || theKind == "srf_srf_v_bl_spl_sur")
     return surfaceBlend(theFields, theEnd, theSummary, theEntity);
+  if (theKind == "rbblnsur" || theKind == "rb_blend_spl_sur")
+    return rollingBallBlend(theFields, theEnd, theEntity);
   if (theKind == "rotsur" || theKind == "rot_spl_sur")
     return rotation(theFields, theEnd);
   if (theKind == "sumsur" || theKind == "sum_spl_sur")
@@ -152,7 +154,7 @@ bool AcisData_MakeSurface::IsProcedural(const std::string& theKind)
 {
   for (const char* aKind : { "rotsur", "rot_spl_sur", "sumsur", "sum_spl_sur", "sweepsur", "sweep_spl_sur", "tubesur",
                              "tube_spl_sur", "pipesur", "pipe_spl_sur", "offsur", "off_spl_sur", "srfsrfblndsur",
-                             "srf_srf_v_bl_spl_sur" })
+                             "srf_srf_v_bl_spl_sur", "rbblnsur", "rb_blend_spl_sur" })
     if (theKind == aKind)
       return true;
   return false;

@@ -9,9 +9,13 @@
 #include <Geom_Ellipse.hxx>
 #include <Geom_Surface.hxx>
 
+#include <gp_XYZ.hxx>
+
 #include <string>
 
+class AcisGeom_Curve;
 class AcisGeom_Surface;
+class AcisOther_Bs2CurveDef;
 class AcisGeom_Plane;
 class AcisOther_Bs3SurfDef;
 class AcisGeom_Cone;
@@ -83,7 +87,31 @@ public:
                                            const quorvane::handle<Geom_Curve>& thePath, const BlendSection& theSection,
                                            const quorvane::handle<AcisGeom_Surface>& theEntity, bool theReport);
 
+  //! A blend support as its subtype holds it: its type (0 a surface, 1 a
+  //! curve, 2 zero, 3 a point, 4 a parameter curve on a surface; -1 none)
+  //! and the fields of that type.
+  struct BlendSupport
+  {
+    int Type = -1;
+    quorvane::handle<AcisGeom_Surface> Surface;
+    quorvane::handle<AcisGeom_Curve> Curve;
+    quorvane::handle<AcisOther_Bs2CurveDef> PCurve;
+    gp_XYZ Position;
+  };
+
+  //! The curve where theSupport meets the ball rolling along thePath: the
+  //! path projected on a surface, the support's own curve, a point, or its
+  //! parameter curve on its surface; null when there is none, failing
+  //! theEntity then where the support's type says why.
+  quorvane::handle<Geom_Curve> TranslateSupport(const BlendSupport& theSupport, const quorvane::handle<Geom_Curve>& thePath,
+                                                const quorvane::handle<AcisGeom_Surface>& theEntity);
+
 private:
+  //! The blend support at the cursor; false when its fields do not read.
+  bool readSupport(AcisGeom_TextFields& theFields, size_t theEnd, BlendSupport& theSupport);
+  //! A blend of constant radius whose centre runs along its path ("rbblnsur").
+  quorvane::handle<Geom_Surface> rollingBallBlend(AcisGeom_TextFields& theFields, size_t theEnd,
+                                                  const quorvane::handle<AcisGeom_Surface>& theEntity);
   //! A spline surface from the B-spline its subtype stores in full,
   //! trimmed to the entity's range.
   quorvane::handle<Geom_Surface> spline(const quorvane::handle<AcisGeom_Surface>& theSurface);
@@ -146,5 +174,11 @@ private:
   //! The tolerance within which a pipe's knots cover the ranges of its file.
   double myPrecision = 1e-6;
 };
+
+//! The 3D curve of theCurve on theSurface over [theFirst, theLast], within
+//! 1e-7 (C1, degree 14, 30 segments); null when the approximation fails.
+quorvane::handle<Geom_Curve> MakeCurve3dOnSurface(const quorvane::handle<Geom2d_Curve>& theCurve,
+                                                 const quorvane::handle<Geom_Surface>& theSurface, double theFirst,
+                                                 double theLast);
 
 #endif

@@ -160,6 +160,20 @@ def blend_patch(surface, r0, r1, length=4.0):
     return sheet(surface, corners, edges)
 
 
+def floor_fillet(surface):
+    """The patch of the torus of radii 4 and 1 about the axis x = y = 0, z = 1
+    between its contacts with the cylinder of radius 5 about z (at z = 1)
+    and with the plane z = 0 (at radius 4), for 0 <= phi <= pi / 2."""
+    corners = [(5, 0, 1), (4, 0, 0), (0, 4, 0), (0, 5, 1)]
+    edges = [
+        arc_edge((4, 0, 1), (0, 1, 0), (1, 0, 0), Q) + (False,),
+        arc_edge((0, 0, 0), (0, 0, 1), (4, 0, 0), Q) + (False,),
+        arc_edge((0, 4, 1), (-1, 0, 0), (0, 1, 0), Q) + (True,),
+        arc_edge((0, 0, 1), (0, 0, 1), (5, 0, 0), Q) + (True,),
+    ]
+    return sheet(surface, corners, edges)
+
+
 PLANES = ("blendsupsur plane 0 0 0 0 0 1 1 0 0 forward_v I I I I "
           "blendsupsur plane 0 0 0 1 0 0 0 1 0 forward_v I I I I")
 
@@ -220,6 +234,17 @@ FIXTURES = {
     "srfsrfblndsur_cone": blend_patch(spline(
         "srfsrfblndsur summary 2 2 0 1 0 4 0.001 %s %s two_ends 1 2 no_radius circular concave I I I I"
         % (PLANES, straight((0, 0, 0), (0, 1, 0), (0, 6)))), 1.0, 2.0),
+    # The ball of radius 2 whose centre runs along (2, y, 2) between the
+    # planes z = 0 and x = 0: a quarter cylinder.
+    "rbblnsur_cylinder": blend_patch(spline("rbblnsur none 0.001 %s %s 2 2 no_radius no_radius"
+                                            % (PLANES, straight((2, 0, 2), (0, 1, 0), (0, 4)))), 2.0, 2.0),
+    # The ball of radius 1 whose centre runs round the circle of radius 4
+    # at z = 1, in the corner of the cylinder of radius 5 about z and the
+    # plane z = 0: a torus, periodic along the whole circle.
+    "rbblnsur_torus": floor_fillet(spline(
+        "rbblnsur none 0.001 blendsupsur cone 0 0 0 0 0 1 5 0 0 1 I I 0 1 1 forward I I I I "
+        "blendsupsur plane 0 0 0 0 0 1 1 0 0 forward_v I I I I %s 1 1 no_radius no_radius"
+        % ellipse((0, 0, 1), (0, 0, 1), (4, 0, 0), (0, Q)))),
 }
 
 if __name__ == "__main__":
