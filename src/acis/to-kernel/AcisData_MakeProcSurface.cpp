@@ -145,6 +145,12 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::procedural(AcisGeom_TextFie
     return pipe(theFields, theEnd);
   if (theKind == "offsur" || theKind == "off_spl_sur")
     return offset(theFields, theEnd, theEntity);
+  if (theKind == "skinsur" || theKind == "skin_spl_sur")
+    return skin(theFields, theEnd, theEntity);
+  if (theKind == "netsur" || theKind == "net_spl_sur")
+    return net(theFields, theEnd, theEntity);
+  if (theKind == "vertexblendsur")
+    return vertexBlend(theFields, theEnd, theEntity);
   return nullptr;
 }
 
@@ -152,7 +158,8 @@ bool AcisData_MakeSurface::IsProcedural(const std::string& theKind)
 {
   for (const char* aKind : { "rotsur", "rot_spl_sur", "sumsur", "sum_spl_sur", "sweepsur", "sweep_spl_sur", "tubesur",
                              "tube_spl_sur", "pipesur", "pipe_spl_sur", "offsur", "off_spl_sur", "srfsrfblndsur",
-                             "srf_srf_v_bl_spl_sur" })
+                             "srf_srf_v_bl_spl_sur", "skinsur", "skin_spl_sur", "netsur", "net_spl_sur",
+                             "vertexblendsur" })
     if (theKind == aKind)
       return true;
   return false;
