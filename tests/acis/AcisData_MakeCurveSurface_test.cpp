@@ -161,8 +161,9 @@ TEST(AcisData_MakeCurveSurface, CurveDefinitionsGiveTheirClosedForms)
 
 // A box corner rounded with radius 2, whose three boundary arcs lie on the
 // cylinders rounding its edges: the plate tangent to the cylinders along
-// the arcs is close to the sphere of that radius. A circle on a torus of
-// the same tangency gives the same surface.
+// the arcs is close to the sphere of that radius (the plate bulges 1.7 % of
+// the radius off it, its area 1.1 % more than the eighth of the sphere's). A
+// circle on a torus of the same tangency gives the same surface.
 TEST(AcisData_MakeCurveSurface, VertexBlendAtABoxCorner)
 {
   std::vector<std::string> aCases = forms("vertexblendsur_sphere");
@@ -265,7 +266,9 @@ TEST(AcisData_MakeCurveSurface, CurveDefinitionsThatGiveNoSurface)
     { "skinsur_cylinder", "0 0 1 0 0 1 1 0 0 1", "0 0 1 0 0 1 0 0 0 1", THE_NONE },
     { "skinsur_cylinder", "0 0 1 0 0 1 1 0 0 1", "0 0 nan 0 0 1 1 0 0 1", THE_NONE },
     { "skinsur_cylinder", "0.001 3 ", "0.001 2000000000 ", THE_NONE },
-    // Two sections at one place: the loft is not done.
+    // A section of no length gives no B-spline to loft; two sections at one
+    // place leave the loft not done.
+    { "skinsur_cylinder", "ellipse 0 0 1 0 0 1 1 0 0 1 I I", "straight 0 0 1 1 0 0 F 0 F 0", THE_NONE },
     { "skinsur_cone", "ellipse 0 0 0.5 0 0 1 1.5", "ellipse 0 0 0 0 0 1 2", "Exception is raised in the translation Surface" },
     // A net of no curves, of curves that do not translate, of an absurd count.
     { "netsur_plane", "0.001 3 ", "0.001 0 0 } I I I I # ", "No curves were transfered" },
