@@ -39,23 +39,6 @@ namespace
     return aForms;
   }
 
-  using Distance = std::function<double(const gp_Pnt&)>;
-
-  //! The largest distance from theFace's surface to theClosedForm over a
-  //! grid of 100 x 100 points of the face's parameter bounds.
-  double largestGap(const TopoDS_Face& theFace, const Distance& theClosedForm)
-  {
-    const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
-    double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-    BRepTools::UVBounds(theFace, aU1, aU2, aV1, aV2);
-    double aGap = 0.0;
-    for (int anI = 0; anI < 100; ++anI)
-      for (int aJ = 0; aJ < 100; ++aJ)
-        aGap = std::max(aGap, theClosedForm(aSurface->Value(aU1 + (aU2 - aU1) * anI / 99.0,
-                                                             aV1 + (aV2 - aV1) * aJ / 99.0)));
-    return aGap;
-  }
-
   //! The largest distance from the points of theFace to theClosedForm: the
   //! nodes of a fine mesh of the face (a face that fills only part of its
   //! parameter bounds, whose surface runs on beyond it).
@@ -153,7 +136,7 @@ TEST(AcisData_MakeCurveSurface, CurveDefinitionsGiveTheirClosedForms)
       EXPECT_TRUE(aMessages.empty()) << aMessages.front();
       ASSERT_FALSE(aFace.IsNull());
       EXPECT_TRUE(BRepCheck_Analyzer(aFace).IsValid());
-      EXPECT_LT(largestGap(aFace, aCase.ClosedForm), 1e-6);
+      EXPECT_LT(LargestGap(aFace, aCase.ClosedForm), 1e-6);
       EXPECT_LT(Relative(Measure(aFace).Area, aCase.Area), 1e-6);
     }
   }
@@ -214,7 +197,7 @@ TEST(AcisData_MakeCurveSurface, NetNormalFollowsItsFirstCurves)
     ASSERT_FALSE(aFace.IsNull());
     const gp_Vec aNormal = middleNormal(aFace);
     EXPECT_NEAR(aCase.NormalZ, aNormal.Z() / aNormal.Magnitude(), 1e-6);
-    EXPECT_LT(largestGap(aFace, [](const gp_Pnt& theP) { return std::abs(theP.Z() - 1.0); }), 1e-6);
+    EXPECT_LT(LargestGap(aFace, [](const gp_Pnt& theP) { return std::abs(theP.Z() - 1.0); }), 1e-6);
   }
 }
 
@@ -242,7 +225,7 @@ TEST(AcisData_MakeCurveSurface, SkinWarnsOfWhatItLeavesOut)
     ASSERT_FALSE(aFace.IsNull());
     EXPECT_EQ(1u, aMessages.size());
     EXPECT_TRUE(holds(aMessages, aCase.Warning)) << (aMessages.empty() ? "" : aMessages.front());
-    EXPECT_LT(largestGap(aFace, [](const gp_Pnt& theP) { return std::abs(std::hypot(theP.X(), theP.Y()) - 1.0); }),
+    EXPECT_LT(LargestGap(aFace, [](const gp_Pnt& theP) { return std::abs(std::hypot(theP.X(), theP.Y()) - 1.0); }),
               1e-6);
   }
 }

@@ -33,23 +33,6 @@ namespace
              Write(Read(theBytes), false, 21500) };
   }
 
-  using Distance = std::function<double(const gp_Pnt&)>;
-
-  //! The largest distance from theSurface to theClosedForm over a grid of
-  //! 100 x 100 points of theFace's parameter bounds.
-  double largestGap(const TopoDS_Face& theFace, const Distance& theClosedForm)
-  {
-    const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
-    double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
-    BRepTools::UVBounds(theFace, aU1, aU2, aV1, aV2);
-    double aGap = 0.0;
-    for (int anI = 0; anI < 100; ++anI)
-      for (int aJ = 0; aJ < 100; ++aJ)
-        aGap = std::max(aGap, theClosedForm(aSurface->Value(aU1 + (aU2 - aU1) * anI / 99.0,
-                                                             aV1 + (aV2 - aV1) * aJ / 99.0)));
-    return aGap;
-  }
-
   Distance cylinder(const double theRadius)
   {
     return [theRadius](const gp_Pnt& theP) { return std::abs(std::hypot(theP.X(), theP.Y()) - theRadius); };
@@ -123,7 +106,7 @@ TEST(AcisData_MakeProcSurface, DefinitionsGiveTheirClosedForms)
       TopExp_Explorer aFace(aShape, TopAbs_FACE);
       ASSERT_TRUE(aFace.More());
       EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
-      EXPECT_LT(largestGap(TopoDS::Face(aFace.Current()), aCase.ClosedForm), 1e-6);
+      EXPECT_LT(LargestGap(TopoDS::Face(aFace.Current()), aCase.ClosedForm), 1e-6);
       EXPECT_LT(Relative(Measure(aShape).Area, aCase.Area), 1e-6);
     }
   }
@@ -160,7 +143,7 @@ TEST(AcisData_MakeProcSurface, OffsetsOfC0Surfaces)
     TopExp_Explorer aFace(aShape, TopAbs_FACE);
     ASSERT_TRUE(aFace.More());
     EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
-    EXPECT_LT(largestGap(TopoDS::Face(aFace.Current()), plane(0.5)), 1e-6);
+    EXPECT_LT(LargestGap(TopoDS::Face(aFace.Current()), plane(0.5)), 1e-6);
     EXPECT_LT(Relative(Measure(aShape).Area, 2.0), 1e-6);
   }
   for (const std::string& aBytes : forms(fixture("offsur_c0_bent")))
@@ -235,7 +218,7 @@ TEST(AcisData_MakeProcSurface, PipeKnotsCoverTheFileRange)
     double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
     BRep_Tool::Surface(TopoDS::Face(aFace.Current()))->Bounds(aU1, aU2, aV1, aV2);
     EXPECT_NEAR(aCase.First, aU1, 1e-9);
-    EXPECT_LT(largestGap(TopoDS::Face(aFace.Current()), cylinder(1.0)), 1e-6);
+    EXPECT_LT(LargestGap(TopoDS::Face(aFace.Current()), cylinder(1.0)), 1e-6);
     EXPECT_LT(Relative(Measure(aShape).Area, THE_QUARTER_CYLINDER), 1e-6);
   }
 }

@@ -7,6 +7,9 @@
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Sinert.hxx>
 #include <BRepGProp_Vinert.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Surface.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -17,7 +20,9 @@
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_WorkSession.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +100,23 @@ namespace AcisTest
         theMessages.push_back(aCheck->CWarning(anIndex));
     }
     return aReader.OneShape();
+  }
+
+  using Distance = std::function<double(const gp_Pnt&)>;
+
+  //! The largest distance from theFace's surface to theClosedForm over a
+  //! grid of 100 x 100 points of the face's parameter bounds.
+  inline double LargestGap(const TopoDS_Face& theFace, const Distance& theClosedForm)
+  {
+    const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(theFace);
+    double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+    BRepTools::UVBounds(theFace, aU1, aU2, aV1, aV2);
+    double aGap = 0.0;
+    for (int anI = 0; anI < 100; ++anI)
+      for (int aJ = 0; aJ < 100; ++aJ)
+        aGap = std::max(aGap, theClosedForm(aSurface->Value(aU1 + (aU2 - aU1) * anI / 99.0,
+                                                             aV1 + (aV2 - aV1) * aJ / 99.0)));
+    return aGap;
   }
 
   inline double Relative(double theValue, double theExpected)
