@@ -288,3 +288,42 @@ TEST(AcisData_MakeCurveSurface, CurveDefinitionsThatGiveNoSurface)
     EXPECT_TRUE(holds(aMessages, aCase.Message)) << (aMessages.empty() ? "" : aMessages.front());
   }
 }
+
+// An offset vertex blend is the blend moved along its normal: the rounded
+// box corner offset by 1 lies close to the sphere of radius 1 or 3 about
+// the same centre (whichever side the plate's normal takes). A distance
+// that does not read gives no surface.
+TEST(AcisData_MakeCurveSurface, OffsetVertexBlend)
+{
+  // The blend's surface alone, a loose surface of the file.
+  const std::string aFixture = ReadFile(path("vertexblendsur_sphere", "_700.sat"));
+  const size_t aHeader = aFixture.find("body ");
+  const size_t aSpline = aFixture.find("spline-surface ");
+  ASSERT_NE(std::string::npos, aSpline);
+  const std::string aLoose = aFixture.substr(0, aHeader) + aFixture.substr(aSpline);
+  std::string aBytes = aLoose;
+  replace(aBytes, "vertexblendsur none 0.001 ", "offsetvbsur none 0.001 1 ");
+  std::vector<std::string> aMessages;
+  const TopoDS_Face aFace = readFace(aBytes, aMessages);
+  EXPECT_TRUE(aMessages.empty()) << aMessages.front();
+  ASSERT_FALSE(aFace.IsNull());
+  const quorvane::handle<Geom_Surface> aSurface = BRep_Tool::Surface(aFace);
+  double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
+  aSurface->Bounds(aU1, aU2, aV1, aV2);
+  double aGaps[2] = { 0.0, 0.0 };
+  for (int anI = 0; anI < 5; ++anI)
+    for (int aJ = 0; aJ < 5; ++aJ)
+    {
+      const gp_Pnt aPoint = aSurface->Value(aU1 + (aU2 - aU1) * (0.4 + 0.05 * anI), aV1 + (aV2 - aV1) * (0.4 + 0.05 * aJ));
+      const double aDistance = aPoint.Distance(gp_Pnt(2, 2, 2));
+      aGaps[0] = std::max(aGaps[0], std::abs(aDistance - 1.0));
+      aGaps[1] = std::max(aGaps[1], std::abs(aDistance - 3.0));
+    }
+  EXPECT_LT(std::min(aGaps[0], aGaps[1]), 0.02 * 2.0);
+
+  aBytes = aLoose;
+  replace(aBytes, "vertexblendsur none 0.001 ", "offsetvbsur none 0.001 ");
+  aMessages.clear();
+  readFace(aBytes, aMessages);
+  EXPECT_TRUE(holds(aMessages, "Surface cannot be translated"));
+}

@@ -1,5 +1,6 @@
 // Net surfaces and vertex blends saved without a B-spline: plates through
-// their curves, approximated as B-spline surfaces.
+// their curves, approximated as B-spline surfaces (offset for an offset
+// vertex blend).
 
 #include "AcisData_MakeCurve.h"
 #include "AcisData_MakeSurface.h"
@@ -9,6 +10,8 @@
 #include <AcisOther_BsData.h>
 
 #include <Adaptor3d_CurveOnSurface.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRep_Tool.hxx>
 #include <Adaptor3d_HCurveOnSurface.hxx>
 #include <Geom2dAdaptor_HCurve.hxx>
 #include <Geom2d_Line.hxx>
@@ -24,13 +27,17 @@
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_OffsetSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <ShapeAlgo.hxx>
+#include <ShapeAlgo_AlgoContainer.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
+#include <TopoDS.hxx>
 #include <gp_Ax3.hxx>
 #include <gp_Pln.hxx>
 
@@ -188,6 +195,37 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::vertexBlend(AcisGeom_TextFi
   {
     return nullptr;
   }
+}
+
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::offsetVertexBlend(AcisGeom_TextFields& theFields,
+                                                                       const size_t theEnd,
+                                                                       const quorvane::handle<AcisGeom_Surface>& theEntity)
+{
+  // The distance, then the fields of a vertex blend.
+  double aDistance = 0.0;
+  if (!theFields.Real(aDistance))
+    return nullptr;
+  const double anOffset = aDistance * myFactor;
+  quorvane::handle<Geom_Surface> aSurface = vertexBlend(theFields, theEnd, theEntity);
+  if (aSurface.IsNull())
+    return nullptr;
+  if (aSurface->Continuity() == GeomAbs_C0)
+    aSurface = raisedToC1(aSurface, std::abs(anOffset));
+  if (aSurface->Continuity() == GeomAbs_C0)
+    return nullptr;
+  return new Geom_OffsetSurface(aSurface, anOffset);
+}
+
+quorvane::handle<Geom_Surface> AcisData_MakeSurface::raisedToC1(const quorvane::handle<Geom_Surface>& theSurface,
+                                                                const double theTolerance)
+{
+  BRepBuilderAPI_MakeFace aFace(theSurface, 1e-7);
+  if (!aFace.IsDone())
+    return theSurface;
+  const TopoDS_Shape aConverted = ShapeAlgo::AlgoContainer()->C0ShapeToC1Shape(aFace.Face(), theTolerance);
+  if (aConverted.IsNull() || aConverted.ShapeType() != TopAbs_FACE)
+    return theSurface;
+  return BRep_Tool::Surface(TopoDS::Face(aConverted));
 }
 
 quorvane::handle<Standard_Transient> AcisData_MakeSurface::constraint(AcisGeom_TextFields& theFields,

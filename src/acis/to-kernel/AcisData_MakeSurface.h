@@ -154,6 +154,14 @@ private:
   //! The plate through the boundaries of a vertex blend ("vertexblendsur").
   quorvane::handle<Geom_Surface> vertexBlend(AcisGeom_TextFields& theFields, size_t theEnd,
                                              const quorvane::handle<AcisGeom_Surface>& theEntity);
+  //! The vertex blend whose distance leads its fields ("offsetvbsur"),
+  //! offset by it; null when the blend stays C0.
+  quorvane::handle<Geom_Surface> offsetVertexBlend(AcisGeom_TextFields& theFields, size_t theEnd,
+                                                   const quorvane::handle<AcisGeom_Surface>& theEntity);
+  //! theSurface as the kernel's shape healing raises a face of it to C1
+  //! within theTolerance; theSurface itself when it cannot.
+  static quorvane::handle<Geom_Surface> raisedToC1(const quorvane::handle<Geom_Surface>& theSurface,
+                                                   double theTolerance);
   //! The plate constraint of the vertex-blend boundary at the cursor (a
   //! GeomPlate_CurveConstraint), null when it gives none; isRead false when
   //! its fields do not read.
