@@ -266,6 +266,12 @@ TEST(AcisData_MakeCurveSurface, CurveDefinitionsThatGiveNoSurface)
       "1 0 0 0 1 I I cylinder|0 0 0 1 I I cylinder|0 0 0 1 I I cylinder", "No bdy geom were transfered" },
     { "vertexblendsur_sphere", "cylinder 0 0 0", "torus 2 2 2", "Torus center too close to circle center" },
     { "vertexblendsur_sphere", "0.001 3 circle", "0.001 3 spiral", "Unknown boundary type" },
+    // The first arc as a plane boundary: across the plane x = 2 it is not in
+    // it; without a normal it is met by position only.
+    { "vertexblendsur_sphere", "circle ellipse 2 2 2 0 0 1 -2 0 0 1 I I cylinder 0 0 0 0 1.5707963267948966",
+      "plane 1 0 0 0 1.5707963267948966 ellipse 2 2 2 0 0 1 -2 0 0 1 I I", "Curve is not in the plane" },
+    { "vertexblendsur_sphere", "circle ellipse 2 2 2 0 0 1 -2 0 0 1 I I cylinder 0 0 0 0 1.5707963267948966",
+      "plane 0 0 0 0 1.5707963267948966 ellipse 2 2 2 0 0 1 -2 0 0 1 I I", "" },
     { "vertexblendsur_sphere", "0.001 3 ", "0.001 2000000000 ", THE_NONE },
   };
   for (const auto& aCase : THE_CASES)
