@@ -333,3 +333,21 @@ TEST(AcisData_MakeCurveSurface, OffsetVertexBlend)
   readFace(aBytes, aMessages);
   EXPECT_TRUE(holds(aMessages, "Surface cannot be translated"));
 }
+
+// Boundaries given as parameter curves on their surfaces: three sides of a
+// triangle on the plane z = 0, tangent to it, give that plane.
+TEST(AcisData_MakeCurveSurface, VertexBlendOfParameterCurves)
+{
+  const std::string aFixture = ReadFile(path("vertexblendsur_sphere", "_700.sat"));
+  const std::string aPlane = "plane 0 0 0 0 0 1 1 0 0 forward_v I I I I";
+  std::string aDefinition = "vertexblendsur none 0.001 3";
+  for (const char* aSide : { "0 0 2 0", "2 0 0 2", "0 2 0 0" })
+    aDefinition += std::string(" pcurve nubs 1 open 2 0 1 1 1 ") + aSide + " " + aPlane;
+  const std::string aBytes = aFixture.substr(0, aFixture.find("body ")) + "spline-surface $-1 -1 $-1 forward { "
+                             + aDefinition + " } I I I I #\nEnd-of-ACIS-data \n";
+  std::vector<std::string> aMessages;
+  const TopoDS_Face aFace = readFace(aBytes, aMessages);
+  EXPECT_TRUE(aMessages.empty()) << aMessages.front();
+  ASSERT_FALSE(aFace.IsNull());
+  EXPECT_LT(LargestGap(aFace, [](const gp_Pnt& theP) { return std::abs(theP.Z()); }), 1e-5);
+}
