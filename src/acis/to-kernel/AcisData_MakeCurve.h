@@ -105,6 +105,10 @@ public:
   //! "ellipse" and their fields), the cursor moved past it; null when it
   //! does not read.
   quorvane::handle<AcisGeom_Curve> InlineCurve(AcisGeom_TextFields& theFields, size_t theEnd) const;
+  //! The law a subtype holds inline at the cursor (its text, and unless it
+  //! is "null_law" its data), the cursor moved past it; null for
+  //! "null_law". isRead false when it does not read.
+  quorvane::handle<AcisLaw_LawEnt> InlineLaw(AcisGeom_TextFields& theFields, size_t theEnd, bool& isRead) const;
 
   //! Segments a law curve's approximation may take at the most.
   static constexpr int THE_MAX_LAW_SEGMENTS = 2000;

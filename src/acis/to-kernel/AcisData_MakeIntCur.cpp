@@ -152,6 +152,18 @@ quorvane::handle<AcisGeom_Curve> AcisData_MakeCurve::InlineCurve(AcisGeom_TextFi
   return quorvane::handle<AcisGeom_Curve>::DownCast(inlineRecord(theFields, theEnd, myVersion));
 }
 
+quorvane::handle<AcisLaw_LawEnt> AcisData_MakeCurve::InlineLaw(AcisGeom_TextFields& theFields, const size_t theEnd,
+                                                               bool& isRead) const
+{
+  SubtypeReader aReader(theFields, theEnd, myVersion);
+  const quorvane::handle<AcisLaw_LawEnt> aLaw = new AcisLaw_LawEnt();
+  isRead = aReader.IsOk() && aLaw->SetData(aReader.Reader()) && theFields.Index() + aReader.Taken() <= theEnd;
+  if (!isRead)
+    return nullptr;
+  theFields.SetIndex(theFields.Index() + aReader.Taken());
+  return aLaw->Text() == "null_law" ? nullptr : aLaw;
+}
+
 quorvane::handle<Geom_Curve> AcisData_MakeCurve::BuildCurve3dOnSurface(const quorvane::handle<Geom2d_Curve>& thePCurve,
                                                                        const quorvane::handle<Geom_Surface>& theSurface,
                                                                        const GeomAbs_Shape theOrder, const double theTol,

@@ -8,8 +8,6 @@
 #include <AcisGeom_Analytic.h>
 #include <AcisGeom_TextFields.h>
 
-#include <BRepBuilderAPI_MakeFace.hxx>
-#include <BRep_Tool.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomFill_Pipe.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -25,7 +23,6 @@
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfReal.hxx>
-#include <TopoDS.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
 
@@ -147,6 +144,14 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::procedural(AcisGeom_TextFie
     return pipe(theFields, theEnd);
   if (theKind == "offsur" || theKind == "off_spl_sur")
     return offset(theFields, theEnd, theEntity);
+  if (theKind == "skinsur" || theKind == "skin_spl_sur")
+    return skin(theFields, theEnd, theEntity);
+  if (theKind == "netsur" || theKind == "net_spl_sur")
+    return net(theFields, theEnd, theEntity);
+  if (theKind == "vertexblendsur")
+    return vertexBlend(theFields, theEnd, theEntity);
+  if (theKind == "offsetvbsur")
+    return offsetVertexBlend(theFields, theEnd, theEntity);
   return nullptr;
 }
 
@@ -154,7 +159,8 @@ bool AcisData_MakeSurface::IsProcedural(const std::string& theKind)
 {
   for (const char* aKind : { "rotsur", "rot_spl_sur", "sumsur", "sum_spl_sur", "sweepsur", "sweep_spl_sur", "tubesur",
                              "tube_spl_sur", "pipesur", "pipe_spl_sur", "offsur", "off_spl_sur", "srfsrfblndsur",
-                             "srf_srf_v_bl_spl_sur", "rbblnsur", "rb_blend_spl_sur" })
+                             "srf_srf_v_bl_spl_sur", "rbblnsur", "rb_blend_spl_sur", "skinsur", "skin_spl_sur",
+                             "netsur", "net_spl_sur", "vertexblendsur", "offsetvbsur" })
     if (theKind == aKind)
       return true;
   return false;
@@ -362,15 +368,8 @@ quorvane::handle<Geom_Surface> AcisData_MakeSurface::offset(AcisGeom_TextFields&
   aBase = restricted(aBase, aRange);
   if (aBase->Continuity() == GeomAbs_C0)
   {
-    const quorvane::handle<ShapeAlgo_AlgoContainer> aContainer = ShapeAlgo::AlgoContainer();
-    BRepBuilderAPI_MakeFace aFace(aBase, 1e-7);
-    if (aFace.IsDone())
-    {
-      const TopoDS_Shape aConverted = aContainer->C0ShapeToC1Shape(aFace.Face(), std::abs(aScaled));
-      if (!aConverted.IsNull() && aConverted.ShapeType() == TopAbs_FACE)
-        aBase = BRep_Tool::Surface(TopoDS::Face(aConverted));
-    }
-    const quorvane::handle<Geom_Surface> aPeriodic = aContainer->ConvertToPeriodic(aBase);
+    aBase = raisedToC1(aBase, std::abs(aScaled));
+    const quorvane::handle<Geom_Surface> aPeriodic = ShapeAlgo::AlgoContainer()->ConvertToPeriodic(aBase);
     if (!aPeriodic.IsNull())
       aBase = aPeriodic;
     if (aBase->Continuity() == GeomAbs_C0)

@@ -52,7 +52,7 @@ public:
 
   //! Whether a spline-surface subtype of kind theKind is built from its
   //! definition when it stores no B-spline: rotations, sums, sweeps,
-  //! tubes, pipes and offsets.
+  //! tubes, pipes, offsets, blends, skins, nets and vertex blends.
   static bool IsProcedural(const std::string& theKind);
 
   //! The first and last v knot of a subtype's summary approximation.
@@ -170,6 +170,31 @@ private:
   //! other surface trimmed.
   static quorvane::handle<Geom_Surface> restricted(const quorvane::handle<Geom_Surface>& theBase,
                                                    const double (&theRange)[4]);
+
+  //! The loft through the sections of a skin ("skinsur"); null when a
+  //! section does not translate.
+  quorvane::handle<Geom_Surface> skin(AcisGeom_TextFields& theFields, size_t theEnd,
+                                      const quorvane::handle<AcisGeom_Surface>& theEntity);
+  //! The plate through the u and v curves of a net ("netsur"), its normal
+  //! along the first u curve's tangent crossed with the first v curve's.
+  quorvane::handle<Geom_Surface> net(AcisGeom_TextFields& theFields, size_t theEnd,
+                                     const quorvane::handle<AcisGeom_Surface>& theEntity);
+  //! The plate through the boundaries of a vertex blend ("vertexblendsur").
+  quorvane::handle<Geom_Surface> vertexBlend(AcisGeom_TextFields& theFields, size_t theEnd,
+                                             const quorvane::handle<AcisGeom_Surface>& theEntity);
+  //! The vertex blend whose distance leads its fields ("offsetvbsur"),
+  //! offset by it; null when the blend stays C0.
+  quorvane::handle<Geom_Surface> offsetVertexBlend(AcisGeom_TextFields& theFields, size_t theEnd,
+                                                   const quorvane::handle<AcisGeom_Surface>& theEntity);
+  //! theSurface as the kernel's shape healing raises a face of it to C1
+  //! within theTolerance; theSurface itself when it cannot.
+  static quorvane::handle<Geom_Surface> raisedToC1(const quorvane::handle<Geom_Surface>& theSurface,
+                                                   double theTolerance);
+  //! The plate constraint of the vertex-blend boundary at the cursor (a
+  //! GeomPlate_CurveConstraint), null when it gives none; isRead false when
+  //! its fields do not read.
+  quorvane::handle<Standard_Transient> constraint(AcisGeom_TextFields& theFields, size_t theEnd,
+                                                  const quorvane::handle<AcisGeom_Surface>& theEntity, bool& isRead);
 
   //! The tolerance within which a pipe's knots cover the ranges of its file.
   double myPrecision = 1e-6;
