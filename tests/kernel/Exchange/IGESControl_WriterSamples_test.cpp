@@ -189,7 +189,7 @@ namespace
     for (const char* aBad3d : { "dm1-id-214", "nist_ftc_07" })
       if (theWith2d == 0 && aFile.find(aBad3d) != std::string::npos)
         return true;
-    return theWith2d == 1 && aFile.find("nist_ftc_07") != std::string::npos;
+    return false;
   }
 
   std::vector<Row> trimmedRows(const bool theIsBad)
