@@ -305,6 +305,11 @@ Standard_Boolean ShapeFix_Wire::FixConnected(const Standard_Integer theNum, cons
                                                                 isForward ? TopoDS_Vertex() : aV1);
   const TopoDS_Edge aNewOriented = TopoDS::Edge(aNew.Oriented(aCur.Orientation()));
   WireData()->Set(aNewOriented, theNum);
+  // The other use of a seam takes the same new edge: a copy for one use
+  // alone would leave the face two seams, each closed on it.
+  for (Standard_Integer j = 1; j <= aNb; ++j)
+    if (j != theNum && WireData()->Edge(j).IsSame(aCur))
+      WireData()->Set(TopoDS::Edge(aNew.Oriented(WireData()->Edge(j).Orientation())), j);
   if (!myContext.IsNull())
   {
     myContext->Replace(aCur, aNewOriented);

@@ -186,10 +186,7 @@ namespace
   bool isTrimmedBadly(const char* theFile, const int theWith2d)
   {
     const std::string aFile = theFile;
-    for (const char* aBad3d : { "dm1-id-214", "nist_ftc_07" })
-      if (theWith2d == 0 && aFile.find(aBad3d) != std::string::npos)
-        return true;
-    return false;
+    return theWith2d == 0 && aFile.find("nist_ftc_07") != std::string::npos;
   }
 
   std::vector<Row> trimmedRows(const bool theIsBad)

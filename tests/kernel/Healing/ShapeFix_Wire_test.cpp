@@ -2,7 +2,7 @@
 // maximum tolerance, curves added, degenerated edges restored at poles,
 // small edges removed, pcurves moved by whole periods to meet; the repair
 // of a sphere face's single loop; joints shared by two faces fixed once
-// through the context.
+// through the context; an edge used twice stays one edge when joined.
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -294,6 +294,32 @@ TEST(ShapeFix_Wire, JointsSeenFromTwoFacesAgreeThroughTheContext)
     for (int i = 1; i <= aJoined->NbEdges(); ++i)
       EXPECT_FALSE(ShapeAnalysis_Edge::FirstVertex(aJoined->Edge(i)).IsSame(aV1b)) << i;
   }
+}
+
+TEST(ShapeFix_Wire, EdgeUsedTwiceStaysOneEdgeWhenJoined)
+{
+  // A square with a slit from its corner A to its middle: the slit edge s
+  // is used once each way, and starts at a vertex of its own 1e-5 from A.
+  // Joined there, both uses take the same new edge (as the two sides of a
+  // seam must), and the wire is chained.
+  const TopoDS_Face aFace = planeFace();
+  const TopoDS_Vertex aA = vertex(0, 0), aB = vertex(1, 0), aC = vertex(1, 1), aD = vertex(0, 1),
+                      aA2 = vertex(1.0e-5, 0), aM = vertex(0.5, 0.5);
+  const TopoDS_Edge s = planeEdge(aA2, aM, aFace);
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.SetContext(new ShapeBuild_ReShape());
+  aFix.Load(wireData({s, TopoDS::Edge(s.Reversed()), planeEdge(aA, aB, aFace), planeEdge(aB, aC, aFace),
+                      planeEdge(aC, aD, aFace), planeEdge(aD, aA, aFace)}));
+  EXPECT_TRUE(aFix.FixConnected(1.0e-4));
+  const quorvane::handle<ShapeExtend_WireData> aData = aFix.WireData();
+  ASSERT_EQ(aData->NbEdges(), 6);
+  EXPECT_TRUE(chained(aData));
+  EXPECT_TRUE(aData->Edge(1).IsSame(aData->Edge(2)));
+  EXPECT_EQ(aData->Edge(1).Orientation(), TopAbs_FORWARD);
+  EXPECT_EQ(aData->Edge(2).Orientation(), TopAbs_REVERSED);
+  EXPECT_TRUE(ShapeAnalysis_Edge::FirstVertex(aData->Edge(1)).IsSame(aA));
+  EXPECT_TRUE(aFix.Context()->Value(s).IsSame(aData->Edge(1)));
 }
 
 TEST(ShapeFix_Wire, ManySmallEdgesGoInOnePass)
