@@ -180,26 +180,9 @@ namespace
                            rowName);
 
   // Trimmed surfaces (144) share no edges: the reader sews the faces of a
-  // solid back into a shell. A few files do not read back whole yet: faces
-  // on closed spline surfaces whose seam edges have no parameter curves,
-  // and shells that stay open and so are not turned outwards.
-  bool isTrimmedBadly(const char* theFile, const int theWith2d)
-  {
-    const std::string aFile = theFile;
-    return theWith2d == 0 && aFile.find("nist_ftc_07") != std::string::npos;
-  }
-
-  std::vector<Row> trimmedRows(const bool theIsBad)
-  {
-    std::vector<Row> aRows;
-    for (const char* aFile : THE_SAMPLES)
-      for (const int aWith2d : { 0, 1 })
-        if (isTrimmedBadly(aFile, aWith2d) == theIsBad)
-          aRows.emplace_back(aFile, 0, aWith2d);
-    return aRows;
-  }
-
-  INSTANTIATE_TEST_SUITE_P(TrimmedSurfaces, IGESControl_WriterSamples, ::testing::ValuesIn(trimmedRows(false)), rowName);
-  INSTANTIATE_TEST_SUITE_P(DISABLED_TrimmedSurfaces, IGESControl_WriterSamples, ::testing::ValuesIn(trimmedRows(true)),
+  // solid back into a shell.
+  INSTANTIATE_TEST_SUITE_P(TrimmedSurfaces, IGESControl_WriterSamples,
+                           ::testing::Combine(::testing::ValuesIn(THE_SAMPLES), ::testing::Values(0),
+                                              ::testing::Values(0, 1)),
                            rowName);
 }
