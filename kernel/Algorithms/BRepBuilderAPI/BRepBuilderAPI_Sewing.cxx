@@ -20,6 +20,7 @@
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeBuild_Edge.hxx>
 #include <ShapeBuild_ReShape.hxx>
+#include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <Standard_Failure.hxx>
 #include <Standard_OutOfRange.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -130,13 +131,84 @@ namespace
     return aMax;
   }
 
+  //! The largest distance from points at equal steps of theEdge's 3D curve
+  //! to theOther's, wherever on it they come nearest: the gap between two
+  //! curves of one path run at different paces. Infinite when a curve is
+  //! missing or a point finds no nearest point.
+  Standard_Real distanceAlong(const TopoDS_Edge& theEdge, const TopoDS_Edge& theOther)
+  {
+    Standard_Real f1 = 0.0, l1 = 0.0, f2 = 0.0, l2 = 0.0;
+    const auto c1 = BRep_Tool::Curve(theEdge, f1, l1);
+    if (c1.IsNull() || BRep_Tool::Curve(theOther, f2, l2).IsNull())
+      return HUGE_VAL;
+    Standard_Real aMax = 0.0;
+    try
+    {
+      const BRepAdaptor_Curve anOther(theOther);
+      Extrema_ExtPC aProjector;
+      aProjector.Initialize(anOther, anOther.FirstParameter(), anOther.LastParameter());
+      for (int i = 0; i <= THE_EDGE_SAMPLES; ++i)
+      {
+        aProjector.PerformNearest(c1->Value(f1 + (l1 - f1) * Standard_Real(i) / THE_EDGE_SAMPLES));
+        if (!aProjector.IsDone() || aProjector.NbExt() < 1)
+          return HUGE_VAL;
+        const Standard_Real d = std::sqrt(aProjector.SquareDistance(1));
+        if (!(d <= aMax))
+          aMax = std::isfinite(d) ? d : HUGE_VAL;
+      }
+    }
+    catch (const Standard_Failure&)
+    {
+      return HUGE_VAL;
+    }
+    return aMax;
+  }
+
+  //! theEdge's 3D curve projected on theFace, moved by whole periods of
+  //! the surface to start where theStart (theOther's pcurve at the matching
+  //! end) lies; null when the projection fails.
+  quorvane::handle<Geom2d_Curve> projectedPCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                 const gp_Pnt2d& theStart, const Standard_Real theTolerance)
+  {
+    Standard_Real f = 0.0, l = 0.0;
+    const auto aCurve = BRep_Tool::Curve(theEdge, f, l);
+    const auto aSurface = BRep_Tool::Surface(theFace);
+    if (aCurve.IsNull() || aSurface.IsNull())
+      return nullptr;
+    quorvane::handle<Geom2d_Curve> aResult;
+    try
+    {
+      const quorvane::handle<ShapeConstruct_ProjectCurveOnSurface> aProjector = new ShapeConstruct_ProjectCurveOnSurface();
+      aProjector->Init(aSurface, theTolerance);
+      if (!aProjector->Perform(aCurve, f, l, aResult) || aResult.IsNull())
+        return nullptr;
+    }
+    catch (const Standard_Failure&)
+    {
+      return nullptr;
+    }
+    const gp_Pnt2d aFirst = aResult->Value(f);
+    const auto aShift = [](const Standard_Boolean theIsPeriodic, const Standard_Real thePeriod, const Standard_Real theGap) {
+      return theIsPeriodic && thePeriod > 0.0 ? thePeriod * std::round(theGap / thePeriod) : 0.0;
+    };
+    const gp_Vec2d aMove(aShift(aSurface->IsUPeriodic(), aSurface->IsUPeriodic() ? aSurface->UPeriod() : 0.0,
+                                theStart.X() - aFirst.X()),
+                         aShift(aSurface->IsVPeriodic(), aSurface->IsVPeriodic() ? aSurface->VPeriod() : 0.0,
+                                theStart.Y() - aFirst.Y()));
+    if (aMove.SquareMagnitude() > 0.0)
+      aResult->Translate(aMove);
+    return aResult;
+  }
+
   //! theOther's pcurve on theFace, re-parametrised over theEdge's range
   //! (run backwards when theOpposite), and theDev, the largest distance
   //! from theEdge's curve to it on the face at samples; null when it
-  //! cannot be carried.
+  //! cannot be carried. When the two curves run at different paces (the
+  //! carried pcurve strays beyond theTolerance), theEdge's curve projected
+  //! on the face serves instead, if it lies closer.
   quorvane::handle<Geom2d_Curve> carriedPCurve(const TopoDS_Edge& theEdge, const TopoDS_Edge& theOther,
                                                const TopoDS_Face& theFace, const bool theOpposite,
-                                               Standard_Real& theDev)
+                                               const Standard_Real theTolerance, Standard_Real& theDev)
   {
     Standard_Real f = 0.0, l = 0.0, fo = 0.0, lo = 0.0;
     const auto aCurve = BRep_Tool::Curve(theEdge, f, l);
@@ -174,14 +246,31 @@ namespace
       aSpline->SetKnots(aKnots);
       aResult = aSpline;
     }
-    theDev = 0.0;
-    for (int i = 0; i <= THE_EDGE_SAMPLES; ++i)
+    const auto aDeviation = [&](const quorvane::handle<Geom2d_Curve>& theCurve) {
+      Standard_Real aMax = 0.0;
+      for (int i = 0; i <= THE_EDGE_SAMPLES; ++i)
+      {
+        const Standard_Real t = f + (l - f) * Standard_Real(i) / THE_EDGE_SAMPLES;
+        const gp_Pnt2d aUV = theCurve->Value(t);
+        const Standard_Real d = aCurve->Value(t).Distance(aSurface->Value(aUV.X(), aUV.Y()));
+        if (!(d <= aMax))
+          aMax = std::isfinite(d) ? d : HUGE_VAL;
+      }
+      return aMax;
+    };
+    theDev = aDeviation(aResult);
+    // The two edges run at different paces: theEdge's own curve is
+    // projected on the face instead.
+    if (!(theDev <= theTolerance))
     {
-      const Standard_Real t = f + (l - f) * Standard_Real(i) / THE_EDGE_SAMPLES;
-      const gp_Pnt2d aUV = aResult->Value(t);
-      const Standard_Real d = aCurve->Value(t).Distance(aSurface->Value(aUV.X(), aUV.Y()));
-      if (!(d <= theDev))
-        theDev = std::isfinite(d) ? d : HUGE_VAL;
+      const quorvane::handle<Geom2d_Curve> aProjected =
+        projectedPCurve(theEdge, theFace, aPCurve->Value(theOpposite ? lo : fo), theTolerance);
+      const Standard_Real aDev = aProjected.IsNull() ? HUGE_VAL : aDeviation(aProjected);
+      if (aDev < theDev)
+      {
+        theDev = aDev;
+        aResult = aProjected;
+      }
     }
     return aResult;
   }
@@ -716,11 +805,16 @@ namespace
             isOpposite = !isOpposite;
           }
         }
+        // Curves of one path at different paces: their gap where they
+        // come nearest.
+        if (!(aDev <= theTolerance))
+          aDev = std::max(distanceAlong(aFreeEdges[a], aFreeEdges[b]), distanceAlong(aFreeEdges[b], aFreeEdges[a]));
         if (!(aDev <= theTolerance))
           continue;
         const TopoDS_Face aFaceB = TopoDS::Face(aFreeFaces[b].Oriented(TopAbs_FORWARD));
         Standard_Real aPCurveDev = 0.0;
-        const auto aPCurve = carriedPCurve(aFreeEdges[a], aFreeEdges[b], aFaceB, isOpposite, aPCurveDev);
+        const auto aPCurve =
+          carriedPCurve(aFreeEdges[a], aFreeEdges[b], aFaceB, isOpposite, theTolerance, aPCurveDev);
         if (aPCurve.IsNull() || !(aPCurveDev <= theTolerance))
           continue;
         if (isSameFace && !isPeriodApart(aFreeEdges[a], aPCurve, aFaceB))

@@ -22,6 +22,7 @@
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <GeomAPI.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
@@ -282,6 +283,37 @@ namespace
         anEdge.Reverse();
     }
     return anEdges;
+  }
+
+  //! theEdge's parameter curve on theFace (FORWARD) and its range. On a
+  //! plane it is the image of the edge's model-space curve: exact, and at
+  //! that curve's pace. A stored one may follow the same path at another
+  //! pace (a polynomial fit of a rational arc), and a reader pairing the two
+  //! at equal parameters would find them millimetres apart.
+  quorvane::handle<Geom2d_Curve> parameterCurve(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace,
+                                                Standard_Real& theFirst, Standard_Real& theLast)
+  {
+    const quorvane::handle<Geom2d_Curve> aStored = BRep_Tool::CurveOnSurface(theEdge, theFace, theFirst, theLast);
+    const quorvane::handle<Geom_Plane> aPlane = quorvane::handle<Geom_Plane>::DownCast(BRep_Tool::Surface(theFace));
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom_Curve> aCurve =
+      aPlane.IsNull() || BRep_Tool::Degenerated(theEdge) ? nullptr : BRep_Tool::Curve(theEdge, aFirst, aLast);
+    if (aCurve.IsNull())
+      return aStored;
+    quorvane::handle<Geom2d_Curve> anImage;
+    try
+    {
+      anImage = GeomAPI::To2d(aCurve, aPlane->Pln());
+    }
+    catch (const Standard_Failure&)
+    {
+      return aStored;
+    }
+    if (anImage.IsNull())
+      return aStored;
+    theFirst = aFirst;
+    theLast = aLast;
+    return anImage;
   }
 }
 
@@ -1004,7 +1036,7 @@ Standard_Integer BRepToIGES_Translator::boundary(const TopoDS_Face& theFace, con
     TopoDS_Face aForward = theFace;
     aForward.Orientation(TopAbs_FORWARD);
     Standard_Real aFirst = 0.0, aLast = 0.0;
-    const quorvane::handle<Geom2d_Curve> aPCurve = BRep_Tool::CurveOnSurface(anOnFace, aForward, aFirst, aLast);
+    const quorvane::handle<Geom2d_Curve> aPCurve = parameterCurve(anOnFace, aForward, aFirst, aLast);
     const Standard_Integer aCurve = curve2d(aPCurve, aFirst, aLast, isReversed, theSurface);
     if (aCurve != 0)
       aCurves2d.push_back(aCurve);
@@ -1340,7 +1372,7 @@ Standard_Integer BRepToIGES_Translator::brepFace(const TopoDS_Face& theFace)
       if (myToWrite2d && aSurface.HasParams)
       {
         Standard_Real aFirst = 0.0, aLast = 0.0;
-        const quorvane::handle<Geom2d_Curve> aCurve = BRep_Tool::CurveOnSurface(anEdge, aForward, aFirst, aLast);
+        const quorvane::handle<Geom2d_Curve> aCurve = parameterCurve(anEdge, aForward, aFirst, aLast);
         aPCurve = curve2d(aCurve, aFirst, aLast, Standard_False, aSurface);
       }
       // A degenerated edge is a vertex of the loop.

@@ -305,6 +305,11 @@ Standard_Boolean ShapeFix_Wire::FixConnected(const Standard_Integer theNum, cons
                                                                 isForward ? TopoDS_Vertex() : aV1);
   const TopoDS_Edge aNewOriented = TopoDS::Edge(aNew.Oriented(aCur.Orientation()));
   WireData()->Set(aNewOriented, theNum);
+  // The other use of a seam takes the same new edge: a copy for one use
+  // alone would leave the face two seams, each closed on it.
+  for (Standard_Integer j = 1; j <= aNb; ++j)
+    if (j != theNum && WireData()->Edge(j).IsSame(aCur))
+      WireData()->Set(TopoDS::Edge(aNew.Oriented(WireData()->Edge(j).Orientation())), j);
   if (!myContext.IsNull())
   {
     myContext->Replace(aCur, aNewOriented);
@@ -378,7 +383,7 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
   return StatusEdgeCurves(ShapeExtend_DONE);
 }
 
-void ShapeFix_Wire::orientSeamPCurves(const Standard_Integer theNum, const Standard_Boolean theIsSecond)
+Standard_Boolean ShapeFix_Wire::orientSeamPCurves(const Standard_Integer theNum, const Standard_Boolean theIsSecond)
 {
   // Projection alone cannot tell which side of the period each use of a
   // seam runs on: the use must start where the edge before it ends.
@@ -392,7 +397,7 @@ void ShapeFix_Wire::orientSeamPCurves(const Standard_Integer theNum, const Stand
   const quorvane::handle<Geom2d_Curve> aC2 =
     BRep_Tool::CurveOnSurface(TopoDS::Edge(anEdge.Oriented(TopAbs_REVERSED)), aFace, aF, aL);
   if (aPrevCurve.IsNull() || aC1.IsNull() || aC2.IsNull() || aC1 == aC2)
-    return;
+    return Standard_False;
   const gp_Pnt2d aPrevEnd = aPrevCurve->Value(aPrev.Orientation() == TopAbs_REVERSED ? aPF : aPL);
   const bool isForward = anEdge.Orientation() != TopAbs_REVERSED;
   // Where this use starts with the pcurves as they are, and swapped.
@@ -412,7 +417,7 @@ void ShapeFix_Wire::orientSeamPCurves(const Standard_Integer theNum, const Stand
     // Only a use starting about a period away from where it should is moved.
     const Standard_Real aPeriod = aShift.Magnitude();
     if (!(aAsIs > 0.5 * aPeriod) || !(aPrevEnd.Distance(aBack->Value(aStart)) < 0.1 * aPeriod))
-      return;
+      return Standard_False;
     if (isForward)
       aBuilder.UpdateEdge(aForward, aBack, aC2, aFace, BRep_Tool::Tolerance(anEdge));
     else
@@ -421,8 +426,9 @@ void ShapeFix_Wire::orientSeamPCurves(const Standard_Integer theNum, const Stand
   else if (aSwapped < aAsIs)
     aBuilder.UpdateEdge(aForward, aC2, aC1, aFace, BRep_Tool::Tolerance(anEdge));
   else
-    return;
+    return Standard_False;
   aBuilder.Range(aForward, aFace, aF, aL);
+  return Standard_True;
 }
 
 Standard_Boolean ShapeFix_Wire::FixDegenerated()
@@ -577,7 +583,7 @@ Standard_Boolean ShapeFix_Wire::FixShifted()
   {
     const TopoDS_Edge aNext = WireData()->Edge(i + 1);
     gp_Pnt2d anEndOf, aStartOf;
-    if (WireData()->IsSeam(i + 1) || !anEnd(WireData()->Edge(i), true, anEndOf) || !anEnd(aNext, false, aStartOf))
+    if (!anEnd(WireData()->Edge(i), true, anEndOf) || !anEnd(aNext, false, aStartOf))
       continue;
     const gp_Vec2d aGap(aStartOf, anEndOf);
     gp_Vec2d aShift(0.0, 0.0);
@@ -605,6 +611,19 @@ Standard_Boolean ShapeFix_Wire::FixShifted()
       const gp_Pnt aP1 = aSurface->Value(anEndOf.X(), anEndOf.Y()), aP2 = aSurface->Value(aStartOf.X(), aStartOf.Y());
       if (aWorstRest > 1.0e-2 || !(aP1.Distance(aP2) <= aTol))
         continue;
+    }
+    if (WireData()->IsSeam(i + 1))
+    {
+      // A seam is not moved: at its first use in the chain it takes its
+      // other pcurve when that one starts where the edge before it ends
+      // (the edges after it then follow it). Its second use follows the
+      // first.
+      bool isFirstUse = true;
+      for (Standard_Integer j = 1; j <= i && isFirstUse; ++j)
+        isFirstUse = !WireData()->Edge(j).IsSame(aNext);
+      if (isFirstUse && orientSeamPCurves(i + 1, Standard_False))
+        isDone = true;
+      continue;
     }
     ShapeFix_Edge::ShiftPCurve(aNext, aFace, aShift);
     isDone = true;

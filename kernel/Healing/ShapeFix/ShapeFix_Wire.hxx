@@ -79,7 +79,9 @@ public:
   Standard_Boolean FixGaps2d();
   //! On a periodic surface, moves the pcurve of each edge but seams by
   //! whole periods where it starts a whole period away from where the
-  //! edge before it ends, in chain order from the first edge (DONE1).
+  //! edge before it ends, in chain order from the first edge (DONE1); a
+  //! seam so far from the edge before it has its two pcurves swapped
+  //! instead, when the other one starts there.
   //! A wire without seams that passes through a pole and is left open on
   //! the face by whole periods has its edges after the pole moved so that
   //! it closes.
@@ -96,8 +98,8 @@ private:
   //! Swaps the two pcurves of the seam at theNum when its use would not
   //! start where the edge before it ends on the face. For the seam's second
   //! use (theIsSecond) the first keeps its curve, and this use's is moved a
-  //! period the other way when that makes it start there.
-  void orientSeamPCurves(const Standard_Integer theNum, const Standard_Boolean theIsSecond);
+  //! period the other way when that makes it start there. True when changed.
+  Standard_Boolean orientSeamPCurves(const Standard_Integer theNum, const Standard_Boolean theIsSecond);
   //! The closing part of FixShifted: the wire through a pole closed on the face.
   Standard_Boolean closeThroughPole();
   //! Moves the first (theFirst) or last end of theEdge's pcurve on the face

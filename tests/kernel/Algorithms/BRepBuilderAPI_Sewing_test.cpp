@@ -1,11 +1,14 @@
 // Sewing: loose faces whose edges lie within the tolerance become shells
 // the checker accepts; edges farther apart stay free; a third face on an
 // edge makes it multiple; replaced sub-shapes are reported; the two sides
-// of a face's seam, met as two edges, become its seam.
+// of a face's seam, met as two edges, become its seam; edges of one path
+// whose curves run at different paces join.
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_Shell.hxx>
@@ -14,6 +17,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
@@ -183,6 +187,65 @@ TEST(BRepBuilderAPI_Sewing, ThirdFaceOnAnEdgeLooseOrNonManifold)
       EXPECT_EQ(BRepCheck_Shell(aShell).Closed(), BRepCheck_NoError);
     }
   }
+}
+
+TEST(BRepBuilderAPI_Sewing, EdgesOfOnePathAtDifferentPacesJoin)
+{
+  // Two faces at a right angle share the segment from (0,0,0) to (2,0,0):
+  // the floor's edge is a line, the wall's a curve along the same segment
+  // that covers 70 % of it in the first half of its range. Compared at
+  // equal steps of their ranges they lie 0.4 apart; where they come
+  // nearest, not at all. They join, and the wall keeps a pcurve that
+  // follows the kept edge.
+  const TopoDS_Shape aFloor = BRepBuilderAPI_MakeFace(BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0),
+                                                                                  gp_Pnt(2, 1, 0), gp_Pnt(0, 1, 0), true))
+                                .Shape();
+  TColgp_Array1OfPnt aPoles(1, 3);
+  aPoles(1) = gp_Pnt(0, 0, 0);
+  aPoles(2) = gp_Pnt(1.8, 0, 0);
+  aPoles(3) = gp_Pnt(2, 0, 0);
+  BRepBuilderAPI_MakeWire aWall(BRepBuilderAPI_MakeEdge(new Geom_BezierCurve(aPoles)).Edge());
+  aWall.Add(BRepBuilderAPI_MakePolygon(gp_Pnt(2, 0, 0), gp_Pnt(2, 0, 1), gp_Pnt(0, 0, 1), gp_Pnt(0, 0, 0)).Wire());
+  ASSERT_TRUE(aWall.IsDone());
+  const TopoDS_Shape aWallFace = BRepBuilderAPI_MakeFace(aWall.Wire(), Standard_True).Shape();
+  ASSERT_FALSE(aWallFace.IsNull());
+  BRepBuilderAPI_Sewing aSewing(1.0e-4);
+  aSewing.Add(aFloor);
+  aSewing.Add(aWallFace);
+  aSewing.Perform();
+  ASSERT_EQ(aSewing.SewedShape().ShapeType(), TopAbs_SHELL);
+  EXPECT_EQ(aSewing.NbFreeEdges(), 6);
+  EXPECT_EQ(count(aSewing.SewedShape(), TopAbs_EDGE), 7);
+  TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;
+  TopExp::MapShapesAndAncestors(aSewing.SewedShape(), TopAbs_EDGE, TopAbs_FACE, anEdgeFaces);
+  int aNbShared = 0;
+  for (int i = 1; i <= anEdgeFaces.Extent(); ++i)
+  {
+    if (anEdgeFaces(i).Extent() != 2)
+      continue;
+    ++aNbShared;
+    // The shared edge lies on both faces within its tolerance.
+    const TopoDS_Edge& anEdge = TopoDS::Edge(anEdgeFaces.FindKey(i));
+    EXPECT_LE(BRep_Tool::Tolerance(anEdge), 1.0e-4);
+    Standard_Real f, l;
+    const auto aCurve = BRep_Tool::Curve(anEdge, f, l);
+    for (const TopoDS_Shape& aFace : anEdgeFaces(i))
+    {
+      Standard_Real pf, pl;
+      const auto aPCurve = BRep_Tool::CurveOnSurface(anEdge, TopoDS::Face(aFace), pf, pl);
+      ASSERT_FALSE(aPCurve.IsNull());
+      const auto aSurface = BRep_Tool::Surface(TopoDS::Face(aFace));
+      for (int k = 0; k <= 100; ++k)
+      {
+        const Standard_Real t = f + (l - f) * k / 100.0;
+        const gp_Pnt2d aUV = aPCurve->Value(t);
+        EXPECT_LT(aCurve->Value(t).Distance(aSurface->Value(aUV.X(), aUV.Y())), 1.0e-4) << t;
+      }
+    }
+  }
+  EXPECT_EQ(aNbShared, 1);
+  for (TopExp_Explorer anExp(aSewing.SewedShape(), TopAbs_FACE); anExp.More(); anExp.Next())
+    EXPECT_TRUE(BRepCheck_Analyzer(anExp.Current()).IsValid());
 }
 
 TEST(BRepBuilderAPI_Sewing, LongEdgeCutWhereShorterEdgesMeetIt)

@@ -17,8 +17,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <algorithm>
 #include <tuple>
-#include <vector>
 
 using namespace IGESWrite_TestTools;
 
@@ -148,6 +148,78 @@ namespace
     EXPECT_EQ(0, nbUnmeshedFaces(aRead));
   }
 
+  //! The point of a plane (190, parameterised: location, normal, reference
+  //! direction) at (u, v): the location plus u along the reference
+  //! direction and v along normal x reference.
+  gp_XYZ planePoint(const Model& theModel, const Entity& thePlane, const double theU, const double theV)
+  {
+    const auto aVector = [&](const int theNum) {
+      const Entity aPoint = theModel->EntityByDirNumber(integer(thePlane, theNum));
+      return gp_XYZ(real(aPoint, 1), real(aPoint, 2), real(aPoint, 3));
+    };
+    const gp_XYZ aNormal = aVector(2), aReference = aVector(3);
+    return aVector(1) + aReference * theU + aNormal.Crossed(aReference) * theV;
+  }
+
+  // A boundary representation's loops carry, for each spline edge on a
+  // plane, a parameter curve running with the edge's model-space curve: at
+  // equal fractions of their ranges the two meet (a reader pairs them so).
+  // Rational arcs of nist_ctc_02 whose stored parameter curves are
+  // polynomial fits at another pace were written 1.8 mm apart. (Circular
+  // arcs (100) run by angle, which no spline parameter curve can match.)
+  TEST_F(WriteParams, LoopParameterCurvesOnPlanesRunWithTheirEdges)
+  {
+    Interface_Static::SetIVal("write.iges.brep.mode", 1);
+    Interface_Static::SetIVal("write.surfacecurve.mode", 1);
+    const TopoDS_Shape aSource = readSource("samples/step/nist_ctc_02_asme1_ap242-e2.stp");
+    ASSERT_FALSE(aSource.IsNull());
+    TempFile aWritten("loops.igs");
+    {
+      IGESControl_Writer aWriter;
+      ASSERT_TRUE(aWriter.AddShape(aSource));
+      ASSERT_TRUE(aWriter.Write(aWritten.Path().c_str()));
+    }
+    const Model aModel = judgeAndRead(aWritten.Path());
+    int aNbCurves = 0;
+    double aWorst = 0.0;
+    for (const Entity& aFace : entitiesOfType(aModel, 510))
+    {
+      const Entity aSurface = aModel->EntityByDirNumber(integer(aFace, 1));
+      if (aSurface->TypeNumber() != 190)
+        continue;
+      for (int aLoopNum = 0; aLoopNum < integer(aFace, 2); ++aLoopNum)
+      {
+        const Entity aLoop = aModel->EntityByDirNumber(integer(aFace, 4 + aLoopNum));
+        for (int i = 0, aNum = 2; i < integer(aLoop, 1); ++i)
+        {
+          const int aNbParam = integer(aLoop, aNum + 4);
+          const Entity aList = aModel->EntityByDirNumber(integer(aLoop, aNum + 1));
+          const Entity anEdgeCurve = integer(aLoop, aNum) != 0
+                                     ? Entity()
+                                     : aModel->EntityByDirNumber(integer(aList, 2 + 5 * (integer(aLoop, aNum + 2) - 1)));
+          if (!anEdgeCurve.IsNull() && anEdgeCurve->TypeNumber() == 126 && aNbParam == 1)
+          {
+            const Entity aParamCurve = aModel->EntityByDirNumber(integer(aLoop, aNum + 6));
+            EXPECT_EQ(126, aParamCurve->TypeNumber());
+            const Curve126 aCurve2d(aParamCurve);
+            // Both run the edge's own way, whichever way the loop uses it.
+            ++aNbCurves;
+            for (int k = 0; k <= 16; ++k)
+            {
+              const double aF = k / 16.0;
+              const gp_XYZ aUV = aCurve2d.Value(aCurve2d.First + (aCurve2d.Last - aCurve2d.First) * aF);
+              const gp_XYZ aOn = planePoint(aModel, aSurface, aUV.X(), aUV.Y());
+              aWorst = std::max(aWorst, (aOn - curvePoint(aModel, anEdgeCurve, aF)).Modulus());
+            }
+          }
+          aNum += 5 + 2 * aNbParam;
+        }
+      }
+    }
+    EXPECT_GT(aNbCurves, 50);
+    EXPECT_LT(aWorst, 1.0e-3);
+  }
+
   // Every STEP and IGES sample with faces (ATS1-out.stp holds no shape for
   // the shape reader, sample_ansys.igs points only); of the impeller its
   // first 28 faces, as the whole takes too long for one test.
@@ -180,29 +252,9 @@ namespace
                            rowName);
 
   // Trimmed surfaces (144) share no edges: the reader sews the faces of a
-  // solid back into a shell. A few files do not read back whole yet: faces
-  // on closed spline surfaces whose seam edges have no parameter curves,
-  // and shells that stay open and so are not turned outwards.
-  bool isTrimmedBadly(const char* theFile, const int theWith2d)
-  {
-    const std::string aFile = theFile;
-    for (const char* aBad3d : { "dm1-id-214", "nist_ftc_07" })
-      if (theWith2d == 0 && aFile.find(aBad3d) != std::string::npos)
-        return true;
-    return theWith2d == 1 && aFile.find("nist_ftc_07") != std::string::npos;
-  }
-
-  std::vector<Row> trimmedRows(const bool theIsBad)
-  {
-    std::vector<Row> aRows;
-    for (const char* aFile : THE_SAMPLES)
-      for (const int aWith2d : { 0, 1 })
-        if (isTrimmedBadly(aFile, aWith2d) == theIsBad)
-          aRows.emplace_back(aFile, 0, aWith2d);
-    return aRows;
-  }
-
-  INSTANTIATE_TEST_SUITE_P(TrimmedSurfaces, IGESControl_WriterSamples, ::testing::ValuesIn(trimmedRows(false)), rowName);
-  INSTANTIATE_TEST_SUITE_P(DISABLED_TrimmedSurfaces, IGESControl_WriterSamples, ::testing::ValuesIn(trimmedRows(true)),
+  // solid back into a shell.
+  INSTANTIATE_TEST_SUITE_P(TrimmedSurfaces, IGESControl_WriterSamples,
+                           ::testing::Combine(::testing::ValuesIn(THE_SAMPLES), ::testing::Values(0),
+                                              ::testing::Values(0, 1)),
                            rowName);
 }

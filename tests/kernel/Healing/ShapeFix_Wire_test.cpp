@@ -2,7 +2,8 @@
 // maximum tolerance, curves added, degenerated edges restored at poles,
 // small edges removed, pcurves moved by whole periods to meet; the repair
 // of a sphere face's single loop; joints shared by two faces fixed once
-// through the context.
+// through the context; an edge used twice stays one edge when joined; a
+// seam a period off the edge before it swaps its pcurves.
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -296,6 +297,32 @@ TEST(ShapeFix_Wire, JointsSeenFromTwoFacesAgreeThroughTheContext)
   }
 }
 
+TEST(ShapeFix_Wire, EdgeUsedTwiceStaysOneEdgeWhenJoined)
+{
+  // A square with a slit from its corner A to its middle: the slit edge s
+  // is used once each way, and starts at a vertex of its own 1e-5 from A.
+  // Joined there, both uses take the same new edge (as the two sides of a
+  // seam must), and the wire is chained.
+  const TopoDS_Face aFace = planeFace();
+  const TopoDS_Vertex aA = vertex(0, 0), aB = vertex(1, 0), aC = vertex(1, 1), aD = vertex(0, 1),
+                      aA2 = vertex(1.0e-5, 0), aM = vertex(0.5, 0.5);
+  const TopoDS_Edge s = planeEdge(aA2, aM, aFace);
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.SetContext(new ShapeBuild_ReShape());
+  aFix.Load(wireData({s, TopoDS::Edge(s.Reversed()), planeEdge(aA, aB, aFace), planeEdge(aB, aC, aFace),
+                      planeEdge(aC, aD, aFace), planeEdge(aD, aA, aFace)}));
+  EXPECT_TRUE(aFix.FixConnected(1.0e-4));
+  const quorvane::handle<ShapeExtend_WireData> aData = aFix.WireData();
+  ASSERT_EQ(aData->NbEdges(), 6);
+  EXPECT_TRUE(chained(aData));
+  EXPECT_TRUE(aData->Edge(1).IsSame(aData->Edge(2)));
+  EXPECT_EQ(aData->Edge(1).Orientation(), TopAbs_FORWARD);
+  EXPECT_EQ(aData->Edge(2).Orientation(), TopAbs_REVERSED);
+  EXPECT_TRUE(ShapeAnalysis_Edge::FirstVertex(aData->Edge(1)).IsSame(aA));
+  EXPECT_TRUE(aFix.Context()->Value(s).IsSame(aData->Edge(1)));
+}
+
 TEST(ShapeFix_Wire, ManySmallEdgesGoInOnePass)
 {
   // A square whose second side starts after 50,000 edges of 1e-12 (5e-8 in
@@ -386,6 +413,59 @@ TEST(ShapeFix_Wire, Gaps2dClosedByMovingPcurveEnds)
       EXPECT_NEAR(aRight->Value(aF).X(), 1.0 + aCase.Shift, 1.0e-12);
     }
   }
+}
+
+// A band round a unit cylinder between z = 0 and 1, seam at u = pi: the
+// bottom circle runs over u in [pi, 3 pi], the seam goes up, the top circle
+// comes back and the seam goes down. As projected, the seam's pcurve for
+// its way up lies at u = pi (its way down at 3 pi) and the top circle's a
+// period early, over [-pi, pi]. The seam swaps its two pcurves rather than
+// move, and the top circle then follows it: the band closes on the face.
+TEST(ShapeFix_Wire, SeamAPeriodOffSwapsItsPCurves)
+{
+  const quorvane::handle<Geom_CylindricalSurface> aCylinder = new Geom_CylindricalSurface(gp_Ax3(), 1.0);
+  BRep_Builder aBuilder;
+  TopoDS_Face aFace;
+  aBuilder.MakeFace(aFace, aCylinder, 1.0e-7);
+  TopoDS_Vertex aBottom, aTop;
+  aBuilder.MakeVertex(aBottom, gp_Pnt(-1, 0, 0), 1.0e-7);
+  aBuilder.MakeVertex(aTop, gp_Pnt(-1, 0, 1), 1.0e-7);
+  const auto anEdge = [&](const quorvane::handle<Geom_Curve>& theCurve, const TopoDS_Vertex& theFrom,
+                          const TopoDS_Vertex& theTo, const double theFirst, const double theLast) {
+    TopoDS_Edge anE;
+    aBuilder.MakeEdge(anE, theCurve, 1.0e-7);
+    aBuilder.Add(anE, theFrom.Oriented(TopAbs_FORWARD));
+    aBuilder.Add(anE, theTo.Oriented(TopAbs_REVERSED));
+    aBuilder.Range(anE, theFirst, theLast);
+    return anE;
+  };
+  const TopoDS_Edge aLow = anEdge(new Geom_Circle(gp_Ax2(), 1.0), aBottom, aBottom, M_PI, 3 * M_PI);
+  aBuilder.UpdateEdge(aLow, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+  const TopoDS_Edge aHigh =
+    anEdge(new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 1), gp::DZ()), 1.0), aTop, aTop, M_PI, 3 * M_PI);
+  aBuilder.UpdateEdge(aHigh, new Geom2d_Line(gp_Pnt2d(-2 * M_PI, 1), gp_Dir2d(1, 0)), aFace, 1.0e-7);
+  const TopoDS_Edge aSeam = anEdge(new Geom_Line(gp_Pnt(-1, 0, 0), gp::DZ()), aBottom, aTop, 0.0, 1.0);
+  aBuilder.UpdateEdge(aSeam, new Geom2d_Line(gp_Pnt2d(M_PI, 0), gp_Dir2d(0, 1)),
+                      new Geom2d_Line(gp_Pnt2d(3 * M_PI, 0), gp_Dir2d(0, 1)), aFace, 1.0e-7);
+  aBuilder.Range(aSeam, aFace, 0.0, 1.0);
+
+  ShapeFix_Wire aFix;
+  aFix.SetFace(aFace);
+  aFix.Load(wireData({aLow, aSeam, TopoDS::Edge(aHigh.Reversed()), TopoDS::Edge(aSeam.Reversed())}));
+  EXPECT_TRUE(aFix.FixShifted());
+  const quorvane::handle<ShapeExtend_WireData> aData = aFix.WireData();
+  ASSERT_EQ(aData->NbEdges(), 4);
+  const auto anEnd = [&](const TopoDS_Edge& theEdge, const bool theLast) {
+    double aF, aL;
+    const auto aCurve = BRep_Tool::CurveOnSurface(theEdge, aFace, aF, aL);
+    return aCurve->Value((theEdge.Orientation() == TopAbs_REVERSED) != theLast ? aL : aF);
+  };
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_LT(anEnd(aData->Edge(i), true).Distance(anEnd(aData->Edge(i % 4 + 1), false)), 1.0e-12) << i;
+  // Up at 3 pi, down at pi; a second pass changes nothing.
+  EXPECT_NEAR(anEnd(aData->Edge(2), false).X(), 3 * M_PI, 1.0e-12);
+  EXPECT_NEAR(anEnd(aData->Edge(4), false).X(), M_PI, 1.0e-12);
+  EXPECT_FALSE(aFix.FixShifted());
 }
 
 // Half a unit cylinder, x >= 0, between z = 0 and 1: its arcs run over
