@@ -366,16 +366,19 @@ namespace
 }
 
 // The angular dimension of two planar faces sharing an edge is the angle
-// between the faces, as the file's plane normals give it. The two parts of the
-// other rows bound every planar face by blends: the file has no such pair, and
-// neither has its B-Rep.
+// between the faces, as the file's plane normals give it, also where the
+// centre of a face's bounds lies across the edge from the face (24 pairs of
+// drafted faces on the NIST FTC 07 part). The two parts of the other rows bound
+// every planar face by blends: the file has no such pair, and neither has its
+// B-Rep.
 TEST(Tavrix_RealFiles, AngleOfPlanarFacesSharingAnEdgeIsTheFilesDihedralAngle)
 {
   const struct
   {
     const char* Name;
     size_t NbPairs;
-  } THE_CASES[] = {{"sg1-c5-214.stp", 0}, {"io1-cm-214.stp", 0}, {"nist_ctc_01_asme1_ap242-e1.stp", 116}};
+  } THE_CASES[] = {{"sg1-c5-214.stp", 0}, {"io1-cm-214.stp", 0}, {"nist_ctc_01_asme1_ap242-e1.stp", 116},
+                     {"nist_ftc_07_asme1_rd.stp", 77}};
   for (const auto& aCase : THE_CASES)
   {
     SCOPED_TRACE(aCase.Name);
