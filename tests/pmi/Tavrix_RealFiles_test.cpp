@@ -330,8 +330,11 @@ namespace
     {
       std::vector<TopoDS_Face> aFaces;
       for (const TopoDS_Shape& aFace : aFacesOfEdges(anIndex))
-        if (std::none_of(aFaces.begin(), aFaces.end(), [&](const TopoDS_Face& theOther) { return theOther.IsSame(aFace); }))
+      {
+        const auto isSame = [&](const TopoDS_Face& theOther) { return theOther.IsSame(aFace); };
+        if (std::none_of(aFaces.begin(), aFaces.end(), isSame))
           aFaces.push_back(TopoDS::Face(aFace));
+      }
       if (aFaces.size() != 2)
         continue;
       PlanarPair aPair;
