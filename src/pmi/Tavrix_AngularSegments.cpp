@@ -20,9 +20,13 @@
 #include <Standard_Failure.hxx>
 #include <Tavrix_MessageTool.h>
 #include <Tavrix_PositionTool.h>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gce_MakeCone.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -36,6 +40,63 @@ namespace
   {
     const double anAngle = theA.Angle(theB);
     return anAngle <= THE_PARALLEL_TOL || M_PI - anAngle <= THE_PARALLEL_TOL;
+  }
+
+  //! The edge both faces are bounded by that lies on theLine, if there is one.
+  bool sharedEdge(const TopoDS_Face& theFirst, const TopoDS_Face& theSecond, const gp_Lin& theLine,
+                  TopoDS_Edge& theEdge)
+  {
+    TopTools_IndexedMapOfShape anEdges;
+    TopExp::MapShapes(theFirst, TopAbs_EDGE, anEdges);
+    for (TopExp_Explorer anExp(theSecond, TopAbs_EDGE); anExp.More(); anExp.Next())
+    {
+      const TopoDS_Edge& anEdge = TopoDS::Edge(anExp.Current());
+      if (!anEdges.Contains(anEdge) || BRep_Tool::Degenerated(anEdge) || !BRep_Tool::IsGeometric(anEdge))
+        continue;
+      const BRepAdaptor_Curve aCurve(anEdge);
+      const gp_Pnt aMiddle = aCurve.Value((aCurve.FirstParameter() + aCurve.LastParameter()) / 2.0);
+      if (theLine.Distance(aMiddle) <= std::max(BRep_Tool::Tolerance(anEdge), THE_POINT_TOL))
+      {
+        theEdge = anEdge;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  //! Whether the planar face lies along theSide of its boundary edge: the
+  //! face is on the left of its edges as they run, seen from its normal
+  //! (both as the face is oriented). False when the edge bounds the face
+  //! more than once (a slit) or runs along theSide.
+  bool sideOfFace(const TopoDS_Face& theFace, const gp_Pln& thePlane, const TopoDS_Edge& theEdge,
+                  const gp_Dir& theSide, bool& isAlong)
+  {
+    int aNbUses = 0;
+    TopAbs_Orientation anOrientation = TopAbs_FORWARD;
+    for (TopExp_Explorer anExp(theFace, TopAbs_EDGE); anExp.More(); anExp.Next())
+      if (anExp.Current().IsSame(theEdge))
+      {
+        ++aNbUses;
+        anOrientation = anExp.Current().Orientation();
+      }
+    if (aNbUses != 1 || (anOrientation != TopAbs_FORWARD && anOrientation != TopAbs_REVERSED))
+      return false;
+    const BRepAdaptor_Curve aCurve(theEdge);
+    gp_Pnt aPoint;
+    gp_Vec aTangent;
+    aCurve.D1((aCurve.FirstParameter() + aCurve.LastParameter()) / 2.0, aPoint, aTangent);
+    if (aTangent.Magnitude() <= THE_POINT_TOL)
+      return false;
+    if (anOrientation == TopAbs_REVERSED)
+      aTangent.Reverse();
+    gp_Vec aNormal(thePlane.Axis().Direction());
+    if (theFace.Orientation() == TopAbs_REVERSED)
+      aNormal.Reverse();
+    const double aDot = aNormal.Crossed(aTangent).Dot(gp_Vec(theSide));
+    if (std::abs(aDot) <= THE_POINT_TOL * aTangent.Magnitude())
+      return false;
+    isAlong = aDot > 0.0;
+    return true;
   }
 
   //! The one of theFirst and theLast strictly farther from theFrom; theLast on a tie.
@@ -281,10 +342,27 @@ bool Tavrix_AngularSegments::initAngleBetweenPlanarFaces(const TopoDS_Face& theF
     aRadius = std::max(aRadius, aVertex.Distance(aCorner));
   const gp_Dir anAlong = aLine->Lin().Direction();
   gp_Dir aN1 = anAlong.Crossed(aPlane1->Pln().Axis().Direction());
-  if (aN1.XYZ().Dot(aCentre1.XYZ() - aVertex.XYZ()) < 0.0)
-    aN1.Reverse();
   gp_Dir aN2 = anAlong.Crossed(aPlane2->Pln().Axis().Direction());
-  if (aN2.XYZ().Dot(aCentre2.XYZ() - aVertex.XYZ()) < 0.0)
+  // Each face's side of the line: where the faces meet along an edge, the side
+  // each lies on next to that edge (a face around a pocket has the centre of
+  // its bounds inside the pocket, across the pocket's edges); else the side of
+  // the centre of its bounds.
+  TopoDS_Edge anEdge;
+  bool isAlong1 = aN1.XYZ().Dot(aCentre1.XYZ() - aVertex.XYZ()) >= 0.0;
+  bool isAlong2 = aN2.XYZ().Dot(aCentre2.XYZ() - aVertex.XYZ()) >= 0.0;
+  if (sharedEdge(theFirst, theSecond, aLine->Lin(), anEdge))
+  {
+    bool isEdgeAlong1 = isAlong1, isEdgeAlong2 = isAlong2;
+    if (sideOfFace(theFirst, aPlane1->Pln(), anEdge, aN1, isEdgeAlong1)
+        && sideOfFace(theSecond, aPlane2->Pln(), anEdge, aN2, isEdgeAlong2))
+    {
+      isAlong1 = isEdgeAlong1;
+      isAlong2 = isEdgeAlong2;
+    }
+  }
+  if (!isAlong1)
+    aN1.Reverse();
+  if (!isAlong2)
     aN2.Reverse();
   theVertex = aVertex;
   theFirstPoint = aVertex.Translated(gp_Vec(aN1) * aRadius);

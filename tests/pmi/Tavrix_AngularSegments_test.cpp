@@ -20,6 +20,12 @@
 #include <Tavrix_AngularSegments.h>
 #include <TopExp_Explorer.hxx>
 
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
 #include <gtest/gtest.h>
 
 namespace
@@ -210,6 +216,54 @@ TEST(Tavrix_AngularSegments, PointsOfTwoEdgesOrTwoFaces)
   // The directions need the points off the vertex.
   Angle aFresh;
   EXPECT_THROW(aFresh.Segments->FirstDir(), Standard_ConstructionError);
+}
+
+// A U-shaped floor and a face rising from the bottom of its notch over the
+// notch: the centre of the floor's bounds lies in the notch, across the edge
+// the faces share, yet the angle is the one between the faces, not its
+// supplement.
+TEST(Tavrix_AngularSegments, FacesSharingAnEdgeAreMeasuredOnTheirSidesOfIt)
+{
+  BRepBuilderAPI_MakePolygon aProfile;
+  for (const gp_Pnt& aPoint : {gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(7, 10, 0), gp_Pnt(7, 3, 0),
+                               gp_Pnt(3, 3, 0), gp_Pnt(3, 10, 0), gp_Pnt(0, 10, 0)})
+    aProfile.Add(aPoint);
+  aProfile.Close();
+  const TopoDS_Face aFloor = BRepBuilderAPI_MakeFace(aProfile.Wire(), true).Face();
+  TopoDS_Edge aBottom;
+  for (TopExp_Explorer anExp(aFloor, TopAbs_EDGE); anExp.More(); anExp.Next())
+  {
+    const BRepAdaptor_Curve aCurve(TopoDS::Edge(anExp.Current()));
+    if (aCurve.Value((aCurve.FirstParameter() + aCurve.LastParameter()) / 2.0).Distance(gp_Pnt(5, 3, 0)) < 1e-9)
+      aBottom = TopoDS::Edge(anExp.Current());
+  }
+  ASSERT_FALSE(aBottom.IsNull());
+
+  // The rising face runs up from the bottom edge along (0, 0.5, 1).
+  TopoDS_Vertex aStart, anEnd;
+  TopExp::Vertices(aBottom, aStart, anEnd);
+  const gp_Vec aRise(0.0, 2.0, 4.0);
+  const TopoDS_Vertex anEndUp = BRepBuilderAPI_MakeVertex(BRep_Tool::Pnt(anEnd).Translated(aRise)).Vertex();
+  const TopoDS_Vertex aStartUp = BRepBuilderAPI_MakeVertex(BRep_Tool::Pnt(aStart).Translated(aRise)).Vertex();
+  BRepBuilderAPI_MakeWire aWire(aBottom, BRepBuilderAPI_MakeEdge(anEnd, anEndUp).Edge(),
+                                BRepBuilderAPI_MakeEdge(anEndUp, aStartUp).Edge(),
+                                BRepBuilderAPI_MakeEdge(aStartUp, aStart).Edge());
+  ASSERT_TRUE(aWire.IsDone());
+  const TopoDS_Face aRising = BRepBuilderAPI_MakeFace(aWire.Wire(), true).Face();
+  ASSERT_FALSE(aRising.IsNull());
+
+  // The floor leaves the edge along -Y, the rising face along its rise.
+  const double anExpected = gp_Vec(0.0, -1.0, 0.0).Angle(aRise);
+  for (const bool isFloorFirst : {true, false})
+  {
+    SCOPED_TRACE(isFloorFirst);
+    Angle anAngle;
+    ASSERT_TRUE(anAngle.Segments->Init(isFloorFirst ? aFloor : aRising, isFloorFirst ? aRising : aFloor, false,
+                                       gp::XOY()));
+    EXPECT_NEAR(anExpected, anAngle.Segments->FirstDir().Angle(anAngle.Segments->SecondDir()), 1e-12);
+    const gp_Dir aFloorDir = isFloorFirst ? anAngle.Segments->FirstDir() : anAngle.Segments->SecondDir();
+    EXPECT_TRUE(aFloorDir.IsEqual(-gp::DY(), 1e-12));
+  }
 }
 
 TEST(Tavrix_AngularSegments, ValidationMessages)

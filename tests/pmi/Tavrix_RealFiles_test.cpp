@@ -1,7 +1,8 @@
 // PMI attachments on the shapes of real STEP files, judged against what
 // tests/tools/step_circles.py reads from the files' bytes alone: circles and
 // cylinders are recognised with the file's radii and centres, the cone's
-// angle is twice its semi-angle, planar faces get a point inside them and a
+// angle is twice its semi-angle, two planar faces sharing an edge are at the
+// angle of the file's normals, planar faces get a point inside them and a
 // datum along their normal, and parallel planes are as far apart as the file
 // puts them; a tolerance of every kind on a face, with two datums, is
 // framed row under row and highlights its face and its datums' faces.
@@ -28,11 +29,14 @@
 #include <Tavrix_Tolerance.h>
 #include <Tavrix_ToleranceLabel.h>
 #include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -304,6 +308,109 @@ TEST(Tavrix_RealFiles, ConeAngleIsTwiceItsSemiAngle)
     const quorvane::handle<Tavrix_AngularSegments> aSegments =
       quorvane::handle<Tavrix_AngularSegments>::DownCast(aDim->Segments());
     EXPECT_NEAR(2.0 * aCones[anIndex].Values[0], aSegments->FirstDir().Angle(aSegments->SecondDir()), 1e-9);
+  }
+}
+
+namespace
+{
+  //! Two planar faces bounded by one edge, each with its normal as the face
+  //! is oriented in the solid.
+  struct PlanarPair
+  {
+    TopoDS_Face Faces[2];
+    gp_Dir Normals[2];
+  };
+
+  std::vector<PlanarPair> planarPairs(const TopoDS_Shape& theShape)
+  {
+    TopTools_IndexedDataMapOfShapeListOfShape aFacesOfEdges;
+    TopExp::MapShapesAndAncestors(theShape, TopAbs_EDGE, TopAbs_FACE, aFacesOfEdges);
+    std::vector<PlanarPair> aResult;
+    for (int anIndex = 1; anIndex <= aFacesOfEdges.Extent(); ++anIndex)
+    {
+      std::vector<TopoDS_Face> aFaces;
+      for (const TopoDS_Shape& aFace : aFacesOfEdges(anIndex))
+      {
+        const auto isSame = [&](const TopoDS_Face& theOther) { return theOther.IsSame(aFace); };
+        if (std::none_of(aFaces.begin(), aFaces.end(), isSame))
+          aFaces.push_back(TopoDS::Face(aFace));
+      }
+      if (aFaces.size() != 2)
+        continue;
+      PlanarPair aPair;
+      bool isPlanar = true;
+      for (int aSide = 0; aSide < 2 && isPlanar; ++aSide)
+      {
+        const BRepAdaptor_Surface aSurface(aFaces[aSide]);
+        isPlanar = aSurface.GetType() == GeomAbs_Plane;
+        if (!isPlanar)
+          break;
+        aPair.Faces[aSide] = aFaces[aSide];
+        aPair.Normals[aSide] = aSurface.Plane().Axis().Direction();
+        if (aFaces[aSide].Orientation() == TopAbs_REVERSED)
+          aPair.Normals[aSide].Reverse();
+      }
+      if (isPlanar)
+        aResult.push_back(aPair);
+    }
+    return aResult;
+  }
+
+  //! Whether the judged pair of planes has the normals of the faces, in either order.
+  bool isPairOf(const Judged& theItem, const PlanarPair& thePair)
+  {
+    const double aTol = 1e-9;
+    for (int aFirst = 0; aFirst < 2; ++aFirst)
+      if (theItem.Dir(0).IsEqual(thePair.Normals[aFirst], aTol)
+          && theItem.Dir(3).IsEqual(thePair.Normals[1 - aFirst], aTol))
+        return true;
+    return false;
+  }
+}
+
+// The angular dimension of two planar faces sharing an edge is the angle
+// between the faces, as the file's plane normals give it, also where the
+// centre of a face's bounds lies across the edge from the face (24 pairs of
+// drafted faces on the NIST FTC 07 part). The two parts of the other rows bound
+// every planar face by blends: the file has no such pair, and neither has its
+// B-Rep.
+TEST(Tavrix_RealFiles, AngleOfPlanarFacesSharingAnEdgeIsTheFilesDihedralAngle)
+{
+  const struct
+  {
+    const char* Name;
+    size_t NbPairs;
+  } THE_CASES[] = {{"sg1-c5-214.stp", 0}, {"io1-cm-214.stp", 0}, {"nist_ctc_01_asme1_ap242-e1.stp", 116},
+                     {"nist_ftc_07_asme1_rd.stp", 77}};
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const std::string aPath = samplePath(aCase.Name);
+    const TopoDS_Shape aShape = readStep(aPath);
+    ASSERT_FALSE(aShape.IsNull());
+    const std::vector<Judged> aJudged = judge(aPath, "planepair");
+    const std::vector<PlanarPair> aPairs = planarPairs(aShape);
+    ASSERT_EQ(aCase.NbPairs, aJudged.size());
+    ASSERT_EQ(aJudged.size(), aPairs.size());
+    int aNbOblique = 0;
+    for (const PlanarPair& aPair : aPairs)
+    {
+      const Judged* aFound = nullptr;
+      for (const Judged& anItem : aJudged)
+        if (isPairOf(anItem, aPair))
+          aFound = &anItem;
+      ASSERT_NE(nullptr, aFound) << aPair.Normals[0].X() << " " << aPair.Normals[0].Y() << " " << aPair.Normals[0].Z();
+      const double anExpected = aFound->Values[6];
+      aNbOblique += std::abs(anExpected - M_PI / 2.0) > 1e-3 ? 1 : 0;
+      quorvane::handle<Tavrix_AngularDimension> aDim =
+        new Tavrix_AngularDimension("dihedral", aPair.Faces[0], aPair.Faces[1]);
+      ASSERT_TRUE(aDim->IsValid());
+      const quorvane::handle<Tavrix_AngularSegments> aSegments =
+        quorvane::handle<Tavrix_AngularSegments>::DownCast(aDim->Segments());
+      EXPECT_NEAR(anExpected, aSegments->FirstDir().Angle(aSegments->SecondDir()), 1e-9);
+    }
+    // Right angles alone would not tell a face's side of the edge from the other.
+    EXPECT_EQ(aCase.NbPairs == 0, aNbOblique == 0);
   }
 }
 

@@ -7,10 +7,16 @@ Printed, one line each:
   cylinder R PX PY PZ AX AY AZ    each ADVANCED_FACE on a CYLINDRICAL_SURFACE: radius, a point of the axis, axis
   cone SEMI                       each ADVANCED_FACE on a CONICAL_SURFACE: its semi-angle
   plane PX PY PZ NX NY NZ         each ADVANCED_FACE on a PLANE: origin and normal of its placement
+  planepair AX AY AZ BX BY BZ ANGLE
+                                  each EDGE_CURVE bounding two ADVANCED_FACEs on PLANEs: the two
+                                  faces' normals (the placement's axis, reversed where the face's
+                                  sense is .F.) and the angle between the faces' half-planes,
+                                  pi less the angle between those normals
 Entities are taken as they stand: no placement of a representation is applied.
 
 Usage: step_circles.py FILE
 """
+import math
 import re
 import sys
 
@@ -90,6 +96,28 @@ def main(path):
     def fmt(values):
         return " ".join("%.17g" % v for v in values)
 
+    def items(text):
+        return split_args(text.strip()[1:-1])
+
+    # The planar faces each edge curve bounds, with their faces' normals.
+    planar_faces_of_edge = {}
+    for key in sorted(entities):
+        kind, args = entities[key]
+        if kind != "ADVANCED_FACE" or ref(args[2])[0] != "PLANE":
+            continue
+        normal = placement(ref(args[2])[1][1])[1]
+        if args[3].strip() == ".F.":
+            normal = [-v for v in normal]
+        edges = set()
+        for bound in items(args[1]):
+            loop_kind, loop = ref(ref(bound)[1][1])
+            if loop_kind != "EDGE_LOOP":
+                continue
+            for oriented in items(loop[1]):
+                edges.add(int(ref(oriented)[1][3].strip().lstrip("#")))
+        for edge in edges:
+            planar_faces_of_edge.setdefault(edge, []).append(normal)
+
     for key in sorted(entities):
         kind, args = entities[key]
         if kind == "EDGE_CURVE":
@@ -107,6 +135,14 @@ def main(path):
             elif surface_kind == "PLANE":
                 origin, axis = placement(surface[1])
                 print("plane", fmt(origin + axis))
+    for edge in sorted(planar_faces_of_edge):
+        normals = planar_faces_of_edge[edge]
+        if len(normals) == 2:
+            a, b = normals
+            cosine = sum(x * y for x, y in zip(a, b))
+            cross = [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+            sine = math.sqrt(sum(v * v for v in cross))
+            print("planepair", fmt(a + b + [math.pi - math.atan2(sine, cosine)]))
 
 
 if __name__ == "__main__":
