@@ -17,6 +17,7 @@
 #include "ScaleController.h"
 #include "StorageData.h"
 #include "ActionAdvancedSection.h"
+#include "ActionDimensionBase.h"
 #include "ActionMaterialEditor.h"
 #include "ActionMeshDecimation.h"
 #include "ActionObjectDynamics.h"
@@ -128,6 +129,7 @@ void ZelvoraGui::RegisterQmlTypes()
   qmlRegisterType<ActionObjectTags>(THE_QML_MODULE, 1, 0, "ActionObjectTagsPrivate");
   qmlRegisterAnonymousType<TagItem>(THE_QML_MODULE, 1);
   qmlRegisterType<TreeModel>(THE_QML_MODULE, 1, 0, "TreeModelType");
+  qmlRegisterAnonymousType<ActionDimensionBase>(THE_QML_MODULE, 1);
   qmlRegisterType<ActionDimensionDistance>(THE_QML_MODULE, 1, 0, "ActionDimensionDistancePrivate");
   qmlRegisterType<ActionDimensionAngle>(THE_QML_MODULE, 1, 0, "ActionDimensionAnglePrivate");
   qmlRegisterType<ActionDimensionRadius>(THE_QML_MODULE, 1, 0, "ActionDimensionRadiusPrivate");
