@@ -475,6 +475,8 @@ ApplicationWindow {
                     registerPartPanel(Zelvora.ActiveAction_ObjectDynamics, "ActionObjectDynamics.qml");
                     registerPanel(Zelvora.ActiveAction_MaterialEditor, "ActionMaterialEditor.qml");
                     registerPanel(Zelvora.ActiveAction_AdvancedSection, "ActionAdvancedSection.qml");
+                    registerPanel(Zelvora.ActiveAction_MeasureAngle, "ActionDimensionAngle.qml");
+                    registerPanel(Zelvora.ActiveAction_MeasureRadius, "ActionDimensionRadius.qml");
                 }
             }
             ColumnLayout {

@@ -15,14 +15,4 @@ class ActionDimensionDistance : public QQuickItem
   Q_OBJECT
 };
 
-class ActionDimensionAngle : public QQuickItem
-{
-  Q_OBJECT
-};
-
-class ActionDimensionRadius : public QQuickItem
-{
-  Q_OBJECT
-};
-
 #endif
