@@ -301,7 +301,7 @@ TestCase {
         compare(aModes.currentText, "Between two planar faces");
         compare(findChild(aPanel, "angleFirstMark").text, "1:");
         compare(findChild(aPanel, "angleSecondMark").text, "2:");
-        compare(findResource(findChild(aPanel, "anglePicking").item, "angleMachine").running, true);
+        tryCompare(findResource(findChild(aPanel, "anglePicking").item, "angleMachine"), "running", true);
         compare(findChild(aPanel, "angleOutput").visible, false);
         compare(findChild(aPanel, "angleError").visible, false);
         compare(findChild(aPanel, "angleCreate").visible, false);
@@ -315,7 +315,7 @@ TestCase {
         aPanel.status = ActionInfo.Activated;
         compare(findChild(aPanel, "radiusModes").currentText, "On circular edge");
         compare(findChild(aPanel, "radiusMark").text, "1:");
-        compare(findResource(findChild(aPanel, "radiusPicking").item, "radiusMachine").running, true);
+        tryCompare(findResource(findChild(aPanel, "radiusPicking").item, "radiusMachine"), "running", true);
         var aSwitch = findChild(aPanel, "radiusDiameter");
         compare(aPanel.toCreateDiameter, 0);
         mouseClick(aSwitch);
