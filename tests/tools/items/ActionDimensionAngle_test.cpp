@@ -52,28 +52,9 @@ namespace
     return aHinge;
   }
 
-  class ActionDimensionAngleTest : public DimensionToolFixture
+  class ActionDimensionAngleTest : public DimensionToolTest<ActionDimensionAngle>
   {
   protected:
-    void SetUp() override
-    {
-      DimensionToolFixture::SetUp();
-      myTool.reset(new ActionDimensionAngle());
-    }
-
-    void TearDown() override
-    {
-      myTool.reset();
-      DimensionToolFixture::TearDown();
-    }
-
-    //! The tool on the item, activated as the panel does.
-    void Activate()
-    {
-      myTool->setZelvora(&Zel());
-      myTool->setStatus(ActionInfo::Activated);
-      myTool->initData();
-    }
 
     //! Clicks at theFirst and theSecond, each taken as the panel takes it, then measures.
     void Measure(const gp_Pnt& theFirst, const gp_Pnt& theSecond)
@@ -85,7 +66,6 @@ namespace
       myTool->computeMeasure();
     }
 
-    std::unique_ptr<ActionDimensionAngle> myTool;
   };
 } // namespace
 

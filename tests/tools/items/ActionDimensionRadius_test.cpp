@@ -54,27 +54,9 @@ namespace
     LengthUnit myDisplay;
   };
 
-  class ActionDimensionRadiusTest : public DimensionToolFixture
+  class ActionDimensionRadiusTest : public DimensionToolTest<ActionDimensionRadius>
   {
   protected:
-    void SetUp() override
-    {
-      DimensionToolFixture::SetUp();
-      myTool.reset(new ActionDimensionRadius());
-    }
-
-    void TearDown() override
-    {
-      myTool.reset();
-      DimensionToolFixture::TearDown();
-    }
-
-    void Activate()
-    {
-      myTool->setZelvora(&Zel());
-      myTool->setStatus(ActionInfo::Activated);
-      myTool->initData();
-    }
 
     //! A click at thePoint taken and measured as the panel does.
     void Measure(const gp_Pnt& thePoint)
@@ -99,7 +81,6 @@ namespace
       return XCAFDoc_DocumentTool::DimTolTool(Document()->Document()->Main());
     }
 
-    std::unique_ptr<ActionDimensionRadius> myTool;
   };
 } // namespace
 

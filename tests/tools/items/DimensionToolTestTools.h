@@ -16,6 +16,8 @@
 #include <QMutexLocker>
 #include <QTemporaryDir>
 
+#include <memory>
+
 class DimensionToolFixture : public CmdAppFixture
 {
 protected:
@@ -70,6 +72,34 @@ protected:
 private:
   QTemporaryDir myDir;
   int myNbFiles = 0;
+};
+
+//! The fixture with a tool of type T, made for each test.
+template <class T>
+class DimensionToolTest : public DimensionToolFixture
+{
+protected:
+  void SetUp() override
+  {
+    DimensionToolFixture::SetUp();
+    myTool.reset(new T());
+  }
+
+  void TearDown() override
+  {
+    myTool.reset();
+    DimensionToolFixture::TearDown();
+  }
+
+  //! The tool on the item, activated as the panel does.
+  void Activate()
+  {
+    myTool->setZelvora(&Zel());
+    myTool->setStatus(ActionInfo::Activated);
+    myTool->initData();
+  }
+
+  std::unique_ptr<T> myTool;
 };
 
 #endif
