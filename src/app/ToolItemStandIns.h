@@ -4,17 +4,12 @@
 #include <QObject>
 #include <QQuickItem>
 
-// The measurement tools are not part of this build. Their QML types are
+// The angle and radius tools are not part of this build. Their QML types are
 // registered all the same, empty, so that QML naming them loads; each class
 // gives way to the real tool when it comes. The other tools, their base and
 // status enumeration are in src/tools/items.
 
 //! Empty tool items registered as "<class>Private".
-class ActionDimensionDistance : public QQuickItem
-{
-  Q_OBJECT
-};
-
 class ActionDimensionAngle : public QQuickItem
 {
   Q_OBJECT

@@ -18,6 +18,7 @@
 #include "StorageData.h"
 #include "ActionAdvancedSection.h"
 #include "ActionDimensionBase.h"
+#include "ActionDimensionDistance.h"
 #include "ActionMaterialEditor.h"
 #include "ActionMeshDecimation.h"
 #include "ActionObjectDynamics.h"
