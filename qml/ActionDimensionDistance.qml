@@ -18,6 +18,9 @@ ActionDimensionDistancePrivate {
 
     implicitWidth: 300
     implicitHeight: distance_column.implicitHeight
+    // the output as the application writes lengths (its item has no change signal: taken on each new output)
+    property string outputText: ""
+    onOutputChanged: outputText = zelvora !== null ? zelvora.FormatLength(output) : ""
 
     ColumnLayout {
         id: distance_column
@@ -46,8 +49,7 @@ ActionDimensionDistancePrivate {
             objectName: "distanceOutput"
             Layout.fillWidth: true
             visible: distance_tool.ready
-            text: qsTr("Distance:") + " "
-                  + (distance_tool.zelvora !== null ? distance_tool.zelvora.FormatLength(distance_tool.output) : "")
+            text: qsTr("Distance:") + " " + distance_tool.outputText
         }
         Label {
             objectName: "distanceError"
