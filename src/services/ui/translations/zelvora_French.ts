@@ -87,6 +87,55 @@
     </message>
 </context>
 <context>
+    <name>ActionDimensionDistance</name>
+    <message>
+        <source>Between two points</source>
+        <translation>Entre deux points</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Distance cannot be created.
+</source>
+        <translation>La distance ne peut pas être créée.
+</translation>
+    </message>
+    <message>
+        <source>Distance cannot be created.
+Selected items are too close to each other.</source>
+        <translation>La distance ne peut pas être créée.
+Les éléments sélectionnés sont trop proches l'un de l'autre.</translation>
+    </message>
+    <message>
+        <source>Distance presentation cannot be computed.
+</source>
+        <translation>La présentation de la distance ne peut pas être calculée.
+</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distance :</translation>
+    </message>
+    <message>
+        <source>Measure Distance</source>
+        <translation>Mesurer la distance</translation>
+    </message>
+    <message>
+        <source>Pick the first point</source>
+        <translation>Choisissez le premier point</translation>
+    </message>
+    <message>
+        <source>Pick the second point</source>
+        <translation>Choisissez le second point</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ActionDimensionRadius</name>
     <message>
         <source>Accept</source>

@@ -87,6 +87,55 @@
     </message>
 </context>
 <context>
+    <name>ActionDimensionDistance</name>
+    <message>
+        <source>Between two points</source>
+        <translation>Между двумя точками</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Distance cannot be created.
+</source>
+        <translation>Невозможно создать расстояние.
+</translation>
+    </message>
+    <message>
+        <source>Distance cannot be created.
+Selected items are too close to each other.</source>
+        <translation>Невозможно создать расстояние.
+Выбранные элементы слишком близки друг к другу.</translation>
+    </message>
+    <message>
+        <source>Distance presentation cannot be computed.
+</source>
+        <translation>Невозможно построить представление расстояния.
+</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Расстояние:</translation>
+    </message>
+    <message>
+        <source>Measure Distance</source>
+        <translation>Измерение расстояния</translation>
+    </message>
+    <message>
+        <source>Pick the first point</source>
+        <translation>Выберите первую точку</translation>
+    </message>
+    <message>
+        <source>Pick the second point</source>
+        <translation>Выберите вторую точку</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>ActionDimensionRadius</name>
     <message>
         <source>Accept</source>
