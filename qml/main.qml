@@ -473,8 +473,11 @@ ApplicationWindow {
                     registerPartPanel(Zelvora.ActiveAction_MeshDecimation, "ActionMeshDecimation.qml");
                     registerPartPanel(Zelvora.ActiveAction_ObjectTags, "ActionObjectTags.qml");
                     registerPartPanel(Zelvora.ActiveAction_ObjectDynamics, "ActionObjectDynamics.qml");
+                    registerPanel(Zelvora.ActiveAction_MeasureDistance, "ActionDimensionDistance.qml");
                     registerPanel(Zelvora.ActiveAction_MaterialEditor, "ActionMaterialEditor.qml");
                     registerPanel(Zelvora.ActiveAction_AdvancedSection, "ActionAdvancedSection.qml");
+                    registerPanel(Zelvora.ActiveAction_MeasureAngle, "ActionDimensionAngle.qml");
+                    registerPanel(Zelvora.ActiveAction_MeasureRadius, "ActionDimensionRadius.qml");
                 }
             }
             ColumnLayout {

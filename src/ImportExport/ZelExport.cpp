@@ -174,6 +174,16 @@ void ZelExport::exportedLabels(NCollection_Map<TCollection_AsciiString>& theIds,
   }
 }
 
+void ZelExport::presentedLabels(NCollection_Map<TCollection_AsciiString>& theIds) const
+{
+  if (myContext.IsNull())
+    return;
+  QMutexLocker aLock(myContextMutex);
+  AIS_ListOfInteractive anObjects;
+  myContext->ObjectsInside(anObjects);
+  addOwnerIds(anObjects, false, theIds);
+}
+
 void ZelExport::exportedLabels(NCollection_Sequence<TDF_Label>& theRoots) const
 {
   if (myPartsFilter == PartsFilter_Selected && !myContext.IsNull())

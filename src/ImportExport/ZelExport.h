@@ -75,6 +75,10 @@ protected:
   //! selected parts with the filter selected, else the free shapes.
   void exportedLabels(NCollection_Sequence<TDF_Label>& theRoots) const;
 
+  //! Adds the path ids of every node the context presents, shown or not;
+  //! nothing without a context.
+  void presentedLabels(NCollection_Map<TCollection_AsciiString>& theIds) const;
+
   //! Whether the node (theLabel below theParentId) has a part in theIds;
   //! adds the ids of assemblies that have one.
   bool toExportChildren(NCollection_Map<TCollection_AsciiString>& theIds, const TDF_Label& theLabel,

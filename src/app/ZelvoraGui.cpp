@@ -17,11 +17,14 @@
 #include "ScaleController.h"
 #include "StorageData.h"
 #include "ActionAdvancedSection.h"
+#include "ActionDimensionAngle.h"
+#include "ActionDimensionBase.h"
+#include "ActionDimensionDistance.h"
+#include "ActionDimensionRadius.h"
 #include "ActionMaterialEditor.h"
 #include "ActionMeshDecimation.h"
 #include "ActionObjectDynamics.h"
 #include "ActionObjectTags.h"
-#include "ToolItemStandIns.h"
 #include "TreeFlatProxy.h"
 #include "TreeModel.h"
 #include "TreeSelectionModel.h"
@@ -128,6 +131,7 @@ void ZelvoraGui::RegisterQmlTypes()
   qmlRegisterType<ActionObjectTags>(THE_QML_MODULE, 1, 0, "ActionObjectTagsPrivate");
   qmlRegisterAnonymousType<TagItem>(THE_QML_MODULE, 1);
   qmlRegisterType<TreeModel>(THE_QML_MODULE, 1, 0, "TreeModelType");
+  qmlRegisterAnonymousType<ActionDimensionBase>(THE_QML_MODULE, 1);
   qmlRegisterType<ActionDimensionDistance>(THE_QML_MODULE, 1, 0, "ActionDimensionDistancePrivate");
   qmlRegisterType<ActionDimensionAngle>(THE_QML_MODULE, 1, 0, "ActionDimensionAnglePrivate");
   qmlRegisterType<ActionDimensionRadius>(THE_QML_MODULE, 1, 0, "ActionDimensionRadiusPrivate");

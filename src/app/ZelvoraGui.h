@@ -68,7 +68,7 @@ public:
 
   //! The registrations of module "Velk" 1.0, in order: "Zelvora",
   //! "FileFormatModel", "FilePropertiesModel", "FolderListModel",
-  //! "UNCListModel", "PersistentSettings", the stand-in tool items
+  //! "UNCListModel", "PersistentSettings", the tool items
   //! ("ActionInfo", "Action...Private", TagItem without name),
   //! "TreeModelType", "TreeFlatProxy", "OptionListModel", "VersionHistory",
   //! "ScaleController" and LangController without name; and the meta types QQuickItem*,

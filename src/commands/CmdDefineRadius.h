@@ -10,7 +10,7 @@
 #include <gp_Pnt.hxx>
 
 //! Makes a measured radius (or diameter) a dimension of the document and
-//! shows it. Dimensions cannot be shown: the command reports itself unavailable.
+//! shows it.
 class CmdDefineRadius : public CmdBase
 {
   QRV_DEFINE_RTTI(CmdDefineRadius, CmdBase)
@@ -31,7 +31,9 @@ public:
   }
 
 protected:
-  //! Says the command is not available (trace); 1.
+  //! 0 when the dimension was stored and shown; 1 for a null shape or
+  //! no document (nothing changed), or when no presentation results (the
+  //! dimension stays in the document).
   int perform() override;
 
 private:

@@ -1,7 +1,6 @@
-// The dimension commands are wired with their arguments but cannot work in
-// this build yet: each says so and fails, and the per-frame note update stays
-// silent. Notes, tags and PMI shapes follow the document. The disabled
-// tables hold what the others must do once they are enabled.
+// The per-frame note update stays silent. The dimension commands store a
+// measured dimension in the document and show it; notes, tags and PMI
+// shapes follow the document.
 
 #include "CmdAppFixture.h"
 
@@ -14,6 +13,8 @@
 #include <CmdUpdateNote.h>
 #include <PmiController.h>
 #include <PmiTagBoxes.h>
+#include <Tavrix_Dimension.h>
+#include <Tavrix_DimensionLabel.h>
 
 #include <AIS_GlobalStatus.hxx>
 #include <AIS_Shape.hxx>
@@ -21,6 +22,7 @@
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <TDF_Tool.hxx>
+#include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <XCAFDoc_Dimension.hxx>
 #include <XCAFDoc_DimTolTool.hxx>
@@ -62,8 +64,6 @@ namespace
 
 TEST_F(CmdPmiStandInsTest, EachSaysItIsNotAvailableAndFails)
 {
-  const TopoDS_Shape aBox = BRepPrimAPI_MakeBox(1.0, 1.0, 1.0).Shape();
-  const gp_Pnt anOrigin(0.0, 0.0, 0.0);
   const struct
   {
     const char* Name;
@@ -71,24 +71,6 @@ TEST_F(CmdPmiStandInsTest, EachSaysItIsNotAvailableAndFails)
     int Result;
   } aCases[] = {
     {"CmdUpdateNote", [&] { return RunOnce<CmdUpdateNote>(); }, 0},
-    {"CmdDefineDistance",
-     [&] {
-       return RunOnce<CmdDefineDistance>(TCollection_ExtendedString("Distance 1"), 1.0, THE_PLANE, TDF_Label(), aBox,
-                                         anOrigin, TDF_Label(), aBox, gp_Pnt(1.0, 0.0, 0.0), anOrigin);
-     },
-     1},
-    {"CmdDefineAngle",
-     [&] {
-       return RunOnce<CmdDefineAngle>(TCollection_ExtendedString("Angle 90"), 90.0, THE_PLANE, aBox, aBox, anOrigin,
-                                      gp_Pnt(1.0, 0.0, 0.0), gp_Pnt(0.0, 1.0, 0.0), anOrigin);
-     },
-     1},
-    {"CmdDefineRadius",
-     [&] {
-       return RunOnce<CmdDefineRadius>(TCollection_ExtendedString("Radius 1"), aBox, anOrigin,
-                                       gp_Circ(THE_PLANE, 1.0), THE_PLANE, 1.0, false, anOrigin);
-     },
-     1},
   };
   for (const auto& aCase : aCases)
   {
@@ -101,9 +83,9 @@ TEST_F(CmdPmiStandInsTest, EachSaysItIsNotAvailableAndFails)
   }
 }
 
-// ---- enabled by the measurement and PMI control issue
+// ---- dimensions made of measurements
 
-TEST_F(CmdPmiStandInsTest, DISABLED_DimensionsAreStoredAndShown)
+TEST_F(CmdPmiStandInsTest, DimensionsAreStoredAndShown)
 {
   const TopoDS_Shape aFirst = BRepBuilderAPI_MakeVertex(gp_Pnt(0.0, 0.0, 0.0)).Shape();
   const TopoDS_Shape aSecond = BRepBuilderAPI_MakeVertex(gp_Pnt(3.0, 4.0, 0.0)).Shape();
@@ -118,6 +100,7 @@ TEST_F(CmdPmiStandInsTest, DISABLED_DimensionsAreStoredAndShown)
     double Value;
     int NbLinked; //!< shape labels linked to the dimension
     bool HasPoint2;
+    const char* Label; //!< the name given
   } aCases[] = {
     // shapes the document does not know are added as free shapes and linked
     {"distance between new shapes",
@@ -126,27 +109,27 @@ TEST_F(CmdPmiStandInsTest, DISABLED_DimensionsAreStoredAndShown)
                                          aFirst, gp_Pnt(0.0, 0.0, 0.0), TDF_Label(), aSecond, gp_Pnt(3.0, 4.0, 0.0),
                                          aText);
      },
-     XCAFDimTolObjects_DimensionType_Location_LinearDistance, 5.0, 2, true},
+     XCAFDimTolObjects_DimensionType_Location_LinearDistance, 5.0, 2, true, "Distance 5"},
     // the document holds the first and second points, never the vertex
     {"angle",
      [&] {
        return RunOnce<CmdDefineAngle>(TCollection_ExtendedString("Angle 90"), 90.0, THE_PLANE, aFirst, aSecond,
                                       gp_Pnt(0.0, 0.0, 0.0), gp_Pnt(1.0, 0.0, 0.0), gp_Pnt(0.0, 1.0, 0.0), aText);
      },
-     XCAFDimTolObjects_DimensionType_Size_Angular, 90.0, 2, true},
+     XCAFDimTolObjects_DimensionType_Size_Angular, 90.0, 2, true, "Angle 90"},
     {"radius",
      [&] {
        return RunOnce<CmdDefineRadius>(TCollection_ExtendedString("Radius 2"), anEdge, gp_Pnt(2.0, 0.0, 0.0),
                                        gp_Circ(THE_PLANE, 2.0), THE_PLANE, 2.0, false, aText);
      },
-     XCAFDimTolObjects_DimensionType_Size_Radius, 2.0, 1, false},
+     XCAFDimTolObjects_DimensionType_Size_Radius, 2.0, 1, false, "Radius 2"},
     // a diameter doubles the value but keeps the radius in its name
     {"diameter",
      [&] {
        return RunOnce<CmdDefineRadius>(TCollection_ExtendedString("Radius 2"), anEdge, gp_Pnt(2.0, 0.0, 0.0),
                                        gp_Circ(THE_PLANE, 2.0), THE_PLANE, 2.0, true, aText);
      },
-     XCAFDimTolObjects_DimensionType_Size_Diameter, 4.0, 1, false},
+     XCAFDimTolObjects_DimensionType_Size_Diameter, 4.0, 1, false, "Radius 2"},
   };
   for (const auto& aCase : aCases)
   {
@@ -172,6 +155,60 @@ TEST_F(CmdPmiStandInsTest, DISABLED_DimensionsAreStoredAndShown)
     // keyed as imported dimensions are: by the entry of the new label
     EXPECT_EQ(Pmi()->myDimensions.Extent(), 1);
     EXPECT_TRUE(Pmi()->myDimensions.Contains(TDF_Tool::Entry(aLabel)));
+    // the name as the tool gave it; the presentation shown with the stored value
+    quorvane::handle<TDataStd_Name> aName;
+    ASSERT_TRUE(aLabel.FindAttribute(TDataStd_Name::GetID(), aName));
+    EXPECT_EQ(TCollection_AsciiString(aName->Get()), TCollection_AsciiString(aCase.Label));
+    const quorvane::handle<Tavrix_Dimension> aPrs = Pmi()->myDimensions.FindFromIndex(1);
+    EXPECT_TRUE(Context()->IsDisplayed(aPrs));
+    EXPECT_EQ(aPrs->Name(), TDF_Tool::Entry(aLabel)) << "named by its entry";
+    const quorvane::handle<Tavrix_DimensionLabel> aText = quorvane::handle<Tavrix_DimensionLabel>::DownCast(aPrs->Label());
+    ASSERT_FALSE(aText.IsNull());
+    EXPECT_DOUBLE_EQ(aText->myValue, aCase.Value);
+  }
+}
+
+// A missing shape fails before the document is touched.
+TEST_F(CmdPmiStandInsTest, DimensionsOfNullShapesFailAndChangeNothing)
+{
+  const TopoDS_Shape aVertex = BRepBuilderAPI_MakeVertex(gp_Pnt(1.0, 0.0, 0.0)).Shape();
+  const gp_Pnt anOrigin(0.0, 0.0, 0.0);
+  const struct
+  {
+    const char* Name;
+    std::function<int()> Run;
+  } aCases[] = {
+    {"distance without its first shape",
+     [&] {
+       return RunOnce<CmdDefineDistance>(TCollection_ExtendedString("Distance 1"), 1.0, THE_PLANE, TDF_Label(),
+                                         TopoDS_Shape(), anOrigin, TDF_Label(), aVertex, gp_Pnt(1.0, 0.0, 0.0),
+                                         anOrigin);
+     }},
+    {"angle without its second shape",
+     [&] {
+       return RunOnce<CmdDefineAngle>(TCollection_ExtendedString("Angle 90"), 90.0, THE_PLANE, aVertex, TopoDS_Shape(),
+                                      anOrigin, gp_Pnt(1.0, 0.0, 0.0), gp_Pnt(0.0, 1.0, 0.0), anOrigin);
+     }},
+    {"radius without its edge",
+     [&] {
+       return RunOnce<CmdDefineRadius>(TCollection_ExtendedString("Radius 1"), TopoDS_Shape(), anOrigin,
+                                       gp_Circ(THE_PLANE, 1.0), THE_PLANE, 1.0, false, anOrigin);
+     }},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    Document()->NewDocument();
+    Pmi()->myDimensions.Clear();
+    IETest::MessageRecorder aRecorder;
+    EXPECT_EQ(aCase.Run(), 1);
+    TDF_LabelSequence aDims, aShapes;
+    DimTol()->GetDimensionLabels(aDims);
+    XCAFDoc_DocumentTool::ShapeTool(Main())->GetFreeShapes(aShapes);
+    EXPECT_TRUE(aDims.IsEmpty());
+    EXPECT_TRUE(aShapes.IsEmpty());
+    EXPECT_TRUE(Pmi()->myDimensions.IsEmpty());
+    EXPECT_TRUE(aRecorder.Texts().empty()) << "the commands send no message of their own";
   }
 }
 

@@ -5,13 +5,16 @@
 // perspective switch changes the picture and Escape ends the walk; the menu's
 // screenshot, log, statistics and camera path reach their files and the
 // window; the panel host shows the panel of the active tool and drives the
-// tool the panel is.
+// tool the panel is; the angle and radius panels measure faces and edges
+// clicked in the view.
 #include "GuiTestTool.h"
 #include "GuiWindow.h"
 
 #include <cmath>
 
 #include <ActionAdvancedSection.h>
+#include <ActionDimensionAngle.h>
+#include <ActionDimensionRadius.h>
 #include <ActionMaterialEditor.h>
 #include <ActionMeshDecimation.h>
 #include <ActionObjectDynamics.h>
@@ -21,6 +24,22 @@
 #include <VelkAnimation.h>
 
 #include <V3d_View.hxx>
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Tavrix_Dimension.h>
+#include <Tavrix_DimensionLabel.h>
+#include <TDocStd_Document.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <XCAFDimTolObjects_DimensionObject.hxx>
+#include <XCAFDoc_Dimension.hxx>
+#include <XCAFDoc_DimTolTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 
 #include <TDF_Tool.hxx>
 
@@ -33,6 +52,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -1024,4 +1046,323 @@ TEST_F(GuiBarsTest, PmiBarFollowsTheRowsAndTheDocument)
   aWin.waitFrames(2, 2000);
   EXPECT_EQ(!aValue, aDim->property("checked").toBool()) << "the switch does not follow its row";
   aWin.VisOptions()->setOptionValue("tavrixToShowPmiDim", aValue);
+}
+
+namespace
+{
+  //! The pixel of the window where the view shows thePoint.
+  QPointF windowPixelOf(Zelvora& theItem, const gp_Pnt& thePoint)
+  {
+    QMutexLocker aLock(&theItem.ItemMutex());
+    Standard_Integer aX = 0, aY = 0;
+    theItem.View()->Convert(thePoint.X(), thePoint.Y(), thePoint.Z(), aX, aY);
+    const double aRatio = theItem.window() != nullptr ? theItem.window()->effectiveDevicePixelRatio() : 1.0;
+    return theItem.mapToScene(QPointF(aX / aRatio, aY / aRatio));
+  }
+
+  //! Looks at the scene from theToEye (towards the eye), fitted.
+  void lookFrom(Zelvora& theItem, const gp_Dir& theToEye)
+  {
+    QMutexLocker aLock(&theItem.ItemMutex());
+    theItem.View()->SetProj(theToEye.X(), theToEye.Y(), theToEye.Z());
+    theItem.View()->FitAll(0.2, false);
+    theItem.invalidateView();
+  }
+
+  //! A circle of a STEP file as its text gives it: the CIRCLE an EDGE_CURVE references, with the curve's ends.
+  struct StepCircle
+  {
+    gp_Pnt Centre;
+    gp_Dir Axis;
+    double Radius = 0.0;
+    gp_Pnt Start;
+    gp_Pnt End;
+  };
+
+  //! The circles the EDGE_CURVEs of a STEP file reference, read from its text alone.
+  std::vector<StepCircle> stepEdgeCircles(const QString& thePath)
+  {
+    QFile aFile(thePath);
+    std::vector<StepCircle> aCircles;
+    if (!aFile.open(QIODevice::ReadOnly))
+      return aCircles;
+    const QString aText = QString::fromLatin1(aFile.readAll()).remove('\r').remove('\n');
+    std::map<int, QStringList> anEntities; // #id -> type, then the arguments
+    const QRegularExpression anEntity("#(\\d+)=([A-Z_0-9]+)\\((.*?)\\);");
+    for (QRegularExpressionMatchIterator anIter = anEntity.globalMatch(aText); anIter.hasNext();)
+    {
+      const QRegularExpressionMatch aMatch = anIter.next();
+      QStringList aRow{aMatch.captured(2)};
+      aRow.append(aMatch.captured(3).remove('(').remove(')').remove(' ').split(','));
+      anEntities[aMatch.captured(1).toInt()] = aRow;
+    }
+    const auto aRef = [&](const QString& theRef) -> const QStringList& {
+      static const QStringList THE_NONE;
+      const auto aFound = anEntities.find(theRef.mid(1).toInt());
+      return aFound != anEntities.end() ? aFound->second : THE_NONE;
+    };
+    const auto aXyz = [&](const QStringList& theRow) {
+      return theRow.size() >= 5 ? gp_XYZ(theRow[2].toDouble(), theRow[3].toDouble(), theRow[4].toDouble()) : gp_XYZ();
+    };
+    for (const auto& aPair : anEntities)
+    {
+      const QStringList& anEdge = aPair.second;
+      if (anEdge[0] != "EDGE_CURVE" || anEdge.size() < 5 || aRef(anEdge[4]).value(0) != "CIRCLE")
+        continue;
+      const QStringList& aCircle = aRef(anEdge[4]);
+      const QStringList& aPlacement = aRef(aCircle[2]);
+      StepCircle aStep;
+      aStep.Radius = aCircle[3].toDouble();
+      aStep.Centre = gp_Pnt(aXyz(aRef(aPlacement[2])));
+      aStep.Axis = gp_Dir(aXyz(aRef(aPlacement[3])));
+      aStep.Start = gp_Pnt(aXyz(aRef(aRef(anEdge[2]).value(2))));
+      aStep.End = gp_Pnt(aXyz(aRef(aRef(anEdge[3]).value(2))));
+      aCircles.push_back(aStep);
+    }
+    return aCircles;
+  }
+} // namespace
+
+// Tools > Measure angle on the wedge prism turned 17 degrees: clicks on two side faces give the angle they make at
+// their common edge, 30 and 60; "Create" keeps the first as a dimension of the document and the panel waits for a
+// new first face.
+TEST_F(GuiBarsTest, AnglePanelMeasuresTheWedge)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  ASSERT_TRUE(aWin.openFile(QString(ZELVORA_SAMPLES) + "/../brep/prism_30_60_90.brep"));
+  settled();
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeasureAngle))}));
+  settled();
+  QPointer<ActionDimensionAngle> aTool = qobject_cast<ActionDimensionAngle*>(item("angleTool"));
+  ASSERT_FALSE(aTool.isNull()) << "the panel was not made";
+  ASSERT_TRUE(aTool->isVisible());
+
+  gp_Trsf aTurn;
+  aTurn.SetRotation(gp::OX(), 17.0 * M_PI / 180.0);
+  const double aLong = 10.0 * std::sqrt(3.0);
+  const gp_Pnt aOnLong = gp_Pnt(aLong / 2.0, 0.0, 5.0).Transformed(aTurn);
+  const gp_Pnt aOnShort = gp_Pnt(0.0, 5.0, 5.0).Transformed(aTurn);
+  const gp_Pnt aOnSlant = gp_Pnt(aLong / 2.0, 5.0, 5.0).Transformed(aTurn);
+  const struct
+  {
+    const char* Corner;
+    gp_Dir ToEye;
+    gp_Pnt First;
+    gp_Pnt Second;
+    const char* Shown;
+  } aCases[] = {
+    {"30 degree edge", gp_Dir(1.0, -0.25, 0.3), aOnLong, aOnSlant, "Angle: 30 \u00BA"},
+    {"60 degree edge", gp_Dir(-0.5, 0.83, 0.4), aOnSlant, aOnShort, "Angle: 60 \u00BA"},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Corner);
+    lookFrom(*aWin.Item, aCase.ToEye);
+    settled();
+    aWin.waitPastDoubleClick();
+    aWin.click(windowPixelOf(*aWin.Item, aCase.First));
+    settled();
+    ASSERT_EQ(1, aTool->selections()) << aTool->lastError().toStdString();
+    aWin.waitPastDoubleClick();
+    aWin.click(windowPixelOf(*aWin.Item, aCase.Second));
+    settled();
+    ASSERT_EQ(2, aTool->selections()) << aTool->lastError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(aCase.Shown), item("angleOutput")->property("text").toString());
+    EXPECT_FALSE(item("angleError")->isVisible()) << aTool->lastError().toStdString();
+    ASSERT_TRUE(item("angleCreate")->isVisible());
+    keepPicture(aWin.Root->grabWindow(), QString("angle_panel_%1").arg(int(aTool->output())));
+    {
+      QMutexLocker aLock(&aWin.Item->ItemMutex());
+      EXPECT_TRUE(aWin.Item->Context()->IsDisplayed(aTool->Dimension()));
+    }
+    ASSERT_TRUE(clickItem("angleUndo"));
+    settled();
+    EXPECT_EQ(1, aTool->selections());
+    ASSERT_TRUE(clickItem("angleUndo"));
+    settled();
+    EXPECT_EQ(0, aTool->selections());
+  }
+
+  // the first pair again, kept
+  lookFrom(*aWin.Item, aCases[0].ToEye);
+  settled();
+  aWin.waitPastDoubleClick();
+  aWin.click(windowPixelOf(*aWin.Item, aCases[0].First));
+  settled();
+  aWin.waitPastDoubleClick();
+  aWin.click(windowPixelOf(*aWin.Item, aCases[0].Second));
+  settled();
+  ASSERT_EQ(2, aTool->selections());
+  ASSERT_TRUE(clickItem("angleCreate"));
+  settled();
+  EXPECT_EQ(0, aTool->selections()) << aTool->lastError().toStdString();
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    ASSERT_EQ(1, aWin.Item->ItemPmiController()->myDimensions.Extent());
+    EXPECT_TRUE(aWin.Item->Context()->IsDisplayed(aWin.Item->ItemPmiController()->myDimensions.FindFromIndex(1)));
+  }
+  keepPicture(aWin.Root->grabWindow(), "angle_created");
+  ASSERT_TRUE(clickItem("angleClose"));
+  settled();
+  EXPECT_EQ(Zelvora::ActiveAction_INACTIVE, aWin.Item->activeAction());
+}
+
+// Tools > Measure radius on the cylinder faces of io1-cm-214.stp: each click keeps the circle of the edge nearest to
+// it, whose centre, axis and radius are those of the CIRCLE its EDGE_CURVE references in the file's text (the edge's
+// ends are that curve's vertices); the panel shows the radius rounded to 2 decimals, the temporary dimension the
+// same, and with the diameter switch on the next edge shows twice its radius. "Accept" stores the diameter.
+TEST_F(GuiBarsTest, RadiusPanelOnTheCylinderFaces)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  const QString aPath = QString(ZELVORA_SAMPLES) + "/step/io1-cm-214.stp";
+  const std::vector<StepCircle> aStepCircles = stepEdgeCircles(aPath);
+  ASSERT_GE(aStepCircles.size(), 20u);
+  ASSERT_TRUE(aWin.openFile(aPath));
+  lookFrom(*aWin.Item, gp_Dir(0.6, -1.0, 0.8));
+  settled();
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeasureRadius))}));
+  settled();
+  QPointer<ActionDimensionRadius> aTool = qobject_cast<ActionDimensionRadius*>(item("radiusTool"));
+  ASSERT_FALSE(aTool.isNull()) << "the panel was not made";
+
+  // a point in the middle of each cylinder face of the part
+  std::vector<gp_Pnt> aFacePoints;
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    TDF_LabelSequence aFree;
+    XCAFDoc_DocumentTool::ShapeTool(aWin.Item->ItemDocument()->Document()->Main())->GetFreeShapes(aFree);
+    ASSERT_EQ(1, aFree.Length());
+    const TopoDS_Shape aPart = XCAFDoc_ShapeTool::GetShape(aFree.First());
+    for (TopExp_Explorer aFaceIter(aPart, TopAbs_FACE); aFaceIter.More(); aFaceIter.Next())
+    {
+      const TopoDS_Face& aFace = TopoDS::Face(aFaceIter.Current());
+      BRepAdaptor_Surface aSurface(aFace);
+      if (aSurface.GetType() != GeomAbs_Cylinder)
+        continue;
+      aFacePoints.push_back(aSurface.Value((aSurface.FirstUParameter() + aSurface.LastUParameter()) / 2.0,
+                                           (aSurface.FirstVParameter() + aSurface.LastVParameter()) / 2.0));
+    }
+  }
+  ASSERT_GE(aFacePoints.size(), 5u);
+
+  // four faces are enough, and keep the test short on a software rasteriser
+  int aNbMeasured = 0;
+  for (const gp_Pnt& aPoint : aFacePoints)
+  {
+    if (aNbMeasured == 4)
+      break;
+    aWin.waitPastDoubleClick();
+    aWin.click(windowPixelOf(*aWin.Item, aPoint));
+    settled();
+    if (aTool->selections() == 0)
+      continue; // hidden behind another face
+    ++aNbMeasured;
+    const quorvane::handle<Geom_Circle> aCircle = quorvane::handle<Geom_Circle>::DownCast(aTool->Edge().Geometry);
+    ASSERT_FALSE(aCircle.IsNull()) << aTool->lastError().toStdString();
+    double aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(TopoDS::Edge(aTool->Edge().Shape), aFirst, aLast);
+    const gp_Pnt aStart = aCurve->Value(aFirst), anEnd = aCurve->Value(aLast);
+    bool isFound = false;
+    for (const StepCircle& aStep : aStepCircles)
+    {
+      isFound = isFound
+             || (std::abs(aStep.Radius - aCircle->Radius()) <= 1.0e-9
+                 && aStep.Centre.Distance(aCircle->Location()) <= 1.0e-9
+                 && aStep.Axis.IsParallel(aCircle->Axis().Direction(), 1.0e-9)
+                 && ((aStep.Start.Distance(aStart) <= 1.0e-6 && aStep.End.Distance(anEnd) <= 1.0e-6)
+                     || (aStep.Start.Distance(anEnd) <= 1.0e-6 && aStep.End.Distance(aStart) <= 1.0e-6)));
+    }
+    EXPECT_TRUE(isFound) << "circle of radius " << aCircle->Radius() << " at " << aCircle->Location().X() << " "
+                         << aCircle->Location().Y() << " " << aCircle->Location().Z() << " is no CIRCLE of the file";
+    const double aRounded = std::round(aCircle->Radius() * 100.0) / 100.0;
+    EXPECT_EQ(aRounded, aTool->output());
+    EXPECT_EQ("Radius:" + aWin.Item->FormatLength(aRounded), item("radiusOutput")->property("text").toString());
+    const quorvane::handle<Tavrix_Dimension> aDimension = quorvane::handle<Tavrix_Dimension>::DownCast(aTool->Dimension());
+    EXPECT_EQ(aRounded, quorvane::handle<Tavrix_DimensionLabel>::DownCast(aDimension->Label())->myValue);
+    if (aNbMeasured == 1)
+      keepPicture(aWin.Root->grabWindow(), "radius_panel");
+    ASSERT_TRUE(clickItem("radiusUndo"));
+    settled();
+    ASSERT_EQ(0, aTool->selections());
+  }
+  EXPECT_EQ(4, aNbMeasured) << "too few cylinder faces could be clicked";
+
+  // the diameter switch, then an edge: twice the radius shown, the radius kept as output
+  ASSERT_TRUE(clickItem("radiusDiameter"));
+  settled();
+  ASSERT_EQ(1.0, aTool->toCreateDiameter());
+  for (const gp_Pnt& aPoint : aFacePoints)
+  {
+    aWin.waitPastDoubleClick();
+    aWin.click(windowPixelOf(*aWin.Item, aPoint));
+    settled();
+    if (aTool->selections() != 0)
+      break;
+  }
+  ASSERT_EQ(1, aTool->selections());
+  const double aRadius = quorvane::handle<Geom_Circle>::DownCast(aTool->Edge().Geometry)->Radius();
+  const double aRounded = std::round(aRadius * 100.0) / 100.0;
+  EXPECT_EQ(aRounded, aTool->output());
+  const quorvane::handle<Tavrix_Dimension> aDimension = quorvane::handle<Tavrix_Dimension>::DownCast(aTool->Dimension());
+  EXPECT_EQ(2.0 * aRounded, quorvane::handle<Tavrix_DimensionLabel>::DownCast(aDimension->Label())->myValue);
+  keepPicture(aWin.Root->grabWindow(), "radius_panel_diameter");
+
+  ASSERT_TRUE(clickItem("radiusAccept"));
+  settled();
+  EXPECT_EQ(0, aTool->selections()) << aTool->lastError().toStdString();
+  TDF_LabelSequence aDims;
+  XCAFDoc_DocumentTool::DimTolTool(aWin.Item->ItemDocument()->Document()->Main())->GetDimensionLabels(aDims);
+  ASSERT_EQ(1, aDims.Length());
+  quorvane::handle<XCAFDoc_Dimension> anAttr;
+  ASSERT_TRUE(aDims.First().FindAttribute(XCAFDoc_Dimension::GetID(), anAttr));
+  EXPECT_EQ(XCAFDimTolObjects_DimensionType_Size_Diameter, anAttr->GetObject()->GetType());
+  EXPECT_EQ(2.0 * aRounded, anAttr->GetObject()->GetValue());
+  keepPicture(aWin.Root->grabWindow(), "radius_created");
+  ASSERT_TRUE(clickItem("radiusClose"));
+  settled();
+}
+
+// "Accept" on a radius too small to keep (the output is above 0, so the button shows): nothing is stored, and the
+// panel stays on the measurement with the error shown, its "Undo" still working.
+TEST_F(GuiBarsTest, RadiusPanelKeepsTheMeasurementWhenAcceptFails)
+{
+  GuiWindow::Window& aWin = *THE_WINDOW;
+  QTemporaryDir aDir;
+  const QString aPath = aDir.path() + "/tiny_post.brep";
+  {
+    // a cylinder of radius 1 and height 20 scaled down below the kernel's precision
+    gp_Trsf aShrink;
+    aShrink.SetScale(gp::Origin(), 5.0e-8);
+    const TopoDS_Shape aPost =
+      BRepBuilderAPI_Transform(BRepPrimAPI_MakeCylinder(1.0, 20.0).Shape(), aShrink, true).Shape();
+    ASSERT_TRUE(BRepTools::Write(aPost, aPath.toUtf8().constData()));
+  }
+  ASSERT_TRUE(aWin.openFile(aPath));
+  lookFrom(*aWin.Item, gp_Dir(0.1, -0.2, 1.0));
+  settled();
+  ASSERT_TRUE(chooseInMenu("Tools", {QString("tool_action%1").arg(int(Zelvora::ActiveAction_MeasureRadius))}));
+  settled();
+  QPointer<ActionDimensionRadius> aTool = qobject_cast<ActionDimensionRadius*>(item("radiusTool"));
+  ASSERT_FALSE(aTool.isNull());
+  aWin.waitPastDoubleClick();
+  aWin.click(windowPixelOf(*aWin.Item, gp_Pnt(0.0, 0.0, 20.0 * 5.0e-8)));
+  settled();
+  ASSERT_EQ(1, aTool->selections());
+  EXPECT_EQ(QString("Radius cannot be computed. Too low value."), item("radiusError")->property("text").toString());
+  ASSERT_TRUE(clickItem("radiusAccept"));
+  settled();
+  EXPECT_EQ(QString("Radius presentation cannot be computed.\n"), item("radiusError")->property("text").toString());
+  EXPECT_TRUE(item("radiusError")->isVisible());
+  EXPECT_EQ(1, aTool->selections()) << "the measurement was dropped";
+  EXPECT_TRUE(item("radiusAccept")->isVisible());
+  keepPicture(aWin.Root->grabWindow(), "radius_accept_failed");
+  TDF_LabelSequence aDims;
+  XCAFDoc_DocumentTool::DimTolTool(aWin.Item->ItemDocument()->Document()->Main())->GetDimensionLabels(aDims);
+  EXPECT_EQ(0, aDims.Length());
+  ASSERT_TRUE(clickItem("radiusUndo"));
+  settled();
+  EXPECT_EQ(0, aTool->selections());
+  EXPECT_FALSE(item("radiusError")->isVisible());
+  ASSERT_TRUE(clickItem("radiusClose"));
+  settled();
 }

@@ -3,10 +3,10 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 import Velk 1.0
 
-// The tags, object dynamics, material manager and advanced section panels
-// without an application item: what each shows at rest, controls writing
-// their tool, refused values snapping back, and the close buttons asking to
-// end the tool.
+// The tags, object dynamics, material manager, advanced section, angle and
+// radius panels without an application item: what each shows at rest,
+// controls writing their tool, refused values snapping back, and the close
+// buttons asking to end the tool.
 TestCase {
     id: test_case
     name: "ToolPanels"
@@ -278,5 +278,54 @@ TestCase {
         compare(aPanel.isVisiblePlane, 0);
         compare(findChild(aPanel, "sectionError").visible, false);
         expectClose(aPanel, "sectionClose");
+    }
+
+    // the non-visual object named theName that theItem holds
+    function findResource(theItem, theName) {
+        for (var anIndex = 0; anIndex < theItem.resources.length; ++anIndex) {
+            if (theItem.resources[anIndex].objectName === theName)
+                return theItem.resources[anIndex];
+        }
+        return null;
+    }
+
+    // the angle panel activated without an item: its one mode, both rows waiting, nothing to create or undo
+    function test_anglePanelAtRest() {
+        var aPanel = makePanel("ActionDimensionAngle.qml");
+        compare(findChild(aPanel, "anglePicking").item, null, "the picking part before the tool is active");
+        aPanel.status = ActionInfo.Activated;
+        var aModes = findChild(aPanel, "angleModes");
+        verify(aModes !== null);
+        compare(aModes.count, 1);
+        compare(aModes.enabled, false);
+        compare(aModes.currentText, "Between two planar faces");
+        compare(findChild(aPanel, "angleFirstMark").text, "1:");
+        compare(findChild(aPanel, "angleSecondMark").text, "2:");
+        tryCompare(findResource(findChild(aPanel, "anglePicking").item, "angleMachine"), "running", true);
+        compare(findChild(aPanel, "angleOutput").visible, false);
+        compare(findChild(aPanel, "angleError").visible, false);
+        compare(findChild(aPanel, "angleCreate").visible, false);
+        compare(findChild(aPanel, "angleUndo").visible, false);
+        expectClose(aPanel, "angleClose");
+    }
+
+    // the radius panel: the switch writes the tool's number, and back
+    function test_radiusPanelDiameterSwitch() {
+        var aPanel = makePanel("ActionDimensionRadius.qml");
+        aPanel.status = ActionInfo.Activated;
+        compare(findChild(aPanel, "radiusModes").currentText, "On circular edge");
+        compare(findChild(aPanel, "radiusMark").text, "1:");
+        tryCompare(findResource(findChild(aPanel, "radiusPicking").item, "radiusMachine"), "running", true);
+        var aSwitch = findChild(aPanel, "radiusDiameter");
+        compare(aPanel.toCreateDiameter, 0);
+        mouseClick(aSwitch);
+        compare(aPanel.toCreateDiameter, 1);
+        compare(aSwitch.checked, true);
+        mouseClick(aSwitch);
+        compare(aPanel.toCreateDiameter, 0);
+        compare(aSwitch.checked, false);
+        compare(findChild(aPanel, "radiusAccept").visible, false);
+        compare(findChild(aPanel, "radiusUndo").visible, false);
+        expectClose(aPanel, "radiusClose");
     }
 }

@@ -130,8 +130,11 @@ namespace
 
   //! For each leaf of theDoc, in the explorer's order, whether it stays out:
   //! hidden in the document (the node or a node above it), or missing from
-  //! theVisibleIds when those are given.
+  //! theVisibleIds when those are given while thePresentedIds holds it. A
+  //! leaf the view never presented (a shape a dimension refers to, added
+  //! after the import) is not hidden by the user and stays in.
   std::vector<bool> hiddenLeaves(const ZelDocument& theDoc, const NCollection_Map<TCollection_AsciiString>* theVisibleIds,
+                                 const NCollection_Map<TCollection_AsciiString>* thePresentedIds,
                                  NCollection_Sequence<TDF_Label>& theLeaves)
   {
     std::vector<bool> aHidden;
@@ -142,7 +145,8 @@ namespace
                                     theDoc.DefaultStyle());
          aDocIt.More(); aDocIt.Next())
     {
-      bool isHidden = theVisibleIds != nullptr && !theVisibleIds->Contains(aDocIt.Current().Id);
+      bool isHidden = theVisibleIds != nullptr && !theVisibleIds->Contains(aDocIt.Current().Id)
+                      && (thePresentedIds == nullptr || thePresentedIds->Contains(aDocIt.Current().Id));
       for (int aDepth = 0; aDepth <= aDocIt.CurrentDepth() && !isHidden; ++aDepth)
       {
         const ZelDocumentNode& aNode = aDocIt.Current(aDepth);
@@ -156,10 +160,11 @@ namespace
 
   //! A copy of theDoc without its hidden parts; null when nothing is hidden.
   quorvane::handle<ZelDocument> copyWithoutHidden(const ZelDocument& theDoc,
-                                                  const NCollection_Map<TCollection_AsciiString>* theVisibleIds)
+                                                  const NCollection_Map<TCollection_AsciiString>* theVisibleIds,
+                                                  const NCollection_Map<TCollection_AsciiString>* thePresentedIds)
   {
     NCollection_Sequence<TDF_Label> aLiveLeaves;
-    const std::vector<bool> aHidden = hiddenLeaves(theDoc, theVisibleIds, aLiveLeaves);
+    const std::vector<bool> aHidden = hiddenLeaves(theDoc, theVisibleIds, thePresentedIds, aLiveLeaves);
     if (std::find(aHidden.begin(), aHidden.end(), true) == aHidden.end())
       return quorvane::handle<ZelDocument>();
 
@@ -173,7 +178,7 @@ namespace
 
     // The copy has the same tree, so its leaves come in the same order.
     NCollection_Sequence<TDF_Label> aCopyLeaves;
-    std::vector<bool> aCopyHidden = hiddenLeaves(*aCopy, nullptr, aCopyLeaves);
+    std::vector<bool> aCopyHidden = hiddenLeaves(*aCopy, nullptr, nullptr, aCopyLeaves);
     if (aCopyHidden.size() == aHidden.size())
       aCopyHidden = aHidden;
     NCollection_Sequence<TDF_Label> aToRemove;
@@ -254,10 +259,14 @@ bool ZelExportShape::perform(const TCollection_AsciiString& thePath,
   if (myPartsFilter == PartsFilter_Visible)
   {
     // With a view, what it shows; the document's own visibility in any case.
-    NCollection_Map<TCollection_AsciiString> aVisibleIds;
+    NCollection_Map<TCollection_AsciiString> aVisibleIds, aPresentedIds;
     if (!myContext.IsNull())
+    {
       exportedLabels(aVisibleIds, false);
-    aVisibleCopy = copyWithoutHidden(*aLiveDoc, myContext.IsNull() ? nullptr : &aVisibleIds);
+      presentedLabels(aPresentedIds);
+    }
+    aVisibleCopy = copyWithoutHidden(*aLiveDoc, myContext.IsNull() ? nullptr : &aVisibleIds,
+                                     myContext.IsNull() ? nullptr : &aPresentedIds);
   }
   struct DocumentSwap
   {

@@ -3,10 +3,13 @@
 // would write with the files in DIR and exits with 1 on any difference.
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepSweep_Prism.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -449,6 +452,23 @@ namespace
             "loop"};
   }
 
+  //! A right triangle with its 30 degree corner at (10 sqrt 3, 0), its 60 degree corner at (0, 10) and its right
+  //! angle at the origin, swept 10 along z, then turned 17 degrees about x: the angles between its side faces are
+  //! 30, 60 and 90 degrees, none of them along an axis.
+  Fixture wedgePrism()
+  {
+    const double aLong = 10.0 * std::sqrt(3.0);
+    BRepBuilderAPI_MakePolygon aTriangle(gp_Pnt(0, 0, 0), gp_Pnt(aLong, 0, 0), gp_Pnt(0, 10, 0), Standard_True);
+    const TopoDS_Face aBase = BRepBuilderAPI_MakeFace(aTriangle.Wire(), Standard_True).Face();
+    const TopoDS_Shape aPrism = BRepSweep_Prism(aBase, gp_Vec(0, 0, 10), Standard_True).Shape();
+    gp_Trsf aTurn;
+    aTurn.SetRotation(gp::OX(), 17.0 * THE_PI / 180.0);
+    return {"prism_30_60_90", BRepBuilderAPI_Transform(aPrism, aTurn, Standard_True).Shape(),
+            2.0 * 50.0 * std::sqrt(3.0) + 10.0 * (10.0 + aLong + 20.0), 50.0 * std::sqrt(3.0) * 10.0,
+            "right triangle (0, 0), (10 sqrt 3, 0), (0, 10) (angles 90, 30, 60) swept 10 along z "
+            "(BRepSweep_Prism), turned 17 degrees about x"};
+  }
+
   std::vector<Fixture> fixtures()
   {
     std::vector<Fixture> aList;
@@ -472,6 +492,7 @@ namespace
     aList.push_back(bsplineFace());
     aList.push_back(revolvedBSpline());
     aList.push_back(singleLoopSphere());
+    aList.push_back(wedgePrism());
     return aList;
   }
 }

@@ -40,6 +40,149 @@
     </message>
 </context>
 <context>
+    <name>ActionDimensionAngle</name>
+    <message>
+        <source>Angle cannot be computed.
+</source>
+        <translation>L'angle ne peut pas être calculé.
+</translation>
+    </message>
+    <message>
+        <source>Angle presentation cannot be computed.
+</source>
+        <translation>La présentation de l'angle ne peut pas être calculée.
+</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Angle :</translation>
+    </message>
+    <message>
+        <source>Between two planar faces</source>
+        <translation>Entre deux faces planes</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Measure Angle</source>
+        <translation>Mesurer un angle</translation>
+    </message>
+    <message>
+        <source>Pick the first face</source>
+        <translation>Choisissez la première face</translation>
+    </message>
+    <message>
+        <source>Pick the second face</source>
+        <translation>Choisissez la deuxième face</translation>
+    </message>
+    <message>
+        <source>Selected face is not planar.</source>
+        <translation>La face sélectionnée n'est pas plane.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ActionDimensionDistance</name>
+    <message>
+        <source>Between two points</source>
+        <translation>Entre deux points</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Distance cannot be created.
+</source>
+        <translation>La distance ne peut pas être créée.
+</translation>
+    </message>
+    <message>
+        <source>Distance cannot be created.
+Selected items are too close to each other.</source>
+        <translation>La distance ne peut pas être créée.
+Les éléments sélectionnés sont trop proches l'un de l'autre.</translation>
+    </message>
+    <message>
+        <source>Distance presentation cannot be computed.
+</source>
+        <translation>La présentation de la distance ne peut pas être calculée.
+</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distance :</translation>
+    </message>
+    <message>
+        <source>Measure Distance</source>
+        <translation>Mesurer la distance</translation>
+    </message>
+    <message>
+        <source>Pick the first point</source>
+        <translation>Choisissez le premier point</translation>
+    </message>
+    <message>
+        <source>Pick the second point</source>
+        <translation>Choisissez le second point</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ActionDimensionRadius</name>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Create diameter</source>
+        <translation>Créer un diamètre</translation>
+    </message>
+    <message>
+        <source>Measure Radius</source>
+        <translation>Mesurer un rayon</translation>
+    </message>
+    <message>
+        <source>On circular edge</source>
+        <translation>Sur une arête circulaire</translation>
+    </message>
+    <message>
+        <source>Pick the circular edge</source>
+        <translation>Choisissez l'arête circulaire</translation>
+    </message>
+    <message>
+        <source>Radius cannot be computed.
+</source>
+        <translation>Le rayon ne peut pas être calculé.
+</translation>
+    </message>
+    <message>
+        <source>Radius cannot be computed. Too low value.</source>
+        <translation>Le rayon ne peut pas être calculé. Valeur trop faible.</translation>
+    </message>
+    <message>
+        <source>Radius presentation cannot be computed.
+</source>
+        <translation>La présentation du rayon ne peut pas être calculée.
+</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Rayon :</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ActionMaterialEditor</name>
     <message>
         <source>%1 used material(s)</source>

@@ -40,6 +40,149 @@
     </message>
 </context>
 <context>
+    <name>ActionDimensionAngle</name>
+    <message>
+        <source>Angle cannot be computed.
+</source>
+        <translation>Невозможно вычислить угол.
+</translation>
+    </message>
+    <message>
+        <source>Angle presentation cannot be computed.
+</source>
+        <translation>Невозможно построить представление угла.
+</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Угол:</translation>
+    </message>
+    <message>
+        <source>Between two planar faces</source>
+        <translation>Между двумя плоскими гранями</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Measure Angle</source>
+        <translation>Измерение угла</translation>
+    </message>
+    <message>
+        <source>Pick the first face</source>
+        <translation>Выберите первую грань</translation>
+    </message>
+    <message>
+        <source>Pick the second face</source>
+        <translation>Выберите вторую грань</translation>
+    </message>
+    <message>
+        <source>Selected face is not planar.</source>
+        <translation>Выбранная грань не плоская.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>ActionDimensionDistance</name>
+    <message>
+        <source>Between two points</source>
+        <translation>Между двумя точками</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Distance cannot be created.
+</source>
+        <translation>Невозможно создать расстояние.
+</translation>
+    </message>
+    <message>
+        <source>Distance cannot be created.
+Selected items are too close to each other.</source>
+        <translation>Невозможно создать расстояние.
+Выбранные элементы слишком близки друг к другу.</translation>
+    </message>
+    <message>
+        <source>Distance presentation cannot be computed.
+</source>
+        <translation>Невозможно построить представление расстояния.
+</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Расстояние:</translation>
+    </message>
+    <message>
+        <source>Measure Distance</source>
+        <translation>Измерение расстояния</translation>
+    </message>
+    <message>
+        <source>Pick the first point</source>
+        <translation>Выберите первую точку</translation>
+    </message>
+    <message>
+        <source>Pick the second point</source>
+        <translation>Выберите вторую точку</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
+    <name>ActionDimensionRadius</name>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Create diameter</source>
+        <translation>Создать диаметр</translation>
+    </message>
+    <message>
+        <source>Measure Radius</source>
+        <translation>Измерение радиуса</translation>
+    </message>
+    <message>
+        <source>On circular edge</source>
+        <translation>На круговом ребре</translation>
+    </message>
+    <message>
+        <source>Pick the circular edge</source>
+        <translation>Выберите круговое ребро</translation>
+    </message>
+    <message>
+        <source>Radius cannot be computed.
+</source>
+        <translation>Невозможно вычислить радиус.
+</translation>
+    </message>
+    <message>
+        <source>Radius cannot be computed. Too low value.</source>
+        <translation>Невозможно вычислить радиус. Слишком малое значение.</translation>
+    </message>
+    <message>
+        <source>Radius presentation cannot be computed.
+</source>
+        <translation>Невозможно построить представление радиуса.
+</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Радиус:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+</context>
+<context>
     <name>ActionMaterialEditor</name>
     <message>
         <source>%1 used material(s)</source>
