@@ -10,6 +10,7 @@
 #include <CmdShowHide.h>
 #include <TreeItem.h>
 #include <TreeModel.h>
+#include <PmiController.h>
 #include <PmiDraggableProxy.h>
 #include <VelkDraggablePresentation.h>
 
@@ -266,6 +267,29 @@ void Zelvora::updateEmptySelection(const QModelIndexList& theIndexes)
   }
 }
 
+namespace
+{
+//! Writes where the one picked object was hit into the controller's note point
+//! while notes are shown (a new note goes there); true when it was written.
+bool writeNotePoint(const quorvane::handle<PmiController>& thePmi, const quorvane::handle<AIS_InteractiveContext>& theCtx)
+{
+  const quorvane::handle<VelkContext> aCtx = quorvane::handle<VelkContext>::DownCast(theCtx);
+  if (thePmi.IsNull() || !thePmi->myShowNotes || aCtx.IsNull() || aCtx->NbSelected() != 1)
+  {
+    return false;
+  }
+  aCtx->InitSelected();
+  gp_Pnt aPoint;
+  gp_Vec aRay;
+  if (!aCtx->SelectedPoint(aPoint, aRay, aCtx->SelectedOwner()))
+  {
+    return false;
+  }
+  thePmi->myNotePoint = aPoint;
+  return true;
+}
+} // namespace
+
 void Zelvora::OnSelectionChanged(const quorvane::handle<AIS_InteractiveContext>& theCtx,
                                  const quorvane::handle<V3d_View>& theView)
 {
@@ -317,6 +341,10 @@ void Zelvora::OnSelectionChanged(const quorvane::handle<AIS_InteractiveContext>&
     }
   }
 
+  if (writeNotePoint(myPmiController, theCtx))
+  {
+    Q_EMIT notePositionChanged();
+  }
   if (!theView.IsNull())
   {
     theView->Invalidate();

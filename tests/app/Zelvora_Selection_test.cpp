@@ -1,6 +1,7 @@
 #include "ZelvoraLoadedItem.h"
 
 #include <CafShapeOwner.h>
+#include <PmiController.h>
 #include <VelkDraggablePresentation.h>
 #include <TreeSelectionModel.h>
 #include <Zelvora_Selection_detail.h>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 TEST(Zelvora_Selection, ColorscaleRange)
@@ -613,4 +615,64 @@ TEST(Zelvora_Selection, DoubleClickFitsAll)
   click();
   settleView(anApp);
   EXPECT_LT(anApp.Zel->View()->Camera()->Center().Distance(aFitted), 1e-3 * aShift.Magnitude());
+}
+
+// While notes are shown, a pick of one object leaves where it was hit as the
+// place of a new note; hidden notes or a pick of nothing leave it alone.
+TEST(Zelvora_Selection, NotePointFollowsTheOnePickedObject)
+{
+  ZelvoraLoaded::LoadedItem anApp;
+  ASSERT_TRUE(anApp.IsViewReady);
+  ASSERT_TRUE(anApp.Import(QString::fromUtf8(ZELVORA_SAMPLES) + "/stl/20mm-xyz-cube.stl"));
+  fitAll(anApp);
+  Standard_Integer aWidth = 0, aHeight = 0;
+  anApp.Zel->View()->Window()->Size(aWidth, aHeight);
+  const gp_Pnt anUnset(-1.0e3, -1.0e3, -1.0e3);
+
+  struct Case
+  {
+    const char* Name;
+    bool ToShowNotes;
+    int X, Y; //!< the click, in view pixels
+    bool IsWritten;
+  };
+  const Case aCases[] = {
+    {"notes shown, the cube picked", true, aWidth / 2, aHeight / 2, true},
+    {"notes hidden, the cube picked", false, aWidth / 2, aHeight / 2, false},
+    {"notes shown, nothing under the click", true, 2, 2, false},
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    const quorvane::handle<PmiController>& aPmi = anApp.Zel->Pmi();
+    aPmi->myShowNotes = aCase.ToShowNotes;
+    aPmi->myNotePoint = anUnset;
+    const quorvane::handle<AIS_InteractiveContext> aCtx = anApp.Zel->Context();
+    aCtx->ClearSelected(false);
+    aCtx->MoveTo(aCase.X, aCase.Y, anApp.Zel->View(), false);
+    aCtx->SelectDetected();
+    QSignalSpy aMoved(anApp.Zel.get(), &Zelvora::notePositionChanged);
+    anApp.Zel->OnSelectionChanged(aCtx, anApp.Zel->View());
+    EXPECT_EQ(aMoved.count(), aCase.IsWritten ? 1 : 0);
+    if (!aCase.IsWritten)
+    {
+      EXPECT_TRUE(aPmi->myNotePoint.IsEqual(anUnset, 0.0));
+      continue;
+    }
+    // on the face of the cube's box facing the camera, and seen where the click was
+    Bnd_Box aBox = anApp.Zel->Context()->BndBoxSelected();
+    ASSERT_FALSE(aBox.IsVoid());
+    const gp_Pnt& aP = aPmi->myNotePoint;
+    const gp_Pnt aMin = aBox.CornerMin(), aMax = aBox.CornerMax();
+    const double aTol = 1.0e-4 * aMin.Distance(aMax);
+    aBox.Enlarge(aTol);
+    EXPECT_FALSE(aBox.IsOut(aP));
+    const double aToFace = std::min({aP.X() - aMin.X(), aP.Y() - aMin.Y(), aP.Z() - aMin.Z(), aMax.X() - aP.X(),
+                                     aMax.Y() - aP.Y(), aMax.Z() - aP.Z()});
+    EXPECT_LT(std::abs(aToFace), aTol);
+    Standard_Integer aSeenX = 0, aSeenY = 0;
+    anApp.Zel->View()->Convert(aP.X(), aP.Y(), aP.Z(), aSeenX, aSeenY);
+    EXPECT_LE(std::abs(aSeenX - aCase.X), 1);
+    EXPECT_LE(std::abs(aSeenY - aCase.Y), 1);
+  }
 }

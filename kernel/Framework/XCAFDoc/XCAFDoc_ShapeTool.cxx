@@ -14,6 +14,8 @@
 #include <TopoDS_Iterator.hxx>
 #include <XCAFDoc.hxx>
 #include <XCAFDoc_Editor.hxx>
+#include <XCAFDoc_GraphNode.hxx>
+#include <TDF_AttributeIterator.hxx>
 #include <XCAFDoc_Location.hxx>
 #include <XCAFDoc_ShapeMapTool.hxx>
 #include <XCAFDoc_TreeLinks.pxx>
@@ -23,6 +25,40 @@
 
 namespace
 {
+  //! The graph links of theFrom (the GD&T and layers referring to it) carried
+  //! over to theTo, once each; theFrom's own are undone when it is forgotten.
+  void moveGraphLinks(const TDF_Label& theFrom, const TDF_Label& theTo)
+  {
+    NCollection_Sequence<quorvane::handle<XCAFDoc_GraphNode>> aNodes;
+    for (TDF_AttributeIterator anIt(theFrom); anIt.More(); anIt.Next())
+    {
+      const quorvane::handle<XCAFDoc_GraphNode> aNode = quorvane::handle<XCAFDoc_GraphNode>::DownCast(anIt.Value());
+      if (!aNode.IsNull())
+        aNodes.Append(aNode);
+    }
+    for (NCollection_Sequence<quorvane::handle<XCAFDoc_GraphNode>>::Iterator anIt(aNodes); anIt.More(); anIt.Next())
+    {
+      const quorvane::handle<XCAFDoc_GraphNode>& aNode = anIt.Value();
+      const quorvane::handle<XCAFDoc_GraphNode> aMoved = XCAFDoc_GraphNode::Set(theTo, aNode->ID());
+      for (Standard_Integer anIndex = 1; anIndex <= aNode->NbFathers(); ++anIndex)
+      {
+        const quorvane::handle<XCAFDoc_GraphNode> aFather = aNode->GetFather(anIndex);
+        if (aFather.IsNull() || aMoved->IsFather(aFather))
+          continue;
+        aFather->SetChild(aMoved);
+        aMoved->SetFather(aFather);
+      }
+      for (Standard_Integer anIndex = 1; anIndex <= aNode->NbChildren(); ++anIndex)
+      {
+        const quorvane::handle<XCAFDoc_GraphNode> aChild = aNode->GetChild(anIndex);
+        if (aChild.IsNull() || aMoved->IsChild(aChild))
+          continue;
+        aChild->SetFather(aMoved);
+        aMoved->SetChild(aChild);
+      }
+    }
+  }
+
   std::atomic<bool> THE_AUTO_NAMING(true);
 
   // References may form chains (a top-level instance of an assembly
@@ -914,7 +950,10 @@ Standard_Boolean XCAFDoc_ShapeTool::Expand(const TDF_Label& theShapeLabel)
         continue;
       const TDF_Label aMoved = AddSubShape(aParts.Value(i), aRelative);
       if (!aMoved.IsNull())
+      {
         XCAFDoc_Editor::CloneMetaData(aSubIt.Value(), aMoved, nullptr);
+        moveGraphLinks(aSubIt.Value(), aMoved);
+      }
       break;
     }
     aSubIt.Value().ForgetAllAttributes(Standard_True);

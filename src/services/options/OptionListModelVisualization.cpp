@@ -182,6 +182,8 @@ void OptionListModelVisualization::addTavrixOptions()
   addBoolOption(PersistentSettings::Storage_Transient, "tavrixToShowSections", "Show sections", true);
   hideOption("tavrixToShowSections");
   addRangeOption(THE_LOCAL, "tavrixTextHeight", "Text height", 16, 5, 30);
+  // glyph geometry: the texts grow and shrink with the model as the view zooms
+  addBoolOption(THE_LOCAL, "tavrixIsScalable", "Scalable text", false);
   addRangeOption(THE_LOCAL, "tavrixArrowLength", "Arrow length", 7, 1, 30);
   addBoolOption(THE_LOCAL, "tavrixIsNoteBorder", "Draw border", false);
   addRangeOption(THE_LOCAL, "tavrixTessLineWidth", "Line width", 3, 1, 6);

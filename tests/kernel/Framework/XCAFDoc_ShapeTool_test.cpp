@@ -4,6 +4,8 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DimTolTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_Editor.hxx>
 #include <XCAFDoc_ShapeMapTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
@@ -470,4 +472,37 @@ TEST_F(ShapeToolTest, ExpandKeepsColoursOfChildrenOnTheirInstances)
   EXPECT_TRUE((aChildren[0].IsEqual(aFirst) && aChildren[1].IsEqual(aSecond))
               || (aChildren[1].IsEqual(aFirst) && aChildren[0].IsEqual(aSecond)));
   EXPECT_FALSE(XCAFDoc_Editor::Expand(myDocument->Main(), false)) << "nothing left to expand";
+}
+
+// A dimension on a face of a compound's child still refers to that face once
+// the compound became an assembly: the face's label moved to the part with
+// its references, none is left dangling or lost.
+TEST_F(ShapeToolTest, ExpandKeepsDimensionsOnTheFacesTheyReferTo)
+{
+  const TopoDS_Solid aFirst = MakeSolid();
+  const TopoDS_Shape aSecond = MakeSolid().Located(Translation(0, 0, 5));
+  const TDF_Label aLabel = myTool->AddShape(MakeCompound({aFirst, aSecond}), false);
+  TopExp_Explorer aFaces(aSecond, TopAbs_FACE);
+  const TopoDS_Shape aPlacedFace = aFaces.Current();
+  const TDF_Label aFaceLabel = myTool->AddSubShape(aLabel, aPlacedFace);
+  ASSERT_FALSE(aFaceLabel.IsNull());
+  const quorvane::handle<XCAFDoc_DimTolTool> aDimTol = XCAFDoc_DocumentTool::DimTolTool(myDocument->Main());
+  const TDF_Label aDimension = aDimTol->AddDimension();
+  aDimTol->SetDimension(aFaceLabel, aDimension);
+
+  ASSERT_TRUE(XCAFDoc_Editor::Expand(myDocument->Main(), false));
+  TDF_LabelSequence aFirstRefs, aSecondRefs;
+  ASSERT_TRUE(XCAFDoc_DimTolTool::GetRefShapeLabel(aDimension, aFirstRefs, aSecondRefs));
+  ASSERT_EQ(aFirstRefs.Length(), 1);
+  EXPECT_TRUE(aSecondRefs.IsEmpty());
+  EXPECT_FALSE(aFirstRefs(1) == aFaceLabel) << "the old label is gone";
+  EXPECT_TRUE(XCAFDoc_ShapeTool::GetShape(aFirstRefs(1)).IsSame(aPlacedFace.Located(TopLoc_Location())));
+  TDF_Label aPart;
+  ASSERT_TRUE(XCAFDoc_ShapeTool::IsSubShape(aFirstRefs(1)));
+  aPart = aFirstRefs(1).Father();
+  EXPECT_TRUE(XCAFDoc_ShapeTool::IsSimpleShape(aPart) && !XCAFDoc_ShapeTool::IsAssembly(aPart));
+  // the dimension is the moved label's only reference: nothing doubled
+  TDF_LabelSequence aDimensions;
+  ASSERT_TRUE(aDimTol->GetRefDimensionLabels(aFirstRefs(1), aDimensions));
+  EXPECT_EQ(aDimensions.Length(), 1);
 }

@@ -19,7 +19,7 @@ namespace
     }
   };
 
-  // 8 group headers and 83 option rows
+  // 8 group headers and 84 option rows
   const OptionTest::Row THE_ROWS[] = {
     {"groupVisGeneral", 'g', 0, 0, 0, 0, 'F', ""},
     {"materials", 'c', 7, 26, 0, 0, 'F', ""},
@@ -90,6 +90,7 @@ namespace
     {"tavrixToShowTags", 's', 1, 0, 0, 0, 'F', "h"},
     {"tavrixToShowSections", 's', 1, 0, 0, 0, 'T', "h"},
     {"tavrixTextHeight", 'r', 16, 0, 5, 30, 'F', ""},
+    {"tavrixIsScalable", 's', 0, 0, 0, 0, 'F', ""},
     {"tavrixArrowLength", 'r', 7, 0, 1, 30, 'F', ""},
     {"tavrixIsNoteBorder", 's', 0, 0, 0, 0, 'F', ""},
     {"tavrixTessLineWidth", 'r', 3, 0, 1, 6, 'F', ""},

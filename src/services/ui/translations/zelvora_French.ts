@@ -3601,6 +3601,10 @@ Le nombre de nœuds est passé de %5 à %6</translation>
         <translation>Satin</translation>
     </message>
     <message>
+        <source>Scalable text</source>
+        <translation>Texte à l'échelle du modèle</translation>
+    </message>
+    <message>
         <source>Shadows rendering</source>
         <translation>Rendu des ombres</translation>
     </message>

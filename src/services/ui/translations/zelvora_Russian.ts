@@ -3601,6 +3601,10 @@ Number of nodes has been changed from %5 to %6</source>
         <translation>Сатин</translation>
     </message>
     <message>
+        <source>Scalable text</source>
+        <translation>Масштабируемый текст</translation>
+    </message>
+    <message>
         <source>Shadows rendering</source>
         <translation>Отрисовка теней</translation>
     </message>

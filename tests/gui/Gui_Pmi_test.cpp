@@ -1,0 +1,374 @@
+// PMI of AP242 files in the program's own window, as a new user meets it:
+// the file opened from the menu's road, dimensions and tolerances switched
+// on in the options; the view against a baseline, each dimension drawn alone
+// and enlarged read back by OCR as the document holds its value, and the
+// scalable-text switch changing how the texts grow with the view.
+#include "GuiWindow.h"
+
+#include <PmiController.h>
+#include <Tavrix_Dimension.h>
+#include <ZelDocument.h>
+
+#include <AIS_ListOfInteractive.hxx>
+#include <Bnd_Box.hxx>
+#include <TDF_Tool.hxx>
+#include <TDocStd_Document.hxx>
+#include <V3d_View.hxx>
+#include <XCAFDimTolObjects_DimensionObject.hxx>
+#include <XCAFDoc_Dimension.hxx>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+  //! Texts tesseract reads in theImages (sparse text), four at a time; empty where it cannot run.
+  QStringList readTexts(const QList<QImage>& theImages, const QString& theFolder)
+  {
+    QStringList aTexts;
+    for (int aFirst = 0; aFirst < theImages.size(); aFirst += 4)
+    {
+      std::vector<std::unique_ptr<QProcess>> aRuns;
+      for (int anIndex = aFirst; anIndex < std::min(aFirst + 4, int(theImages.size())); ++anIndex)
+      {
+        const QString aPng = QString("%1/ocr%2.png").arg(theFolder).arg(anIndex);
+        aRuns.emplace_back(new QProcess());
+        if (theImages[anIndex].save(aPng))
+          aRuns.back()->start("tesseract", {aPng, "stdout", "--psm", "11"});
+      }
+      for (const std::unique_ptr<QProcess>& aRun : aRuns)
+      {
+        const bool isDone = aRun->waitForFinished(20000) && aRun->exitCode() == 0;
+        aTexts.append(isDone ? QString::fromUtf8(aRun->readAllStandardOutput()).simplified() : QString());
+      }
+    }
+    return aTexts;
+  }
+
+  //! Where theShot differs from theBare, black on white, cut to the ink with a margin and enlarged theScale times;
+  //! null when nothing differs.
+  QImage inkOnWhite(const QImage& theBare, const QImage& theShot, int theScale, const QRect& theArea = QRect())
+  {
+    const QImage aBare = theBare.convertToFormat(QImage::Format_RGB32);
+    const QImage aShot = theShot.convertToFormat(QImage::Format_RGB32);
+    QImage anInk(aShot.size(), QImage::Format_RGB32);
+    anInk.fill(Qt::white);
+    QRect anInkRect;
+    for (int aY = 0; aY < aShot.height() && aY < aBare.height(); ++aY)
+      for (int aX = 0; aX < aShot.width() && aX < aBare.width(); ++aX)
+      {
+        const QRgb aWas = aBare.pixel(aX, aY), anIs = aShot.pixel(aX, aY);
+        const int aDiff = std::abs(qRed(anIs) - qRed(aWas)) + std::abs(qGreen(anIs) - qGreen(aWas))
+                          + std::abs(qBlue(anIs) - qBlue(aWas));
+        if (aDiff > 120 && (theArea.isNull() || theArea.contains(aX, aY)))
+        {
+          anInk.setPixel(aX, aY, qRgb(0, 0, 0));
+          anInkRect |= QRect(aX, aY, 1, 1);
+        }
+      }
+    if (anInkRect.isEmpty())
+      return QImage();
+    // a dimension line drawn through the text: runs far longer than a glyph's stroke go
+    for (int aY = anInkRect.top(); aY <= anInkRect.bottom(); ++aY)
+    {
+      int aRun = 0;
+      for (int aX = anInkRect.left(); aX <= anInkRect.right() + 1; ++aX)
+      {
+        if (aX <= anInkRect.right() && anInk.pixel(aX, aY) == qRgb(0, 0, 0))
+        {
+          ++aRun;
+          continue;
+        }
+        if (aRun > 40)
+          for (int aBack = aX - aRun; aBack < aX; ++aBack)
+            anInk.setPixel(aBack, aY, qRgb(255, 255, 255));
+        aRun = 0;
+      }
+    }
+    const QImage aCut = anInk.copy(anInkRect.adjusted(-12, -12, 12, 12));
+    return aCut.scaled(aCut.size() * theScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+
+  //! Whether a number in theText equals theValue to the last digit the value shows with six significant digits.
+  bool readsAs(const QString& theText, double theValue)
+  {
+    const QString anExpected = QString::number(std::abs(theValue), 'g', 6);
+    const int aDecimals = anExpected.contains('.') ? anExpected.section('.', 1).size() : 0;
+    const double aTol = 0.5 * std::pow(10.0, -aDecimals) + 1e-9;
+    // glued to a neighbouring sign or tolerance by the OCR, the value's own digits still show
+    if (QString(theText).remove(' ').contains(anExpected))
+      return true;
+    QRegularExpressionMatchIterator aNumbers = QRegularExpression("[0-9]*[.,]?[0-9]+").globalMatch(theText);
+    while (aNumbers.hasNext())
+    {
+      const double aRead = aNumbers.next().captured(0).replace(',', '.').toDouble();
+      if (std::abs(aRead - std::abs(theValue)) <= aTol)
+        return true;
+    }
+    return false;
+  }
+
+  //! The document's value of the dimension of theEntry, in the unit the view shows; false when it has none.
+  bool documentValue(GuiWindow::Window& theWin, const TCollection_AsciiString& theEntry, double& theValue)
+  {
+    TDF_Label aLabel;
+    TDF_Tool::Label(theWin.Item->Document()->Document()->GetData(), theEntry, aLabel, false);
+    quorvane::handle<XCAFDoc_Dimension> anAttr;
+    if (aLabel.IsNull() || !aLabel.FindAttribute(XCAFDoc_Dimension::GetID(), anAttr))
+      return false;
+    const quorvane::handle<XCAFDimTolObjects_DimensionObject> anObject = anAttr->GetObject();
+    if (anObject.IsNull() || anObject->GetValues().IsNull())
+      return false;
+    const bool isAngle = anObject->GetType() == XCAFDimTolObjects_DimensionType_Location_Angular
+                         || anObject->GetType() == XCAFDimTolObjects_DimensionType_Size_Angular;
+    // a range shows its two limits, not its middle
+    theValue = (anObject->IsDimWithRange() ? anObject->GetLowerBound() : anObject->GetValue()) * (isAngle ? 1.0 : theWin.Item->Pmi()->LengthScaleFactor());
+    return true;
+  }
+
+  //! Every displayed object but theKept erased (theKept null: all); the erased ones listed.
+  void showAlone(GuiWindow::Window& theWin, const quorvane::handle<AIS_InteractiveObject>& theKept,
+                 AIS_ListOfInteractive& theErased)
+  {
+    AIS_ListOfInteractive aShown;
+    theWin.Item->Context()->DisplayedObjects(aShown);
+    for (AIS_ListOfInteractive::Iterator anIter(aShown); anIter.More(); anIter.Next())
+      if (anIter.Value() != theKept)
+      {
+        theWin.Item->Context()->Erase(anIter.Value(), false);
+        theErased.Append(anIter.Value());
+      }
+    if (!theKept.IsNull())
+      theWin.Item->Context()->Display(theKept, false);
+  }
+
+  //! The camera looking straight at thePrs's plane, the presentation filling the view.
+  void faceAndFit(GuiWindow::Window& theWin, const quorvane::handle<Tavrix_Presentation>& thePrs)
+  {
+    const gp_Ax2& aPlane = thePrs->Plane();
+    const quorvane::handle<V3d_View>& aView = theWin.Item->View();
+    aView->Camera()->SetDirection(aPlane.Direction().Reversed());
+    aView->Camera()->SetUp(aPlane.YDirection());
+    Bnd_Box aBox;
+    thePrs->BoundingBox(aBox);
+    aBox.Add(thePrs->TextPosition());
+    if (!aBox.IsVoid())
+      aView->FitAll(aBox, 0.1, false);
+    aView->Invalidate();
+  }
+
+  //! The pixel rectangle of thePrs (its box and its text position) as theView shows it, with theMargin.
+  QRect screenRect(const quorvane::handle<V3d_View>& theView, const quorvane::handle<Tavrix_Presentation>& thePrs,
+                   int theMargin)
+  {
+    Bnd_Box aBox;
+    thePrs->BoundingBox(aBox);
+    aBox.Add(thePrs->TextPosition());
+    const gp_Pnt aMin = aBox.CornerMin(), aMax = aBox.CornerMax();
+    QRect aRect;
+    for (int aCorner = 0; aCorner < 8; ++aCorner)
+    {
+      Standard_Integer aX = 0, aY = 0;
+      theView->Convert((aCorner & 1) ? aMax.X() : aMin.X(), (aCorner & 2) ? aMax.Y() : aMin.Y(),
+                       (aCorner & 4) ? aMax.Z() : aMin.Z(), aX, aY);
+      aRect |= QRect(aX, aY, 1, 1);
+    }
+    return aRect.adjusted(-theMargin, -theMargin, theMargin, theMargin);
+  }
+
+  class GuiPmiTest : public ::testing::TestWithParam<const char*>
+  {
+  };
+
+  //! The AP242 sample of a row.
+  QString samplePath(const QString& theRow)
+  {
+    const QString aName = theRow == "ctc_01" ? "nist_ctc_01_asme1_ap242-e1" : "nist_" + theRow + "_asme1_ap242-e2";
+    return QString(ZELVORA_SAMPLES) + "/step/" + aName + ".stp";
+  }
+} // namespace
+
+TEST_P(GuiPmiTest, ShowsItsPmiAsTheBaseline)
+{
+  GuiWindow::Window aWin(true);
+  ASSERT_TRUE(aWin.IsValid()) << "the window did not show";
+  ASSERT_TRUE(aWin.openFile(samplePath(GetParam())));
+  aWin.VisOptions()->setOptionValue("tavrixToShowPmiDim", true);
+  aWin.VisOptions()->setOptionValue("tavrixToShowPmiTol", true);
+  aWin.key(Qt::Key_F);
+  const QImage aView = aWin.settle();
+  const QString aName = QString("pmi_%1").arg(GetParam());
+  GuiWindow::keepPicture(aView, aName);
+
+  // within tolerance of the baseline, judged by ImageMagick
+  QTemporaryDir aDir;
+  const QString aShot = aDir.filePath(aName + ".png");
+  ASSERT_TRUE(aView.save(aShot));
+  const QString aBaseline = QString(ZELVORA_GUI_BASELINES) + "/" + aName + ".png";
+  if (qEnvironmentVariableIsSet("ZELVORA_UPDATE_GUI_BASELINES"))
+  {
+    QFile::remove(aBaseline);
+    ASSERT_TRUE(QFile::copy(aShot, aBaseline));
+  }
+  const long long aNbOff = GuiWindow::judgeDiffering(aShot, aBaseline);
+  ASSERT_GE(aNbOff, 0) << "compare could not read " << aBaseline.toStdString();
+  EXPECT_LE(aNbOff, (long long)aView.width() * aView.height() / 50) << "off the baseline";
+
+  // the PMI the window's import shows: the single compound of the file became parts, its faces keep their GD&T
+  const PmiController::DimensionMap aDimensions = aWin.Item->Pmi()->myDimensions;
+  ASSERT_GT(aDimensions.Extent(), 0) << "no dimension shown";
+  EXPECT_GT(aWin.Item->Pmi()->myAnnotations.Extent(), 0) << "no tolerance or datum shown";
+  RecordProperty("dimensions_shown", aDimensions.Extent());
+  RecordProperty("annotations_shown", aWin.Item->Pmi()->myAnnotations.Extent());
+
+  // On request (ZELVORA_PMI_OCR set; tesseract reads slowly and, on a loaded machine, from frames not always
+  // complete): each dimension alone, facing the camera, its text at the largest height and enlarged, read back;
+  // the picture without it, from the same camera, tells its ink. The readings are recorded, more than half must
+  // read as the document's value.
+  if (!qEnvironmentVariableIsSet("ZELVORA_PMI_OCR"))
+    return;
+  const QVariant aHeight = aWin.VisOptions()->getOptionValue("tavrixTextHeight");
+  aWin.VisOptions()->setOptionValue("tavrixTextHeight", 30);
+  AIS_ListOfInteractive anErased;
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    showAlone(aWin, quorvane::handle<AIS_InteractiveObject>(), anErased);
+  }
+  int aNbRead = 0, aNbTried = 0;
+  QStringList anUnread, aKeys;
+  QList<QImage> anInks;
+  QList<double> aValues;
+  for (PmiController::DimensionMap::Iterator anIter(aDimensions); anIter.More(); anIter.Next())
+  {
+    double aValue = 0.0;
+    if (!anIter.Value()->IsValid() || !documentValue(aWin, anIter.Key(), aValue))
+      continue;
+    {
+      QMutexLocker aLock(&aWin.Item->ItemMutex());
+      aWin.Item->Context()->Erase(anIter.Value(), false);
+      faceAndFit(aWin, anIter.Value());
+    }
+    aWin.waitFrames(3);
+    const QImage aBare = aWin.grabView();
+    QRect anArea;
+    {
+      QMutexLocker aLock(&aWin.Item->ItemMutex());
+      aWin.Item->Context()->Display(anIter.Value(), false);
+      aWin.Item->View()->Invalidate();
+      // the view cube in its corner turns with the camera on frames of its own: its corner is left out
+      anArea = screenRect(aWin.Item->View(), anIter.Value(), 60).intersected(aBare.rect());
+      if (anArea.bottom() > aBare.height() - 150 && anArea.right() > aBare.width() - 180)
+        anArea.setBottom(aBare.height() - 151);
+    }
+    aWin.waitFrames(2);
+    const QImage anInk = inkOnWhite(aBare, aWin.grabView(), 3, anArea);
+    {
+      QMutexLocker aLock(&aWin.Item->ItemMutex());
+      aWin.Item->Context()->Erase(anIter.Value(), false);
+    }
+    anInks.append(anInk);
+    aKeys.append(QString(anIter.Key().ToCString()));
+    aValues.append(aValue);
+  }
+  aWin.VisOptions()->setOptionValue("tavrixTextHeight", aHeight);
+  const QStringList aTexts = readTexts(anInks, aDir.path());
+  for (int anIndex = 0; anIndex < aTexts.size(); ++anIndex)
+  {
+    ++aNbTried;
+    const QString& aText = aTexts[anIndex];
+    const QString aKey = QString(aKeys[anIndex]).replace(':', '_');
+    if (readsAs(aText, aValues[anIndex]))
+      ++aNbRead;
+    else
+      anUnread.append(QString("%1 (%2): \"%3\"").arg(aKeys[anIndex]).arg(aValues[anIndex]).arg(aText));
+    GuiWindow::keepPicture(anInks[anIndex], QString("%1_dim_%2").arg(aName, aKey));
+    RecordProperty(QString("dim_%1").arg(aKey).toStdString(),
+                   QString("%1 read \"%2\"").arg(aValues[anIndex]).arg(aText).toStdString());
+  }
+  RecordProperty("dimensions_read", aNbRead);
+  // OCR misreads texts crossed by their arcs and leaders; those are listed, more than half must read
+  RecordProperty("dimensions_unread", anUnread.join("; ").toStdString());
+  EXPECT_GT(aNbRead * 2, aNbTried) << aNbRead << " of " << aNbTried << " read; unread:\n"
+                                        << anUnread.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GuiPmiTest, ::testing::Values("ctc_01", "ctc_03", "ftc_10"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
+
+namespace
+{
+  //! Ink pixels of theShot against theBare (as inkOnWhite judges them).
+  int inkCount(const QImage& theBare, const QImage& theShot)
+  {
+    const QImage anInk = inkOnWhite(theBare, theShot, 1);
+    int aNb = 0;
+    for (int aY = 0; aY < anInk.height(); ++aY)
+      for (int aX = 0; aX < anInk.width(); ++aX)
+        aNb += qRed(anInk.pixel(aX, aY)) < 128 ? 1 : 0;
+    return aNb;
+  }
+} // namespace
+
+// The scalable-text row of the options: off, a dimension's text keeps its size on the screen as the view zooms
+// out and only its lines shrink; on, the text shrinks with them.
+TEST(GuiPmiOptionsTest, ScalableTextShrinksWithTheView)
+{
+  GuiWindow::Window aWin(true);
+  ASSERT_TRUE(aWin.IsValid()) << "the window did not show";
+  ASSERT_TRUE(aWin.openFile(samplePath("ctc_01")));
+  aWin.VisOptions()->setOptionValue("tavrixToShowPmiDim", true);
+  aWin.settle();
+  const PmiController::DimensionMap aDimensions = aWin.Item->Pmi()->myDimensions;
+  quorvane::handle<Tavrix_Dimension> aDim;
+  for (PmiController::DimensionMap::Iterator anIter(aDimensions); anIter.More() && aDim.IsNull(); anIter.Next())
+    if (anIter.Value()->IsValid())
+      aDim = anIter.Value();
+  ASSERT_FALSE(aDim.IsNull());
+  AIS_ListOfInteractive anErased;
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    showAlone(aWin, quorvane::handle<AIS_InteractiveObject>(), anErased);
+  }
+  const QImage aBare = aWin.settle();
+
+  // the ink of the dimension alone at its fitted size and zoomed out twice, the second over the first
+  auto shrinkRatio = [&](const char* theName) {
+    {
+      QMutexLocker aLock(&aWin.Item->ItemMutex());
+      AIS_ListOfInteractive aShown;
+      showAlone(aWin, aDim, aShown);
+      faceAndFit(aWin, aDim);
+    }
+    const QImage aNear = aWin.settle();
+    {
+      QMutexLocker aLock(&aWin.Item->ItemMutex());
+      aWin.Item->View()->SetZoom(0.5);
+      aWin.Item->View()->Invalidate();
+    }
+    const QImage aFar = aWin.settle();
+    GuiWindow::keepPicture(aNear, QString("pmi_text_%1_near").arg(theName));
+    GuiWindow::keepPicture(aFar, QString("pmi_text_%1_far").arg(theName));
+    const int aNearInk = inkCount(aBare, aNear);
+    EXPECT_GT(aNearInk, 100) << theName << ": nothing drawn";
+    return aNearInk > 0 ? double(inkCount(aBare, aFar)) / aNearInk : 0.0;
+  };
+  const double aFixed = shrinkRatio("fixed");
+  ASSERT_TRUE(aWin.VisOptions()->setOptionValue("tavrixIsScalable", true));
+  EXPECT_TRUE(aWin.Item->Pmi()->myIsScalableText);
+  const double aScaled = shrinkRatio("scalable");
+  RecordProperty("ink_ratio_fixed", QString::number(aFixed).toStdString());
+  RecordProperty("ink_ratio_scalable", QString::number(aScaled).toStdString());
+  EXPECT_LT(aScaled, 0.8 * aFixed) << "the text does not shrink with the view (ink kept " << aScaled << " against "
+                                   << aFixed << ")";
+
+  // and back: the text keeps its size again
+  ASSERT_TRUE(aWin.VisOptions()->setOptionValue("tavrixIsScalable", false));
+  EXPECT_NEAR(shrinkRatio("fixed_again"), aFixed, 0.1 * aFixed);
+}
