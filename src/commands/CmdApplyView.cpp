@@ -114,16 +114,26 @@ void CmdApplyView::showPmiOfView(const XCAFDoc_ViewTool& theViewTool, AIS_Intera
   NCollection_Map<TCollection_AsciiString> aShown;
   for (TDF_LabelSequence::Iterator anIter(aShownLabels); anIter.More(); anIter.Next())
     aShown.Add(TDF_Tool::Entry(anIter.Value()));
+  // A tolerance merged into another's frame shares the frame's presentation
+  // under its own entry: the frame shows when the view refers to any of them.
+  NCollection_Map<quorvane::handle<AIS_InteractiveObject>> aShownPrs;
+  const auto aCollect = [&](const TCollection_AsciiString& theEntry, const quorvane::handle<AIS_InteractiveObject>& thePrs) {
+    if (!thePrs.IsNull() && aShown.Contains(theEntry))
+      aShownPrs.Add(thePrs);
+  };
+  for (PmiController::DimensionMap::Iterator anIter(aPmi->myDimensions); anIter.More(); anIter.Next())
+    aCollect(anIter.Key(), anIter.Value());
+  for (PmiController::AnnotationMap::Iterator anIter(aPmi->myAnnotations); anIter.More(); anIter.Next())
+    aCollect(anIter.Key(), anIter.Value());
   TreeModel* aTree = App()->ItemTreeModel();
   const auto aShow = [&](const TCollection_AsciiString& theEntry, const quorvane::handle<AIS_InteractiveObject>& thePrs) {
-    const bool isShown = aShown.Contains(theEntry);
     if (!thePrs.IsNull())
-      theCtx.Display(thePrs, 0, 0, false, isShown ? AIS_DS_Displayed : AIS_DS_Erased);
+      theCtx.Display(thePrs, 0, 0, false, aShownPrs.Contains(thePrs) ? AIS_DS_Displayed : AIS_DS_Erased);
     if (aTree == nullptr)
       return;
     const QModelIndex aRow = aTree->findIndexByEntry(theEntry, QModelIndex());
     if (aRow.isValid())
-      aTree->setItemHidden(aRow, !isShown);
+      aTree->setItemHidden(aRow, !aShown.Contains(theEntry));
   };
   for (PmiController::DimensionMap::Iterator anIter(aPmi->myDimensions); anIter.More(); anIter.Next())
     aShow(anIter.Key(), anIter.Value());

@@ -500,3 +500,51 @@ TEST_F(CmdApplyViewTest, ShowsExactlyThePmiOfTheView)
     }
   }
 }
+
+// A tolerance merged into another's frame shares the frame's presentation
+// under its own entry: the frame shows when the view refers to any of the
+// two, whichever comes first in the map, and hides when it refers to none.
+TEST_F(CmdApplyViewTest, AMergedFrameShowsWhenTheViewRefersToAnyOfItsEntries)
+{
+  ASSERT_TRUE(ImportSample("stl/20mm-xyz-cube.stl"));
+  const quorvane::handle<XCAFDoc_DimTolTool> aDimTol = XCAFDoc_DocumentTool::DimTolTool(Main());
+  const quorvane::handle<PmiController> aPmi = Zel().ItemPmiController();
+  ASSERT_FALSE(aPmi.IsNull());
+  const TDF_Label aFrame = aDimTol->AddGeomTolerance(), aMerged = aDimTol->AddGeomTolerance();
+  const TCollection_AsciiString aFrameEntry = TDF_Tool::Entry(aFrame), aMergedEntry = TDF_Tool::Entry(aMerged);
+  struct Row
+  {
+    const char* Name;
+    bool IsMergedFirst; //!< the merged entry comes before the frame's in the map
+    bool RefersToFrame, RefersToMerged;
+    bool IsShown;
+  };
+  const Row THE_ROWS[] = {
+    {"the merged entry only", false, false, true, true},
+    {"the merged entry only, listed first", true, false, true, true},
+    {"the frame's entry only, merged listed first", true, true, false, true},
+    {"both", false, true, true, true},
+    {"neither", false, false, false, false},
+    {"neither, merged listed first", true, false, false, false},
+  };
+  for (const Row& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const quorvane::handle<Tavrix_Datum> aPrs = PmiTest::Datum(aFrameEntry.ToCString());
+    aPmi->myAnnotations.Clear();
+    aPmi->myAnnotations.Add(aRow.IsMergedFirst ? aMergedEntry : aFrameEntry, aPrs);
+    aPmi->myAnnotations.Add(aRow.IsMergedFirst ? aFrameEntry : aMergedEntry, aPrs);
+    Context()->Display(aPrs, false);
+    TDF_LabelSequence aShown;
+    if (aRow.RefersToFrame)
+      aShown.Append(aFrame);
+    if (aRow.RefersToMerged)
+      aShown.Append(aMerged);
+    const TDF_Label aView = AddView(aRow.Name, THE_FRONT);
+    Views()->SetView(TDF_LabelSequence(), aShown, aView);
+    EXPECT_EQ(Apply(aView), 0);
+    EXPECT_EQ(Context()->DisplayStatus(aPrs), aRow.IsShown ? AIS_DS_Displayed : AIS_DS_Erased);
+    Context()->Remove(aPrs, false);
+  }
+  aPmi->myAnnotations.Clear();
+}
