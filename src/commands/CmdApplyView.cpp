@@ -72,7 +72,7 @@ namespace
     if (theView.WindowVerticalSize() != 0.0
         && (!isPositive(theView.WindowHorizontalSize()) || !isPositive(theView.WindowVerticalSize())))
       return "the window size is not a positive number";
-    const gp_XYZ aCentre = theView.ProjectionPoint().XYZ() - theView.ViewDirection().XYZ() * theView.ZoomFactor();
+    const gp_XYZ aCentre = theView.ProjectionPoint().XYZ() + theView.ViewDirection().XYZ() * theView.ZoomFactor();
     // A zoom lost against the size of the coordinates puts the eye on the centre.
     if (!isFinite(aCentre) || !((theView.ProjectionPoint().XYZ() - aCentre).Modulus() > gp::Resolution()))
       return "the zoom factor does not fit the projection point";
@@ -86,8 +86,10 @@ namespace
     aCamera->SetProjectionType(theSaved.Type() == XCAFView_ProjectionType_Parallel
                                  ? Graphic3d_Camera::Projection_Orthographic
                                  : Graphic3d_Camera::Projection_Perspective);
+    // The eye stands at the projection point and looks along the view
+    // direction, toward the view window the zoom factor away.
     const gp_Pnt& anEye = theSaved.ProjectionPoint();
-    aCamera->SetCenter(gp_Pnt(anEye.XYZ() - theSaved.ViewDirection().XYZ() * theSaved.ZoomFactor()));
+    aCamera->SetCenter(gp_Pnt(anEye.XYZ() + theSaved.ViewDirection().XYZ() * theSaved.ZoomFactor()));
     theView.SetEye(anEye.X(), anEye.Y(), anEye.Z());
     const gp_Dir& anUp = theSaved.UpDirection();
     theView.SetUp(anUp.X(), anUp.Y(), anUp.Z());
