@@ -3,6 +3,7 @@
 #include <CafShapeOwner.h>
 #include <FileFormat.h>
 #include <PmiController.h>
+#include <Tavrix_Info.h>
 #include <Tavrix_Dimension.h>
 #include <Tavrix_Annotation.h>
 #include <ShapeMeshing.h>
@@ -50,6 +51,41 @@
 #include <limits>
 #include <thread>
 #include <vector>
+
+namespace
+{
+  //! The controller's maps of one document's PMI, as the import fills them.
+  struct PmiMaps
+  {
+    explicit PmiMaps(const quorvane::handle<PmiController>& thePmi)
+    {
+      if (thePmi.IsNull())
+        return;
+      Dimensions = thePmi->myDimensions;
+      Annotations = thePmi->myAnnotations;
+      Notes = thePmi->myNotes;
+      DimensionShapes = thePmi->myDimensionShapes;
+      ToleranceShapes = thePmi->myToleranceShapes;
+    }
+
+    void Restore(const quorvane::handle<PmiController>& thePmi) const
+    {
+      if (thePmi.IsNull())
+        return;
+      thePmi->myDimensions = Dimensions;
+      thePmi->myAnnotations = Annotations;
+      thePmi->myNotes = Notes;
+      thePmi->myDimensionShapes = DimensionShapes;
+      thePmi->myToleranceShapes = ToleranceShapes;
+    }
+
+    PmiController::DimensionMap Dimensions;
+    PmiController::AnnotationMap Annotations;
+    PmiController::NoteMap Notes;
+    PmiController::ShapeSet DimensionShapes;
+    PmiController::ShapeSet ToleranceShapes;
+  };
+}
 
 namespace
 {
@@ -575,11 +611,15 @@ TaskStatus ImportTool::perform()
   appBeginPresentation();
   myIsPresenting = true;
   const bool isPresented = present(myReadDoc, aStyle, aNbBRepFiles, aLoadSeconds);
+  // the PMI of the shown document, back in the controller when the new one stays out
+  const PmiMaps aShownPmi(appPmi());
   if (isPresented)
     createPmiPrs(myReadDoc);
   myIsPresenting = false;
   // an abort that came after the last look is still honoured here
   myIsDocChanged = appEndPresentation(isPresented ? myReadDoc : quorvane::handle<ZelDocument>());
+  if (!myIsDocChanged)
+    aShownPmi.Restore(appPmi());
   myContext.Nullify();
   return myIsDocChanged ? TaskStatus_Completed : TaskStatus_Aborted;
 }

@@ -72,7 +72,7 @@ namespace
     if (theView.WindowVerticalSize() != 0.0
         && (!isPositive(theView.WindowHorizontalSize()) || !isPositive(theView.WindowVerticalSize())))
       return "the window size is not a positive number";
-    const gp_XYZ aCentre = theView.ProjectionPoint().XYZ() - theView.ViewDirection().XYZ() * theView.ZoomFactor();
+    const gp_XYZ aCentre = theView.ProjectionPoint().XYZ() + theView.ViewDirection().XYZ() * theView.ZoomFactor();
     // A zoom lost against the size of the coordinates puts the eye on the centre.
     if (!isFinite(aCentre) || !((theView.ProjectionPoint().XYZ() - aCentre).Modulus() > gp::Resolution()))
       return "the zoom factor does not fit the projection point";
@@ -86,8 +86,10 @@ namespace
     aCamera->SetProjectionType(theSaved.Type() == XCAFView_ProjectionType_Parallel
                                  ? Graphic3d_Camera::Projection_Orthographic
                                  : Graphic3d_Camera::Projection_Perspective);
+    // The eye stands at the projection point and looks along the view
+    // direction, toward the view window the zoom factor away.
     const gp_Pnt& anEye = theSaved.ProjectionPoint();
-    aCamera->SetCenter(gp_Pnt(anEye.XYZ() - theSaved.ViewDirection().XYZ() * theSaved.ZoomFactor()));
+    aCamera->SetCenter(gp_Pnt(anEye.XYZ() + theSaved.ViewDirection().XYZ() * theSaved.ZoomFactor()));
     theView.SetEye(anEye.X(), anEye.Y(), anEye.Z());
     const gp_Dir& anUp = theSaved.UpDirection();
     theView.SetUp(anUp.X(), anUp.Y(), anUp.Z());
@@ -114,16 +116,26 @@ void CmdApplyView::showPmiOfView(const XCAFDoc_ViewTool& theViewTool, AIS_Intera
   NCollection_Map<TCollection_AsciiString> aShown;
   for (TDF_LabelSequence::Iterator anIter(aShownLabels); anIter.More(); anIter.Next())
     aShown.Add(TDF_Tool::Entry(anIter.Value()));
+  // A tolerance merged into another's frame shares the frame's presentation
+  // under its own entry: the frame shows when the view refers to any of them.
+  NCollection_Map<quorvane::handle<AIS_InteractiveObject>> aShownPrs;
+  const auto aCollect = [&](const TCollection_AsciiString& theEntry, const quorvane::handle<AIS_InteractiveObject>& thePrs) {
+    if (!thePrs.IsNull() && aShown.Contains(theEntry))
+      aShownPrs.Add(thePrs);
+  };
+  for (PmiController::DimensionMap::Iterator anIter(aPmi->myDimensions); anIter.More(); anIter.Next())
+    aCollect(anIter.Key(), anIter.Value());
+  for (PmiController::AnnotationMap::Iterator anIter(aPmi->myAnnotations); anIter.More(); anIter.Next())
+    aCollect(anIter.Key(), anIter.Value());
   TreeModel* aTree = App()->ItemTreeModel();
   const auto aShow = [&](const TCollection_AsciiString& theEntry, const quorvane::handle<AIS_InteractiveObject>& thePrs) {
-    const bool isShown = aShown.Contains(theEntry);
     if (!thePrs.IsNull())
-      theCtx.Display(thePrs, 0, 0, false, isShown ? AIS_DS_Displayed : AIS_DS_Erased);
+      theCtx.Display(thePrs, 0, 0, false, aShownPrs.Contains(thePrs) ? AIS_DS_Displayed : AIS_DS_Erased);
     if (aTree == nullptr)
       return;
     const QModelIndex aRow = aTree->findIndexByEntry(theEntry, QModelIndex());
     if (aRow.isValid())
-      aTree->setItemHidden(aRow, !isShown);
+      aTree->setItemHidden(aRow, !aShown.Contains(theEntry));
   };
   for (PmiController::DimensionMap::Iterator anIter(aPmi->myDimensions); anIter.More(); anIter.Next())
     aShow(anIter.Key(), anIter.Value());

@@ -1,9 +1,13 @@
 #include "TaskTestTools.h"
 #include "ZelDocTestTools.h"
 #include "ZelvoraTestTools.h"
+#include "../measure/PmiTestPresentations.h"
 
 #include <CafShapeOwner.h>
 #include <ImportTool.h>
+#include <PmiController.h>
+#include <Tavrix_Annotation.h>
+#include <Tavrix_Dimension.h>
 #include <TaskManager.h>
 #include <TreeItem.h>
 #include <VelkDefaultStyle.h>
@@ -103,9 +107,12 @@ namespace
     //! presentations are computed, before the physics bodies.
     bool ToFailOnCollisionOption = false;
     int NbAdoptions = 0;
+    //! The PMI controller the document's PMI goes to; none by default.
+    quorvane::handle<PmiController> Pmi;
 
   protected:
     quorvane::handle<ZelDocument> appDocument() const override { return myTarget; }
+    quorvane::handle<PmiController> appPmi() const override { return Pmi; }
     quorvane::handle<VelkContext> appContext() const override { return myCtx; }
     quorvane::handle<VelkDefaultStyle> appStyle() const override { return myStyle; }
     bool appToComputeCollision() const override
@@ -778,4 +785,53 @@ TEST_F(ImportTaskTest, AddedFilesKeepTheirPlacesAndColours)
     EXPECT_EQ(placedLeaves(aDoc), anExpected);
     EXPECT_EQ(myContext->NbImportedObjects(), int(anExpected.size()));
   }
+}
+
+// A break at the last look, once the new document's PMI went to the
+// controller (its imports empty the maps first): the open document stays,
+// and so does its PMI in the controller's maps, the same presentations
+// under the same entries.
+TEST_F(ImportTaskTest, AbortAfterThePmiImportKeepsThePmiOfTheOpenDocument)
+{
+  // the PMI of the open document in the controller
+  const quorvane::handle<PmiController> aPmi = new PmiController();
+  aPmi->myDimensions.Add("0:1:4:1", PmiTest::Dimension("0:1:4:1"));
+  aPmi->myAnnotations.Add("0:1:4:2", PmiTest::Datum("0:1:4:2"));
+  aPmi->myNotes.Add("0:1:9:1", PmiTest::Note("0:1:9:1", "kept"));
+  const PmiController::DimensionMap aDimensions = aPmi->myDimensions;
+  const PmiController::AnnotationMap anAnnotations = aPmi->myAnnotations;
+  const PmiController::NoteMap aNotes = aPmi->myNotes;
+
+  // how many looks the second file's presentation takes
+  int aNbLooks = 0;
+  {
+    const quorvane::handle<BreakingProgress> aCounting = new BreakingProgress(-1);
+    const quorvane::handle<ZelDocument> aScratch = new ZelDocument(ZelDocument::CreateXCAFApp());
+    const quorvane::handle<VelkContext> aContext = new VelkContext(myViewer);
+    HeadlessImport aCount({sample("step/nist_ctc_03_asme1_ap242-e2.stp")}, aScratch, aContext, false, aCounting);
+    ASSERT_EQ(run(aCount), TaskStatus_Completed);
+    aNbLooks = aCounting->NbLooks();
+    aContext->ClearDocument();
+  }
+  ASSERT_GT(aNbLooks, 1);
+
+  const quorvane::handle<BreakingProgress> aProgress = new BreakingProgress(aNbLooks);
+  HeadlessImport aSecond({sample("step/nist_ctc_03_asme1_ap242-e2.stp")}, myDoc, myContext, false, aProgress);
+  aSecond.Pmi = aPmi;
+  EXPECT_EQ(run(aSecond), TaskStatus_Aborted);
+  EXPECT_FALSE(aSecond.IsDocumentChanged());
+  const auto sameMaps = [](const auto& theMap, const auto& theExpected) {
+    if (theMap.Extent() != theExpected.Extent())
+      return false;
+    for (int anIndex = 1; anIndex <= theExpected.Extent(); ++anIndex)
+    {
+      if (!theMap.Contains(theExpected.FindKey(anIndex))
+          || theMap.FindFromKey(theExpected.FindKey(anIndex)) != theExpected.FindFromIndex(anIndex))
+        return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(sameMaps(aPmi->myDimensions, aDimensions));
+  EXPECT_TRUE(sameMaps(aPmi->myAnnotations, anAnnotations));
+  EXPECT_TRUE(sameMaps(aPmi->myNotes, aNotes));
 }

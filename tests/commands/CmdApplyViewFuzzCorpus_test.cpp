@@ -25,7 +25,8 @@ TEST(CmdApplyViewFuzzCorpusTest, EveryKeptViewLeavesAFiniteCamera)
     const Graphic3d_Camera& aCamera = *Fuzz_ApplyView::TheItem().View()->Camera();
     EXPECT_TRUE(aCamera.IsOrthographic());
     EXPECT_NEAR(aCamera.Eye().Distance(gp_Pnt(0.0, -50.0, 0.0)), 0.0, 1.0e-9);
-    EXPECT_NEAR(aCamera.Center().Distance(gp_Pnt(0.0, 0.0, 0.0)), 0.0, 1.0e-9);
+    // its view direction is -Y, its zoom factor 50: the camera looks away from the origin
+    EXPECT_NEAR(aCamera.Center().Distance(gp_Pnt(0.0, -100.0, 0.0)), 0.0, 1.0e-9);
     EXPECT_NEAR(aCamera.Scale(), 100.0, 1.0e-9);
     EXPECT_EQ(Fuzz_ApplyView::TheItem().ClippingConfiguration()->ClipPlanes()->Length(), 2);
   }

@@ -14,21 +14,30 @@
 #include <AIS_Shape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Graphic3d_Camera.hxx>
+#include <STEPCAFControl_Reader.hxx>
 #include <TDF_ChildIterator.hxx>
 #include <TDF_Tool.hxx>
 #include <TDataStd_RealArray.hxx>
 #include <TDocStd_Document.hxx>
 #include <XCAFDoc_ClippingPlaneTool.hxx>
+#include <XCAFDoc_Datum.hxx>
 #include <XCAFDoc_DimTolTool.hxx>
+#include <XCAFDoc_Dimension.hxx>
+#include <XCAFDoc_GeomTolerance.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_View.hxx>
 #include <XCAFDoc_ViewTool.hxx>
 #include <XCAFView_Object.hxx>
 #include <gp_Pln.hxx>
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -164,7 +173,7 @@ namespace
     const quorvane::handle<Graphic3d_ClipPlane>& StyleCapping() { return Zel().DefaultStyle()->CappingPlane(); }
   };
 
-  const SavedCamera THE_FRONT = {XCAFView_ProjectionType_Parallel, gp_XYZ(0.0, -50.0, 0.0), gp_XYZ(0.0, -1.0, 0.0),
+  const SavedCamera THE_FRONT = {XCAFView_ProjectionType_Parallel, gp_XYZ(0.0, -50.0, 0.0), gp_XYZ(0.0, 1.0, 0.0),
                                  gp_XYZ(0.0, 0.0, 1.0), 50.0, 200.0, 100.0};
 
   //! THE_FRONT with one field changed by theChange.
@@ -177,7 +186,7 @@ namespace
 }
 
 // The camera cases: eye at the projection point, centre the zoom away
-// against the view direction, the scale from the window's smaller side.
+// along the view direction, the scale from the window's smaller side.
 TEST_F(CmdApplyViewTest, CameraOfTheSavedView)
 {
   ASSERT_TRUE(ImportSample("stl/20mm-xyz-cube.stl"));
@@ -220,7 +229,7 @@ TEST_F(CmdApplyViewTest, CameraOfTheSavedView)
     const SavedCamera& aSaved = aCase.Saved;
     const gp_XYZ aDir = aSaved.Direction.Normalized();
     EXPECT_EQ(aState.IsOrtho, aCase.IsOrtho);
-    expectNear(aState.Centre, aSaved.Point - aDir * aSaved.Zoom, "centre");
+    expectNear(aState.Centre, aSaved.Point + aDir * aSaved.Zoom, "centre");
     expectNear(aState.Up, aCase.Up, "up");
     if (aCase.Scale > 0.0)
     {
@@ -228,7 +237,7 @@ TEST_F(CmdApplyViewTest, CameraOfTheSavedView)
       EXPECT_NEAR(aState.Scale, aCase.Scale, THE_TOL);
     }
     else
-      expectNear((aState.Eye - aState.Centre).Normalized(), aDir, "direction to the eye");
+      expectNear((aState.Centre - aState.Eye).Normalized(), aDir, "direction of view");
   }
 
   const CameraState aBefore = ResetCamera();
@@ -498,5 +507,213 @@ TEST_F(CmdApplyViewTest, ShowsExactlyThePmiOfTheView)
     {
       EXPECT_EQ(Tree().isItemHidden(aRow), !isShown);
     }
+  }
+}
+
+// A tolerance merged into another's frame shares the frame's presentation
+// under its own entry: the frame shows when the view refers to any of the
+// two, whichever comes first in the map, and hides when it refers to none.
+TEST_F(CmdApplyViewTest, AMergedFrameShowsWhenTheViewRefersToAnyOfItsEntries)
+{
+  ASSERT_TRUE(ImportSample("stl/20mm-xyz-cube.stl"));
+  const quorvane::handle<XCAFDoc_DimTolTool> aDimTol = XCAFDoc_DocumentTool::DimTolTool(Main());
+  const quorvane::handle<PmiController> aPmi = Zel().ItemPmiController();
+  ASSERT_FALSE(aPmi.IsNull());
+  const TDF_Label aFrame = aDimTol->AddGeomTolerance(), aMerged = aDimTol->AddGeomTolerance();
+  const TCollection_AsciiString aFrameEntry = TDF_Tool::Entry(aFrame), aMergedEntry = TDF_Tool::Entry(aMerged);
+  struct Row
+  {
+    const char* Name;
+    bool IsMergedFirst; //!< the merged entry comes before the frame's in the map
+    bool RefersToFrame, RefersToMerged;
+    bool IsShown;
+  };
+  const Row THE_ROWS[] = {
+    {"the merged entry only", false, false, true, true},
+    {"the merged entry only, listed first", true, false, true, true},
+    {"the frame's entry only, merged listed first", true, true, false, true},
+    {"both", false, true, true, true},
+    {"neither", false, false, false, false},
+    {"neither, merged listed first", true, false, false, false},
+  };
+  for (const Row& aRow : THE_ROWS)
+  {
+    SCOPED_TRACE(aRow.Name);
+    const quorvane::handle<Tavrix_Datum> aPrs = PmiTest::Datum(aFrameEntry.ToCString());
+    aPmi->myAnnotations.Clear();
+    aPmi->myAnnotations.Add(aRow.IsMergedFirst ? aMergedEntry : aFrameEntry, aPrs);
+    aPmi->myAnnotations.Add(aRow.IsMergedFirst ? aFrameEntry : aMergedEntry, aPrs);
+    Context()->Display(aPrs, false);
+    TDF_LabelSequence aShown;
+    if (aRow.RefersToFrame)
+      aShown.Append(aFrame);
+    if (aRow.RefersToMerged)
+      aShown.Append(aMerged);
+    const TDF_Label aView = AddView(aRow.Name, THE_FRONT);
+    Views()->SetView(TDF_LabelSequence(), aShown, aView);
+    EXPECT_EQ(Apply(aView), 0);
+    EXPECT_EQ(Context()->DisplayStatus(aPrs), aRow.IsShown ? AIS_DS_Displayed : AIS_DS_Erased);
+    Context()->Remove(aPrs, false);
+  }
+  aPmi->myAnnotations.Clear();
+}
+
+namespace
+{
+  //! A camera model of a STEP file as tests/tools/step_views.py reads it from the file's bytes.
+  struct FileView
+  {
+    std::string Name;
+    bool IsParallel = false;
+    gp_XYZ Eye, Direction, Up, Centre;
+    double Width = 0.0, Height = 0.0;
+    std::set<std::string> Pmi;   //!< callout names of the semantic PMI its draughting models show
+    std::set<std::string> Notes; //!< callout names of the graphical PMI they show besides
+  };
+
+  std::map<std::string, FileView> fileViews(const QString& thePath)
+  {
+    std::map<std::string, FileView> aViews;
+    QProcess aScript;
+    aScript.start(QString::fromUtf8(ZELVORA_PYTHON), {QString::fromUtf8(ZELVORA_TEST_TOOLS) + "/step_views.py", thePath});
+    if (!aScript.waitForFinished(60000) || aScript.exitCode() != 0)
+    {
+      ADD_FAILURE() << "step_views.py: " << aScript.readAllStandardError().toStdString();
+      return aViews;
+    }
+    for (const QString& aLine : QString::fromUtf8(aScript.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+    {
+      const QStringList aFields = aLine.split('\t');
+      if (aFields.size() == 3 && aFields[0] == "pmi")
+        aViews[aFields[1].toStdString()].Pmi.insert(aFields[2].toStdString());
+      if (aFields.size() == 3 && aFields[0] == "note")
+        aViews[aFields[1].toStdString()].Notes.insert(aFields[2].toStdString());
+      if (aFields.size() != 17 || aFields[0] != "view")
+        continue;
+      FileView& aView = aViews[aFields[1].toStdString()];
+      aView.Name = aFields[1].toStdString();
+      aView.IsParallel = aFields[2] == "parallel";
+      const auto anXYZ = [&](int theFirst) {
+        return gp_XYZ(aFields[theFirst].toDouble(), aFields[theFirst + 1].toDouble(), aFields[theFirst + 2].toDouble());
+      };
+      aView.Eye = anXYZ(3);
+      aView.Direction = anXYZ(6);
+      aView.Up = anXYZ(9);
+      aView.Centre = anXYZ(12);
+      aView.Width = aFields[15].toDouble();
+      aView.Height = aFields[16].toDouble();
+    }
+    return aViews;
+  }
+
+  //! The name of the graphical presentation the file gave the PMI of theLabel; empty when none.
+  std::string presentationName(const TDF_Label& theLabel)
+  {
+    quorvane::handle<TCollection_HAsciiString> aName;
+    quorvane::handle<XCAFDoc_Dimension> aDimension;
+    quorvane::handle<XCAFDoc_GeomTolerance> aTolerance;
+    quorvane::handle<XCAFDoc_Datum> aDatum;
+    if (theLabel.FindAttribute(XCAFDoc_Dimension::GetID(), aDimension) && !aDimension->GetObject().IsNull())
+      aName = aDimension->GetObject()->GetPresentationName();
+    else if (theLabel.FindAttribute(XCAFDoc_GeomTolerance::GetID(), aTolerance) && !aTolerance->GetObject().IsNull())
+      aName = aTolerance->GetObject()->GetPresentationName();
+    else if (theLabel.FindAttribute(XCAFDoc_Datum::GetID(), aDatum) && !aDatum->GetObject().IsNull())
+      aName = aDatum->GetObject()->GetPresentationName();
+    return aName.IsNull() ? std::string() : std::string(aName->ToCString());
+  }
+}
+
+// Each camera model of an AP242 file, applied as a saved view, gives the
+// camera the file describes (the eye at its projection point looking at
+// the middle of its view window, its up, the window's side as the scale),
+// read from the file's bytes by a script that shares nothing with the
+// reader; the view refers to the PMI the file shows in it, and exactly the
+// presentations of that PMI are shown.
+TEST_F(CmdApplyViewTest, EachSavedViewOfAnAp242FileSetsItsCameraAndShowsItsPmi)
+{
+  const char* THE_FILE = "step/nist_ftc_10_asme1_ap242-e2.stp";
+  // read into the item's document as the PMI import tests read it
+  STEPCAFControl_Reader aReader;
+  ASSERT_EQ(aReader.ReadFile(CmdApp::Sample(THE_FILE).toUtf8().constData()), IFSelect_RetDone);
+  ASSERT_TRUE(aReader.Transfer(Document()->Document()));
+  const std::map<std::string, FileView> aFileViews = fileViews(CmdApp::Sample(THE_FILE));
+  ASSERT_EQ(aFileViews.size(), 5u);
+  const quorvane::handle<PmiController> aPmi = Zel().ItemPmiController();
+  ASSERT_FALSE(aPmi.IsNull());
+  // the import task's PMI steps
+  aPmi->ImportTolerances(Document());
+  aPmi->ImportDimensions(Document(), View());
+  ASSERT_GT(aPmi->myDimensions.Extent() + aPmi->myAnnotations.Extent(), 0);
+
+  // the presentation names the document's PMI carries
+  std::set<std::string> aDocNames;
+  {
+    const quorvane::handle<XCAFDoc_DimTolTool> aTool = XCAFDoc_DocumentTool::DimTolTool(Main());
+    TDF_LabelSequence aLabels, aMore;
+    aTool->GetDimensionLabels(aLabels);
+    aTool->GetGeomToleranceLabels(aMore);
+    aLabels.Append(aMore);
+    aTool->GetDatumLabels(aMore);
+    aLabels.Append(aMore);
+    for (TDF_LabelSequence::Iterator anIter(aLabels); anIter.More(); anIter.Next())
+      aDocNames.insert(presentationName(anIter.Value()));
+  }
+  // every presentation of the controller by its entry
+  std::vector<std::pair<std::string, quorvane::handle<AIS_InteractiveObject>>> aPresented;
+  for (PmiController::DimensionMap::Iterator anIter(aPmi->myDimensions); anIter.More(); anIter.Next())
+    aPresented.emplace_back(anIter.Key().ToCString(), anIter.Value());
+  for (PmiController::AnnotationMap::Iterator anIter(aPmi->myAnnotations); anIter.More(); anIter.Next())
+    aPresented.emplace_back(anIter.Key().ToCString(), anIter.Value());
+
+  for (const auto& [aName, aFileView] : aFileViews)
+  {
+    SCOPED_TRACE(aName);
+    const TDF_Label aView = ViewNamed(aName);
+    ASSERT_FALSE(aView.IsNull());
+    ASSERT_FALSE(aFileView.Pmi.empty());
+
+    // the reader refers the view to the PMI the file shows in it, and to nothing else
+    TDF_LabelSequence aReferred;
+    Views()->GetRefGDTLabel(aView, aReferred);
+    std::set<std::string> aReferredNames, aReferredEntries;
+    for (TDF_LabelSequence::Iterator anIter(aReferred); anIter.More(); anIter.Next())
+    {
+      const std::string aPrsName = presentationName(anIter.Value());
+      aReferredNames.insert(aPrsName);
+      aReferredEntries.insert(TDF_Tool::Entry(anIter.Value()).ToCString());
+      EXPECT_TRUE(aFileView.Pmi.count(aPrsName) != 0 || aFileView.Notes.count(aPrsName) != 0) << aPrsName;
+    }
+    for (const std::string& aPmiName : aFileView.Pmi)
+    {
+      if (aDocNames.count(aPmiName) != 0)
+        EXPECT_EQ(aReferredNames.count(aPmiName), 1u) << aPmiName;
+    }
+
+    ResetCamera();
+    EXPECT_EQ(Apply(aView), 0);
+    const Graphic3d_Camera& aCamera = *View()->Camera();
+    EXPECT_EQ(aCamera.IsOrthographic(), aFileView.IsParallel);
+    expectNear(aCamera.Eye().XYZ(), aFileView.Eye, "eye");
+    expectNear(aCamera.Direction().XYZ(), aFileView.Direction, "direction");
+    expectNear(aCamera.OrthogonalizedUp().XYZ(), aFileView.Up, "up");
+    expectNear(aCamera.Center().XYZ(), aFileView.Centre, "centre");
+    EXPECT_NEAR(aCamera.Scale(), std::min(aFileView.Width, aFileView.Height), 1.0e-6 * aFileView.Height);
+
+    // shown: the presentations of the PMI referred to (a merged frame by any of its tolerances)
+    std::set<AIS_InteractiveObject*> aReferredPrs;
+    for (const auto& [anEntry, aPrs] : aPresented)
+    {
+      if (aReferredEntries.count(anEntry) != 0)
+        aReferredPrs.insert(aPrs.get());
+    }
+    int aNbShown = 0;
+    for (const auto& [anEntry, aPrs] : aPresented)
+    {
+      const bool isShown = Context()->DisplayStatus(aPrs) == AIS_DS_Displayed;
+      EXPECT_EQ(isShown, aReferredPrs.count(aPrs.get()) != 0) << anEntry;
+      aNbShown += isShown ? 1 : 0;
+    }
+    EXPECT_GT(aNbShown, 0);
+    RecordProperty(aName + "_shown", aNbShown);
   }
 }

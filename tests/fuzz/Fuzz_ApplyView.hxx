@@ -6,6 +6,7 @@
 
 #include <CmdAppItem.h>
 #include <CmdApplyView.h>
+#include <PmiController.h>
 #include <ClippingConfig.h>
 #include <VelkViewer.h>
 #include <ZelDocument.h>
@@ -87,7 +88,7 @@ namespace Fuzz_ApplyView
     std::size_t myPos;
   };
 
-  //! An application item with a viewer on the null driver and a document.
+  //! An application item with a viewer on the null driver, a document and a PMI controller.
   class Item : public VelkViewer, public CmdAppItem
   {
   public:
@@ -116,10 +117,12 @@ namespace Fuzz_ApplyView
     void emitPressedKeysChanged(const QString&) override {}
     //! An item without options: applying a saved view asks it for no presentation refresh.
     CmdOptionHost* ItemOptionHost() override { return nullptr; }
+    quorvane::handle<PmiController> ItemPmiController() const override { return myPmi; }
 
   private:
     QMutex myMutex{QMutex::Recursive};
     quorvane::handle<ZelDocument> myDoc;
+    quorvane::handle<PmiController> myPmi = new PmiController();
   };
 
   //! A camera a view can draw with: finite, eye and centre apart, a scale.

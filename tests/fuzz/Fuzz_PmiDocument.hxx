@@ -5,15 +5,27 @@
 // replays its corpus: bytes build an XCAF document (shapes; dimensions,
 // datums, datum targets and tolerances with any numbers, types and
 // references; notes; saved views), then the GD&T importer brings in every
-// kind twice, and the PMI shape builder stores every item it can build as a
+// kind twice, the viewer's PMI controller imports it as the import task
+// does, the show command shows every kind and then the kinds the input
+// picks, each saved view is applied, one text is dragged through the drag
+// proxy, and the PMI shape builder stores every item it can build as a
 // shape in the document, which is saved and read back. A kernel exception
 // out of an import or a build is a finding, and so are a map entry that is
-// not named after its key, a stored shape that is not valid and a stored
-// shape the reader of the saved document does not find again.
+// not named after its key, a command that fails, a valid presentation left
+// hidden by the show command, a view showing other PMI than it refers to,
+// a dragged text stored elsewhere than shown or not read back, a stored
+// shape that is not valid and a stored shape the reader of the saved
+// document does not find again.
 
+#include "Fuzz_ApplyView.hxx"
 #include "Fuzz_Tools.hxx"
 
-#include <BinXCAFDrivers.hxx>
+#include <CmdApplyView.h>
+#include <CmdShowHidePmi.h>
+#include <PmiController.h>
+#include <PmiDraggableProxy.h>
+#include <ZelDocument.h>
+
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -27,7 +39,8 @@
 #include <Tavrix_ShapeBuilder.h>
 #include <Tavrix_Tessellated.h>
 #include <TDF_Tool.hxx>
-#include <XCAFApp_Application.hxx>
+#include <Graphic3d_Camera.hxx>
+#include <NCollection_Map.hxx>
 #include <XCAFDoc_Datum.hxx>
 #include <XCAFDoc_Dimension.hxx>
 #include <XCAFDoc_DimTolTool.hxx>
@@ -38,6 +51,7 @@
 #include <XCAFDoc_View.hxx>
 #include <XCAFDoc_ViewTool.hxx>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
@@ -70,10 +84,6 @@ namespace Fuzz_PmiDocument
     const std::uint8_t* myData;
     std::size_t mySize;
     std::size_t myPos = 0;
-  };
-
-  class Application : public XCAFApp_Application
-  {
   };
 
   inline TopoDS_Shape shapeOf(int theKind, double theX)
@@ -241,10 +251,221 @@ namespace Fuzz_PmiDocument
     return theMap.Extent();
   }
 
+  //! What the input asks of the viewer: read backwards from its last bytes,
+  //! so that the document it describes stays the same.
+  class Controls
+  {
+  public:
+    Controls(const std::uint8_t* theData, std::size_t theSize) : myData(theData), myLeft(theSize) {}
+    int Byte() { return myLeft > 0 ? myData[--myLeft] : 0; }
+    //! -1 (leave), 0 (hide) or 1 (show).
+    int Flag() { return Byte() % 3 - 1; }
+
+  private:
+    const std::uint8_t* myData;
+    std::size_t myLeft;
+  };
+
+  //! The object in the document behind a presentation named by its entry;
+  //! false when the label holds no dimension, datum or tolerance.
+  inline bool StoredTextPoint(const quorvane::handle<TDocStd_Document>& theDocument,
+                              const TCollection_AsciiString& theEntry, bool& theHasPoint, gp_Pnt& thePoint)
+  {
+    TDF_Label aLabel;
+    TDF_Tool::Label(theDocument->GetData(), theEntry, aLabel, false);
+    if (aLabel.IsNull())
+      return false;
+    auto aRead = [&](const auto& theObject) {
+      if (theObject.IsNull())
+        return false;
+      theHasPoint = theObject->HasPointText();
+      thePoint = theObject->GetPointTextAttach();
+      return true;
+    };
+    quorvane::handle<XCAFDoc_Dimension> aDimension;
+    if (aLabel.FindAttribute(XCAFDoc_Dimension::GetID(), aDimension))
+      return aRead(aDimension->GetObject());
+    quorvane::handle<XCAFDoc_Datum> aDatum;
+    if (aLabel.FindAttribute(XCAFDoc_Datum::GetID(), aDatum))
+      return aRead(aDatum->GetObject());
+    quorvane::handle<XCAFDoc_GeomTolerance> aTolerance;
+    if (aLabel.FindAttribute(XCAFDoc_GeomTolerance::GetID(), aTolerance))
+      return aRead(aTolerance->GetObject());
+    return false;
+  }
+
+  inline bool IsFinite(const gp_Pnt& thePoint)
+  {
+    return std::isfinite(thePoint.X()) && std::isfinite(thePoint.Y()) && std::isfinite(thePoint.Z());
+  }
+
+  //! Where a drag left a text in the document: the entry and the point.
+  struct DraggedText
+  {
+    TCollection_AsciiString Entry;
+    gp_Pnt Point;
+  };
+
+  //! The import task's steps on the application's document.
+  inline void ImportIntoController(Fuzz_ApplyView::Item& theItem)
+  {
+    PmiController& aPmi = *theItem.ItemPmiController();
+    const quorvane::handle<ZelDocument>& aDoc = theItem.ItemDocument();
+    aPmi.ImportTolerances(aDoc);
+    aPmi.ImportDimensions(aDoc, theItem.View());
+    aPmi.ImportNotes(aDoc);
+    const int aLayer = aPmi.DefinePmiZLayer(theItem.Viewer());
+    for (PmiController::DimensionMap::Iterator anIter(aPmi.myDimensions); anIter.More(); anIter.Next())
+      anIter.Value()->SetZLayer(aLayer);
+    for (PmiController::AnnotationMap::Iterator anIter(aPmi.myAnnotations); anIter.More(); anIter.Next())
+      anIter.Value()->SetZLayer(aLayer);
+    aPmi.ImportTessellatedShapes(aDoc, aLayer);
+    checkNames(aPmi.myDimensions);
+    checkNames(aPmi.myAnnotations);
+    checkNames(aPmi.myNotes);
+  }
+
+  template <class TheMap>
+  void checkShown(const AIS_InteractiveContext& theCtx, const TheMap& theMap)
+  {
+    for (typename TheMap::Iterator anIter(theMap); anIter.More(); anIter.Next())
+    {
+      if (!anIter.Value().IsNull() && anIter.Value()->IsValid() && !theCtx.IsDisplayed(anIter.Value()))
+        Fuzz_Tools::Fail("showing every kind shows every valid presentation");
+    }
+  }
+
+  //! Every kind shown (tessellated PMI off, so that the semantic kinds show),
+  //! then the kinds the input picks.
+  inline void ShowAndHide(Controls& theControls, Fuzz_ApplyView::Item& theItem)
+  {
+    CmdShowHidePmi::DisplayFlags anAll;
+    anAll.Dimensions = anAll.Tolerances = anAll.Notes = anAll.Tags = anAll.Sections = 1;
+    anAll.Tessellated = 0;
+    if (quorvane::handle<CmdShowHidePmi>(new CmdShowHidePmi(&theItem, anAll, true))->Perform() != 0)
+      Fuzz_Tools::Fail("the show command shows every kind");
+    const PmiController& aPmi = *theItem.ItemPmiController();
+    checkShown(*theItem.Context(), aPmi.myDimensions);
+    checkShown(*theItem.Context(), aPmi.myAnnotations);
+    checkShown(*theItem.Context(), aPmi.myNotes);
+
+    CmdShowHidePmi::DisplayFlags aPicked;
+    aPicked.Dimensions = theControls.Flag();
+    aPicked.Tolerances = theControls.Flag();
+    aPicked.Tessellated = theControls.Flag();
+    aPicked.Sections = theControls.Flag();
+    aPicked.Notes = theControls.Flag();
+    aPicked.Tags = theControls.Flag();
+    if (quorvane::handle<CmdShowHidePmi>(new CmdShowHidePmi(&theItem, aPicked, (theControls.Byte() & 1) != 0))
+          ->Perform()
+        != 0)
+      Fuzz_Tools::Fail("the show command shows the kinds asked for");
+  }
+
+  //! The presentations of theMap the view refers to by any of their
+  //! entries (a merged tolerance shares its frame's presentation).
+  template <class TheMap>
+  void referredPrs(const TheMap& theMap, const NCollection_Map<TCollection_AsciiString>& theReferred,
+                   NCollection_Map<quorvane::handle<AIS_InteractiveObject>>& thePrs)
+  {
+    for (typename TheMap::Iterator anIter(theMap); anIter.More(); anIter.Next())
+    {
+      if (!anIter.Value().IsNull() && theReferred.Contains(anIter.Key()))
+        thePrs.Add(anIter.Value());
+    }
+  }
+
+  template <class TheMap>
+  void checkViewShows(const AIS_InteractiveContext& theCtx, const TheMap& theMap,
+                      const NCollection_Map<quorvane::handle<AIS_InteractiveObject>>& theReferred)
+  {
+    for (typename TheMap::Iterator anIter(theMap); anIter.More(); anIter.Next())
+    {
+      if (anIter.Value().IsNull())
+        continue;
+      const bool isShown = theCtx.DisplayStatus(anIter.Value()) == AIS_DS_Displayed;
+      if (isShown != theReferred.Contains(anIter.Value()))
+        Fuzz_Tools::Fail("a saved view shows exactly the PMI it refers to");
+    }
+  }
+
+  //! Applies each saved view of the document.
+  inline void ApplyViews(Fuzz_ApplyView::Item& theItem)
+  {
+    const quorvane::handle<XCAFDoc_ViewTool> aViews =
+      XCAFDoc_DocumentTool::ViewTool(theItem.ItemDocument()->Document()->Main());
+    TDF_LabelSequence aLabels;
+    aViews->GetViewLabels(aLabels);
+    const PmiController& aPmi = *theItem.ItemPmiController();
+    for (TDF_LabelSequence::Iterator aView(aLabels); aView.More(); aView.Next())
+    {
+      if (quorvane::handle<CmdApplyView>(new CmdApplyView(&theItem, aView.Value()))->Perform() != 0)
+        Fuzz_Tools::Fail("a saved view applies");
+      if (!Fuzz_ApplyView::IsDrawable(theItem.View()->Camera()))
+        Fuzz_Tools::Fail("a saved view leaves a camera the view can draw with");
+      TDF_LabelSequence aReferred;
+      aViews->GetRefGDTLabel(aView.Value(), aReferred);
+      NCollection_Map<TCollection_AsciiString> anEntries;
+      for (TDF_LabelSequence::Iterator anIter(aReferred); anIter.More(); anIter.Next())
+        anEntries.Add(TDF_Tool::Entry(anIter.Value()));
+      NCollection_Map<quorvane::handle<AIS_InteractiveObject>> aReferredPrs;
+      referredPrs(aPmi.myDimensions, anEntries, aReferredPrs);
+      referredPrs(aPmi.myAnnotations, anEntries, aReferredPrs);
+      checkViewShows(*theItem.Context(), aPmi.myDimensions, aReferredPrs);
+      checkViewShows(*theItem.Context(), aPmi.myAnnotations, aReferredPrs);
+    }
+  }
+
+  //! Drags the text of one dimension or annotation, picked by the input,
+  //! from one pixel to another; the place stored in the document (entry
+  //! empty when nothing was stored).
+  inline DraggedText Drag(Controls& theControls, Fuzz_ApplyView::Item& theItem)
+  {
+    PmiController& aPmi = *theItem.ItemPmiController();
+    DraggedText aDragged;
+    const int aNb = aPmi.myDimensions.Extent() + aPmi.myAnnotations.Extent();
+    if (aNb == 0)
+      return aDragged;
+    const int anIndex = theControls.Byte() % aNb;
+    const quorvane::handle<Tavrix_Presentation> aPrs =
+      anIndex < aPmi.myDimensions.Extent()
+        ? quorvane::handle<Tavrix_Presentation>(aPmi.myDimensions.FindFromIndex(anIndex + 1))
+        : quorvane::handle<Tavrix_Presentation>(aPmi.myAnnotations.FindFromIndex(anIndex + 1 - aPmi.myDimensions.Extent()));
+    // the label the proxy writes to is the one the presentation is named after
+    TCollection_AsciiString anEntry = aPrs->Name();
+    const quorvane::handle<ZelDocument>& aDoc = theItem.ItemDocument();
+    bool hadPoint = false;
+    gp_Pnt aBefore;
+    if (!StoredTextPoint(aDoc->Document(), anEntry, hadPoint, aBefore))
+      anEntry.Clear();
+    const quorvane::handle<PmiController::PmiDraggableProxy>& aProxy = aPmi.myDragProxy;
+    const NCollection_Vec2<int> aFrom(theControls.Byte() % 64, theControls.Byte() % 48);
+    const NCollection_Vec2<int> aTo(theControls.Byte() - 96, theControls.Byte() - 96);
+    aProxy->myPresentation = aPrs;
+    aProxy->DragObject(aDoc, theItem.Context(), theItem.View(), aProxy, aFrom, aFrom, AIS_DragAction_Start);
+    aProxy->DragObject(aDoc, theItem.Context(), theItem.View(), aProxy, aFrom, aTo, AIS_DragAction_Update);
+    aProxy->DragObject(aDoc, theItem.Context(), theItem.View(), aProxy, aFrom, aTo, AIS_DragAction_Stop);
+    if (!aProxy->myPresentation.IsNull())
+      Fuzz_Tools::Fail("the proxy lets the presentation go at the end of a drag");
+    bool hasPoint = false;
+    gp_Pnt aStored;
+    if (anEntry.IsEmpty() || !StoredTextPoint(aDoc->Document(), anEntry, hasPoint, aStored) || !hasPoint)
+      return aDragged;
+    // a point written by the drag is the one shown
+    const gp_Pnt aShown = aPrs->TextPosition();
+    const bool isWritten = !hadPoint || !aStored.IsEqual(aBefore, 0.0);
+    if (isWritten && IsFinite(aShown) && !aStored.IsEqual(aShown, 1.0e-9 * (1.0 + aShown.XYZ().Modulus())))
+      Fuzz_Tools::Fail("a dragged text is stored where it is shown");
+    aDragged.Entry = anEntry;
+    aDragged.Point = aStored;
+    return aDragged;
+  }
+
   //! Builds the document's PMI as shapes and stores them; the saved
-  //! document read back holds each of them as tessellated PMI.
-  inline void BuildAndSave(const quorvane::handle<XCAFApp_Application>& theApp,
-                           const quorvane::handle<TDocStd_Document>& theDocument)
+  //! document read back holds each of them as tessellated PMI, and the
+  //! dragged text where it was left.
+  inline void BuildAndSave(const quorvane::handle<TDocStd_Application>& theApp,
+                           const quorvane::handle<TDocStd_Document>& theDocument, const DraggedText& theDragged)
   {
     quorvane::handle<Tavrix_ShapeBuilder> aBuilder = new Tavrix_ShapeBuilder(theDocument);
     aBuilder->BuildAndSetAllPMI();
@@ -273,17 +494,33 @@ namespace Fuzz_PmiDocument
       if (!aReader->TessellatedPMI().IsBound(TDF_Tool::Entry(aStored.FindKey(anIndex))))
         Fuzz_Tools::Fail("every stored PMI shape is read back as tessellated PMI");
     }
+    bool hasPoint = false;
+    gp_Pnt aPoint;
+    if (!theDragged.Entry.IsEmpty()
+        && (!StoredTextPoint(aRead, theDragged.Entry, hasPoint, aPoint) || !hasPoint
+            || (IsFinite(theDragged.Point) && !aPoint.IsEqual(theDragged.Point, 0.0))))
+      Fuzz_Tools::Fail("a dragged text is read back where it was left");
     theApp->Close(aRead);
+  }
+
+  //! One item for the whole run, never destroyed: the kernel's and Qt's
+  //! process-wide objects may go first at exit.
+  inline Fuzz_ApplyView::Item& TheItem()
+  {
+    static Fuzz_ApplyView::Item* THE_ITEM = new Fuzz_ApplyView::Item();
+    return *THE_ITEM;
   }
 
   //! Runs the imports on the document the bytes make; the number of items shown.
   inline int Run(const std::uint8_t* theData, std::size_t theSize)
   {
     Bytes anIn(theData, theSize);
-    quorvane::handle<XCAFApp_Application> anApp = new Application();
-    quorvane::handle<TDocStd_Document> aDocument;
-    BinXCAFDrivers::DefineFormat(anApp);
-    anApp->NewDocument("BinXCAF", aDocument);
+    Controls aControls(theData, theSize);
+    Fuzz_ApplyView::Item& anItem = TheItem();
+    const quorvane::handle<ZelDocument>& aZelDoc = anItem.ItemDocument();
+    aZelDoc->NewDocument();
+    anItem.View()->Camera()->Copy(new Graphic3d_Camera());
+    const quorvane::handle<TDocStd_Document> aDocument = aZelDoc->Document();
     Build(anIn, aDocument);
     quorvane::handle<Tavrix_Exchange> anExchange = new Tavrix_Exchange(aDocument);
     int aShown = 0;
@@ -300,8 +537,16 @@ namespace Fuzz_PmiDocument
         anIter.Value()->IsValid();
       anExchange->Init(aDocument);
     }
-    BuildAndSave(anApp, aDocument);
-    anApp->Close(aDocument);
+
+    ImportIntoController(anItem);
+    ShowAndHide(aControls, anItem);
+    ApplyViews(anItem);
+    const DraggedText aDragged = Drag(aControls, anItem);
+    BuildAndSave(aZelDoc->Application(), aDocument, aDragged);
+
+    // the next input starts from an empty view and controller
+    anItem.Context()->RemoveAll(false);
+    anItem.ItemPmiController()->Clear();
     return aShown;
   }
 }

@@ -1,5 +1,6 @@
 // Any bytes as an XCAF document with dimensions, datums, tolerances, notes
-// and views, imported by the GD&T importer.
+// and views, imported by the GD&T importer and by the viewer's PMI
+// controller, shown, dragged, built as shapes and saved.
 #include "Fuzz_PmiDocument.hxx"
 #include "Fuzz_Tools.hxx"
 

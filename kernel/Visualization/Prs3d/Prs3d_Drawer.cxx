@@ -1,5 +1,26 @@
 #include <Prs3d_Drawer.hxx>
 
+namespace
+{
+  //! The datum and plane aspects of every drawer that has none of its own:
+  //! one each for the process, never changed (SetOwnDatumAspects gives a
+  //! drawer a copy to change; nothing changes a plane aspect in place). A
+  //! datum aspect is some thirty aspects, a plane aspect seven, and a drawer
+  //! is made for each presentation and each of its highlights: making them
+  //! per drawer was most of the time spent making presentations.
+  const quorvane::handle<Prs3d_DatumAspect>& defaultDatumAspect()
+  {
+    static const quorvane::handle<Prs3d_DatumAspect> THE_DEFAULT = new Prs3d_DatumAspect();
+    return THE_DEFAULT;
+  }
+
+  const quorvane::handle<Prs3d_PlaneAspect>& defaultPlaneAspect()
+  {
+    static const quorvane::handle<Prs3d_PlaneAspect> THE_DEFAULT = new Prs3d_PlaneAspect();
+    return THE_DEFAULT;
+  }
+}
+
 Prs3d_Drawer::Prs3d_Drawer()
 :
   myDiscretisation(Standard_Integer(30)),
@@ -30,12 +51,12 @@ Prs3d_Drawer::Prs3d_Drawer()
   myLineAspect(quorvane::handle<Prs3d_LineAspect>(new Prs3d_LineAspect(Quantity_NOC_YELLOW, Aspect_TOL_SOLID, 1.0))),
   myTextAspect(quorvane::handle<Prs3d_TextAspect>(new Prs3d_TextAspect())),
   myShadingAspect(quorvane::handle<Prs3d_ShadingAspect>(new Prs3d_ShadingAspect())),
-  myPlaneAspect(quorvane::handle<Prs3d_PlaneAspect>(new Prs3d_PlaneAspect())),
+  myPlaneAspect(defaultPlaneAspect()),
   mySeenLineAspect(quorvane::handle<Prs3d_LineAspect>(new Prs3d_LineAspect(Quantity_NOC_YELLOW, Aspect_TOL_SOLID, 1.0))),
   myArrowAspect(quorvane::handle<Prs3d_ArrowAspect>(new Prs3d_ArrowAspect())),
   myHiddenLineAspect(quorvane::handle<Prs3d_LineAspect>(new Prs3d_LineAspect(Quantity_NOC_YELLOW, Aspect_TOL_DASH, 1.0))),
   myVectorAspect(quorvane::handle<Prs3d_LineAspect>(new Prs3d_LineAspect(Quantity_NOC_SKYBLUE, Aspect_TOL_SOLID, 1.0))),
-  myDatumAspect(quorvane::handle<Prs3d_DatumAspect>(new Prs3d_DatumAspect())),
+  myDatumAspect(defaultDatumAspect()),
   mySectionAspect(quorvane::handle<Prs3d_LineAspect>(new Prs3d_LineAspect(Quantity_NOC_ORANGE, Aspect_TOL_SOLID, 1.0))),
   myFreeBoundaryAspect(quorvane::handle<Prs3d_LineAspect>(new Prs3d_LineAspect(Quantity_NOC_GREEN, Aspect_TOL_SOLID, 1.0))),
   myUnFreeBoundaryAspect(quorvane::handle<Prs3d_LineAspect>(new Prs3d_LineAspect(Quantity_NOC_YELLOW, Aspect_TOL_SOLID, 1.0))),

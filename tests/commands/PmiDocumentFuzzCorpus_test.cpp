@@ -1,12 +1,14 @@
 // Replays the inputs of the PMI document fuzz target (tests/data/corpus/pmi_document:
-// seeds and what campaigns kept) with the checks the target makes.
-#include "Fuzz_PmiDocument.hxx"
+// seeds and what campaigns kept) with the checks the target makes: the
+// importer, the controller's imports, the show command, the saved views, a
+// drag, the shape builder and an XBF round trip.
+#include <Fuzz_PmiDocument.hxx>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-TEST(Tavrix_ExchangeFuzz, EveryDocumentImportsWithoutAFailureEscaping)
+TEST(PmiDocumentFuzzCorpusTest, EveryDocumentImportsShowsAndRoundTrips)
 {
   const std::vector<std::filesystem::path> aFiles =
     Fuzz_Tools::CorpusFiles(std::filesystem::path(ZELVORA_TEST_DATA) / "corpus/pmi_document");
