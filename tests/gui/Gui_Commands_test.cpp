@@ -546,7 +546,7 @@ TEST_F(GuiCommandsTest, SavedViewSetsTheCameraAndCuts)
     // looking down -Z at the model's centre from 10 sizes above it
     anEye = aCentre.Translated(gp_Vec(0.0, 0.0, 10.0 * aSize));
     aSaved->SetProjectionPoint(anEye);
-    aSaved->SetViewDirection(gp_Dir(0.0, 0.0, 1.0));
+    aSaved->SetViewDirection(gp_Dir(0.0, 0.0, -1.0));
     aSaved->SetUpDirection(gp_Dir(0.0, 1.0, 0.0));
     aSaved->SetZoomFactor(10.0 * aSize);
     aSaved->SetWindowHorizontalSize(aSize);
