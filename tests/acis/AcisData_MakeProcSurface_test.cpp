@@ -25,12 +25,16 @@ namespace
     return ReadFile(std::string(ZELVORA_ACIS_TEST_DATA) + "/procedural/" + theName + "_700.sat");
   }
 
-  //! The file as written, and written by our writer as SAT at 21500 and as
-  //! SAB at 700 and 21500.
-  std::vector<std::string> forms(const std::string& theBytes)
+  //! The fixture theName in every form on disk: SAT and SAB at 700 and 21500.
+  std::vector<std::string> forms(const std::string& theName)
   {
-    return { theBytes, Write(Read(theBytes), true, 21500), Write(Read(theBytes), false, 700),
-             Write(Read(theBytes), false, 21500) };
+    std::vector<std::string> aForms;
+    for (const char* aForm : { "_700.sat", "_21500.sat", "_700.sab", "_21500.sab" })
+    {
+      aForms.push_back(ReadFile(std::string(ZELVORA_ACIS_TEST_DATA) + "/procedural/" + theName + aForm));
+      EXPECT_FALSE(aForms.back().empty()) << theName << aForm;
+    }
+    return aForms;
   }
 
   using Distance = std::function<double(const gp_Pnt&)>;
@@ -113,7 +117,7 @@ TEST(AcisData_MakeProcSurface, DefinitionsGiveTheirClosedForms)
   };
   for (const Case& aCase : THE_CASES)
   {
-    const std::vector<std::string> aForms = forms(fixture(aCase.Name));
+    const std::vector<std::string> aForms = forms(aCase.Name);
     for (size_t aForm = 0; aForm < aForms.size(); ++aForm)
     {
       SCOPED_TRACE(std::string(aCase.Name) + " form " + std::to_string(aForm));
@@ -152,7 +156,7 @@ namespace
 // surface without the knot, with a warning; one with a real kink is none.
 TEST(AcisData_MakeProcSurface, OffsetsOfC0Surfaces)
 {
-  for (const std::string& aBytes : forms(fixture("offsur_c0_flat")))
+  for (const std::string& aBytes : forms("offsur_c0_flat"))
   {
     std::vector<std::string> aMessages;
     const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, false);
@@ -163,7 +167,7 @@ TEST(AcisData_MakeProcSurface, OffsetsOfC0Surfaces)
     EXPECT_LT(largestGap(TopoDS::Face(aFace.Current()), plane(0.5)), 1e-6);
     EXPECT_LT(Relative(Measure(aShape).Area, 2.0), 1e-6);
   }
-  for (const std::string& aBytes : forms(fixture("offsur_c0_bent")))
+  for (const std::string& aBytes : forms("offsur_c0_bent"))
   {
     std::vector<std::string> aMessages;
     ReadShapeAndChecks(aBytes, aMessages, true);
