@@ -59,7 +59,9 @@ void GeomPlate_Surface::Kernel(const int theOrder, const double theD1, const dou
   }
   const int m = theOrder - 1;
   const double aLog = std::log(s);
-  const double aPower = std::pow(s, m - 2);
+  double aPower = 1.0; // s^(m - 2)
+  for (int k = 2; k < m; ++k)
+    aPower *= s;
   theValue = 0.5 * aPower * s * s * aLog;
   // The first and second derivatives of phi in s, doubled and quadrupled.
   const double g = aPower * s * (m * aLog + 1.0);
