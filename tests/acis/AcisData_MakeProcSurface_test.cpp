@@ -175,6 +175,34 @@ TEST(AcisData_MakeProcSurface, OffsetsOfC0Surfaces)
   }
 }
 
+// A rotation saved under its long name holds from version 21500 one more
+// field after it, which is passed over: the same cylinder in both.
+TEST(AcisData_MakeProcSurface, LongNameOfARotation)
+{
+  const std::string aPath = std::string(ZELVORA_ACIS_TEST_DATA) + "/procedural/rotsur_cylinder_";
+  const struct
+  {
+    const char* Version;
+    const char* Name;
+  } THE_CASES[] = { { "700.sat", "rot_spl_sur none" }, { "21500.sat", "rot_spl_sur 1 none" } };
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    std::string aBytes = ReadFile(aPath + aCase.Version);
+    const size_t aPos = aBytes.find("rotsur none");
+    ASSERT_NE(std::string::npos, aPos);
+    aBytes.replace(aPos, std::string("rotsur none").size(), aCase.Name);
+    std::vector<std::string> aMessages;
+    const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, true);
+    EXPECT_TRUE(aMessages.empty()) << aMessages.front();
+    TopExp_Explorer aFace(aShape, TopAbs_FACE);
+    ASSERT_TRUE(aFace.More());
+    EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
+    EXPECT_LT(largestGap(TopoDS::Face(aFace.Current()), cylinder(1.0)), 1e-6);
+    EXPECT_LT(Relative(Measure(aShape).Area, THE_QUARTER_CYLINDER), 1e-6);
+  }
+}
+
 // Definitions that give no surface fail their spline surface, quickly.
 TEST(AcisData_MakeProcSurface, DefinitionsThatGiveNoSurface)
 {
