@@ -127,6 +127,10 @@ namespace Fuzz_Plates
     const int anOrder = theR.Byte() % 3;
     const int aPoints = static_cast<std::int8_t>(theR.Byte()) % 12;
     const double aFirst = theR.Real(0.0), aLast = theR.Real(2.0);
+    // The adaptors refuse a reversed range by an exception: no constraint.
+    // An empty one is made, and the plate refuses it.
+    if (aFirst > aLast)
+      return nullptr;
     if (anOrder == 1)
     {
       const double aRadius = theR.Real(8.0);
