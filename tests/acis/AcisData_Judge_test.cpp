@@ -10,10 +10,15 @@
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TransferBRep.hxx>
 #include <Transfer_TransientProcess.hxx>
 #include <XSControl_TransferReader.hxx>
@@ -322,31 +327,86 @@ TEST(AcisData_Judge, SampledPointsLieOnTheFilesGeometry)
   }
 }
 
-// The SAB copies of the hand-written files read as the files do, and ezdxf
-// finds in each the records and pointers of its text.
-TEST(AcisData_Judge, SabCopiesReadAsTheirText)
+namespace
 {
-  for (const char* aName : { "spline_sheet_700", "pcurve_square_700", "intcurves_700" })
+  //! The largest distance from points along the edges of theShape to the
+  //! edges of theReference.
+  double edgesOff(const TopoDS_Shape& theShape, const TopoDS_Shape& theReference)
   {
-    SCOPED_TRACE(aName);
-    const std::string aText = std::string(ZELVORA_ACIS_TEST_DATA) + "/" + aName + ".sat";
-    const std::string aBinary = std::string(ZELVORA_ACIS_TEST_DATA) + "/" + aName + ".sab";
-    const TopoDS_Shape aFromText = ReadShape(ReadFile(aText)), aFromBinary = ReadShape(ReadFile(aBinary));
-    ASSERT_FALSE(aFromText.IsNull());
-    ASSERT_FALSE(aFromBinary.IsNull());
-    const Measures anExpected = Measure(aFromText), aMeasures = Measure(aFromBinary);
-    EXPECT_EQ(anExpected.IsValid, aMeasures.IsValid);
-    EXPECT_EQ(anExpected.NbFaces, aMeasures.NbFaces);
-    EXPECT_EQ(anExpected.NbEdges, aMeasures.NbEdges);
-    EXPECT_EQ(anExpected.NbVertices, aMeasures.NbVertices);
-    EXPECT_GT(aMeasures.Area, 0.0);
-    EXPECT_LT(Relative(aMeasures.Area, anExpected.Area), 1e-12);
+    TopoDS_Compound anEdges;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound(anEdges);
+    for (TopExp_Explorer anEdge(theReference, TopAbs_EDGE); anEdge.More(); anEdge.Next())
+      aBuilder.Add(anEdges, anEdge.Current());
+    double aLargest = 0.0;
+    for (TopExp_Explorer anEdge(theShape, TopAbs_EDGE); anEdge.More(); anEdge.Next())
+    {
+      const BRepAdaptor_Curve aCurve(TopoDS::Edge(anEdge.Current()));
+      for (int aStep = 0; aStep <= 8; ++aStep)
+      {
+        const gp_Pnt aPoint =
+          aCurve.Value(aCurve.FirstParameter() + (aCurve.LastParameter() - aCurve.FirstParameter()) * aStep / 8.0);
+        BRepExtrema_DistShapeShape aDistance(BRepBuilderAPI_MakeVertex(aPoint).Shape(), anEdges);
+        aLargest = std::max(aLargest, aDistance.IsDone() ? aDistance.Value() : 1.0);
+      }
+    }
+    return aLargest;
+  }
+}
+
+// The hand-written files at 400, 700 and 21500, each with its SAB copy,
+// read as the same shape: valid faces, the same counts and area, the edges
+// where the 700 text puts them, without a fail. ezdxf parses each file and finds
+// in each SAB copy the records and pointers of its text.
+TEST(AcisData_Judge, HandWrittenFilesReadAlikeInEveryVersionAndForm)
+{
+  for (const char* aName : { "spline_sheet", "pcurve_square", "intcurves" })
+  {
+    const std::string aBase = std::string(ZELVORA_ACIS_TEST_DATA) + "/" + aName;
+    const TopoDS_Shape aReference = ReadShape(ReadFile(aBase + "_700.sat"));
+    ASSERT_FALSE(aReference.IsNull());
+    const Measures anExpected = Measure(aReference);
+    std::string aPaths;
+    for (const char* aVersion : { "_400", "_700", "_21500" })
+      for (const char* aForm : { ".sat", ".sab" })
+      {
+        const std::string aPath = aBase + aVersion + aForm;
+        SCOPED_TRACE(aPath);
+        aPaths += " '" + aPath + "'";
+        std::vector<std::string> aFails;
+        const TopoDS_Shape aShape = ReadShapeAndChecks(ReadFile(aPath), aFails, true);
+        ASSERT_FALSE(aShape.IsNull());
+        EXPECT_TRUE(aFails.empty()) << aFails.front();
+        const Measures aMeasures = Measure(aShape);
+        EXPECT_EQ(anExpected.IsValid, aMeasures.IsValid);
+        for (TopExp_Explorer aFace(aShape, TopAbs_FACE); aFace.More(); aFace.Next())
+          EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
+        EXPECT_EQ(anExpected.NbFaces, aMeasures.NbFaces);
+        EXPECT_EQ(anExpected.NbEdges, aMeasures.NbEdges);
+        EXPECT_EQ(anExpected.NbVertices, aMeasures.NbVertices);
+        EXPECT_GT(aMeasures.Area, 0.0);
+        EXPECT_LT(Relative(aMeasures.Area, anExpected.Area), 1e-9);
+        EXPECT_LT(edgesOff(aShape, aReference), 1e-7);
+      }
     if (!HasJudge())
       continue;
-    std::string aTextGraph, aBinaryGraph;
-    ASSERT_EQ(0, Judge("graph '" + aText + "'", aTextGraph));
-    ASSERT_EQ(0, Judge("graph '" + aBinary + "'", aBinaryGraph));
-    // The same lines after each one's "== FILE".
-    EXPECT_EQ(aTextGraph.substr(aTextGraph.find('\n')), aBinaryGraph.substr(aBinaryGraph.find('\n')));
+    // One run for the six files: per file "== FILE" and its lines, the
+    // SAB copy's the same as its text's.
+    std::string aGraphs;
+    ASSERT_EQ(0, Judge("graph" + aPaths, aGraphs));
+    std::vector<std::string> aFiles;
+    for (size_t aStart = aGraphs.find("== "); aStart != std::string::npos;)
+    {
+      const size_t aNext = aGraphs.find("\n== ", aStart);
+      const std::string aFile = aGraphs.substr(aStart, aNext == std::string::npos ? std::string::npos : aNext + 1 - aStart);
+      aFiles.push_back(aFile.substr(aFile.find('\n')));
+      aStart = aNext == std::string::npos ? aNext : aNext + 1;
+    }
+    ASSERT_EQ(6u, aFiles.size());
+    for (size_t aVersion = 0; aVersion < 3; ++aVersion)
+    {
+      EXPECT_GT(aFiles[2 * aVersion].size(), 20u);
+      EXPECT_EQ(aFiles[2 * aVersion], aFiles[2 * aVersion + 1]) << aVersion;
+    }
   }
 }

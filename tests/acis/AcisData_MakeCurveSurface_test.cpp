@@ -28,18 +28,6 @@ namespace
     return std::string(ZELVORA_ACIS_TEST_DATA) + "/procedural/" + theName + theForm;
   }
 
-  //! The fixture as SAT 700 (written by hand), SAT 21500, SAB 700 and SAB 21500.
-  std::vector<std::string> forms(const std::string& theName)
-  {
-    std::vector<std::string> aForms;
-    for (const char* aForm : { "_700.sat", "_21500.sat", "_700.sab", "_21500.sab" })
-    {
-      aForms.push_back(ReadFile(path(theName, aForm)));
-      EXPECT_FALSE(aForms.back().empty()) << theName << aForm;
-    }
-    return aForms;
-  }
-
   //! The largest distance from the points of theFace to theClosedForm: the
   //! nodes of a fine mesh of the face (a face that fills only part of its
   //! parameter bounds, whose surface runs on beyond it).
@@ -128,7 +116,7 @@ TEST(AcisData_MakeCurveSurface, CurveDefinitionsGiveTheirClosedForms)
   };
   for (const auto& aCase : THE_CASES)
   {
-    const std::vector<std::string> aForms = forms(aCase.Name);
+    const std::vector<std::string> aForms = FixtureForms(aCase.Name);
     for (size_t aForm = 0; aForm < aForms.size(); ++aForm)
     {
       SCOPED_TRACE(std::string(aCase.Name) + " form " + std::to_string(aForm));
@@ -150,7 +138,7 @@ TEST(AcisData_MakeCurveSurface, CurveDefinitionsGiveTheirClosedForms)
 // circle on a torus of the same tangency gives the same surface.
 TEST(AcisData_MakeCurveSurface, VertexBlendAtABoxCorner)
 {
-  std::vector<std::string> aCases = forms("vertexblendsur_sphere");
+  std::vector<std::string> aCases = FixtureForms("vertexblendsur_sphere");
   // The first arc, in the plane z = 2, on a torus about an axis through
   // (12, 2, 2) across that plane.
   aCases.push_back(edited("vertexblendsur_sphere", "1 I I cylinder 0 0 0 0 1.5707963267948966 circle ellipse 2 2 2 1",

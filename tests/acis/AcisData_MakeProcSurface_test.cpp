@@ -82,7 +82,7 @@ TEST(AcisData_MakeProcSurface, DefinitionsGiveTheirClosedForms)
   };
   for (const Case& aCase : THE_CASES)
   {
-    const std::vector<std::string> aForms = Forms(ProceduralFixture(aCase.Name));
+    const std::vector<std::string> aForms = FixtureForms(aCase.Name);
     for (size_t aForm = 0; aForm < aForms.size(); ++aForm)
     {
       SCOPED_TRACE(std::string(aCase.Name) + " form " + std::to_string(aForm));
@@ -102,7 +102,7 @@ TEST(AcisData_MakeProcSurface, DefinitionsGiveTheirClosedForms)
 // surface without the knot, with a warning; one with a real kink is none.
 TEST(AcisData_MakeProcSurface, OffsetsOfC0Surfaces)
 {
-  for (const std::string& aBytes : Forms(ProceduralFixture("offsur_c0_flat")))
+  for (const std::string& aBytes : FixtureForms("offsur_c0_flat"))
   {
     std::vector<std::string> aMessages;
     const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, false);
@@ -113,7 +113,7 @@ TEST(AcisData_MakeProcSurface, OffsetsOfC0Surfaces)
     EXPECT_LT(LargestGap(TopoDS::Face(aFace.Current()), plane(0.5)), 1e-6);
     EXPECT_LT(Relative(Measure(aShape).Area, 2.0), 1e-6);
   }
-  for (const std::string& aBytes : Forms(ProceduralFixture("offsur_c0_bent")))
+  for (const std::string& aBytes : FixtureForms("offsur_c0_bent"))
   {
     std::vector<std::string> aMessages;
     ReadShapeAndChecks(aBytes, aMessages, true);
@@ -194,6 +194,34 @@ TEST(AcisData_MakeProcSurface, PipeKnotsCoverTheFileRange)
     double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
     BRep_Tool::Surface(TopoDS::Face(aFace.Current()))->Bounds(aU1, aU2, aV1, aV2);
     EXPECT_NEAR(aCase.First, aU1, 1e-9);
+    EXPECT_LT(LargestGap(TopoDS::Face(aFace.Current()), cylinder(1.0)), 1e-6);
+    EXPECT_LT(Relative(Measure(aShape).Area, THE_QUARTER_CYLINDER), 1e-6);
+  }
+}
+
+// A rotation saved under its long name holds from version 21500 one more
+// field after it, which is passed over: the same cylinder in both.
+TEST(AcisData_MakeProcSurface, LongNameOfARotation)
+{
+  const std::string aPath = std::string(ZELVORA_ACIS_TEST_DATA) + "/procedural/rotsur_cylinder_";
+  const struct
+  {
+    const char* Version;
+    const char* Name;
+  } THE_CASES[] = { { "700.sat", "rot_spl_sur none" }, { "21500.sat", "rot_spl_sur 1 none" } };
+  for (const auto& aCase : THE_CASES)
+  {
+    SCOPED_TRACE(aCase.Name);
+    std::string aBytes = ReadFile(aPath + aCase.Version);
+    const size_t aPos = aBytes.find("rotsur none");
+    ASSERT_NE(std::string::npos, aPos);
+    aBytes.replace(aPos, std::string("rotsur none").size(), aCase.Name);
+    std::vector<std::string> aMessages;
+    const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, true);
+    EXPECT_TRUE(aMessages.empty()) << aMessages.front();
+    TopExp_Explorer aFace(aShape, TopAbs_FACE);
+    ASSERT_TRUE(aFace.More());
+    EXPECT_TRUE(BRepCheck_Analyzer(aFace.Current()).IsValid());
     EXPECT_LT(LargestGap(TopoDS::Face(aFace.Current()), cylinder(1.0)), 1e-6);
     EXPECT_LT(Relative(Measure(aShape).Area, THE_QUARTER_CYLINDER), 1e-6);
   }

@@ -33,6 +33,18 @@ namespace AcisTest
              Write(Read(theBytes), false, 21500) };
   }
 
+  //! The fixture theName in every form on disk: SAT and SAB at 700 and 21500.
+  inline std::vector<std::string> FixtureForms(const std::string& theName)
+  {
+    std::vector<std::string> aForms;
+    for (const char* aForm : { "_700.sat", "_21500.sat", "_700.sab", "_21500.sab" })
+    {
+      aForms.push_back(ReadFile(std::string(ZELVORA_ACIS_TEST_DATA) + "/procedural/" + theName + aForm));
+      EXPECT_FALSE(aForms.back().empty()) << theName << aForm;
+    }
+    return aForms;
+  }
+
   //! The fixture theName with theFrom replaced by theTo.
   inline std::string EditedFixture(const std::string& theName, const std::string& theFrom, const std::string& theTo)
   {

@@ -82,7 +82,12 @@ namespace Fuzz_Plates
       const double aMinor = std::min(aRadius, std::abs(theR.Real(2.0)));
       return std::isfinite(aMinor) ? new Geom_Ellipse(anAxes, aRadius, aMinor) : nullptr;
     }
-    return new Geom_TrimmedCurve(new Geom_Line(aCentre, anAxes.XDirection()), 0.0, aRadius);
+    // A line's parameters end where its range does: a longer segment is
+    // refused by the trimmed curve's constructor.
+    const quorvane::handle<Geom_Line> aLine = new Geom_Line(aCentre, anAxes.XDirection());
+    if (aRadius > aLine->LastParameter())
+      return nullptr;
+    return new Geom_TrimmedCurve(aLine, 0.0, aRadius);
   }
 
   //! The loft through the sections; 1 when a surface was made.
@@ -127,6 +132,10 @@ namespace Fuzz_Plates
     const int anOrder = theR.Byte() % 3;
     const int aPoints = static_cast<std::int8_t>(theR.Byte()) % 12;
     const double aFirst = theR.Real(0.0), aLast = theR.Real(2.0);
+    // The adaptors refuse a reversed range by an exception: no constraint.
+    // An empty one is made, and the plate refuses it.
+    if (aFirst > aLast)
+      return nullptr;
     if (anOrder == 1)
     {
       const double aRadius = theR.Real(8.0);

@@ -16,9 +16,16 @@ namespace
   constexpr int THE_MAX_POINTS = 1000;
   constexpr int THE_MAX_ITERATIONS = 100;
   //! The initial surface's height is of at most this degree: higher ones,
-  //! fitted to the constraints alone, swing inside them (a sphere octant's
-  //! plate strays 2.4 % of the radius at degree 4, 1.7 % at degree 2).
+  //! fitted to the constraints alone, swing inside them.
   constexpr int THE_MAX_HEIGHT_DEGREE = 2;
+  //! The order of the energy the correction minimises is the builder's
+  //! degree within these bounds. Tangency conditions need a kernel whose
+  //! second derivatives vanish at 0 (order 3 or more); beyond order 5 the
+  //! kernel grows so fast that the system loses its precision, and the
+  //! plates of a sphere octant stray no less (order 3: 1.7 % of the radius,
+  //! 4: 0.24 %, 5: 1.2 %).
+  constexpr int THE_MIN_ORDER = 3;
+  constexpr int THE_MAX_ORDER = 5;
   //! A curve whose points stay this close together has no length.
   constexpr double THE_NO_LENGTH = 1e-7;
 
@@ -40,32 +47,12 @@ namespace
     int Point;
   };
 
-  //! The quadratic monomials 1, s1, s2, s1^2, s1 s2, s2^2 (theKind 0) or
-  //! their derivatives in s1 (1) or s2 (2).
-  void monomials(const double theS1, const double theS2, const int theKind, double (&theResult)[6])
-  {
-    if (theKind == 0)
-    {
-      const double aValues[6] = { 1.0, theS1, theS2, theS1 * theS1, theS1 * theS2, theS2 * theS2 };
-      std::copy(aValues, aValues + 6, theResult);
-    }
-    else if (theKind == 1)
-    {
-      const double aValues[6] = { 0.0, 1.0, 0.0, 2.0 * theS1, theS2, 0.0 };
-      std::copy(aValues, aValues + 6, theResult);
-    }
-    else
-    {
-      const double aValues[6] = { 0.0, 0.0, 1.0, 0.0, theS1, 2.0 * theS2 };
-      std::copy(aValues, aValues + 6, theResult);
-    }
-  }
-
   //! D_j applied in x to the term of kind theColumnKind about y, at x - y = (theD1, theD2).
-  double gram(const int theRowKind, const int theColumnKind, const double theD1, const double theD2)
+  double gram(const int theOrder, const int theRowKind, const int theColumnKind, const double theD1,
+              const double theD2)
   {
     double aValue = 0.0, aGradient[2], aHessian[3];
-    GeomPlate_Surface::Kernel(theD1, theD2, aValue, aGradient, aHessian);
+    GeomPlate_Surface::Kernel(theOrder, theD1, theD2, aValue, aGradient, aHessian);
     if (theColumnKind == 0)
       return theRowKind == 0 ? aValue : aGradient[theRowKind - 1];
     if (theRowKind == 0)
@@ -280,8 +267,8 @@ bool GeomPlate_BuildPlateSurface::solve(const std::vector<int>& theCounts)
   if (!aHeightFit.allFinite())
     return false;
   const std::vector<double> aHeight(aHeightFit.data(), aHeightFit.data() + aHeightFit.size());
-  const gp_XYZ aNoPolynomial[6];
-  const GeomPlate_Surface anInitial(myOrigin, myX, myY, myScale, aDegree, aHeight, {}, aNoPolynomial, 0.0, 0.0, 0.0,
+  const int anOrder = std::clamp(myDegree, THE_MIN_ORDER, THE_MAX_ORDER);
+  const GeomPlate_Surface anInitial(myOrigin, myX, myY, myScale, aDegree, aHeight, anOrder, {}, {}, 0.0, 0.0, 0.0,
                                     0.0);
 
   // The conditions on the correction, point by point: its place, and its
@@ -309,10 +296,13 @@ bool GeomPlate_BuildPlateSurface::solve(const std::vector<int>& theCounts)
     }
   }
 
-  const int m = int(aConditions.size()), aSize = m + 18;
+  // The correction's polynomial, of degree order - 1, in each coordinate.
+  std::vector<double> aMonomials;
+  GeomPlate_Surface::Monomials(anOrder - 1, 0.0, 0.0, 0, aMonomials);
+  const int n = int(aMonomials.size());
+  const int m = int(aConditions.size()), aSize = m + 3 * n;
   Eigen::MatrixXd anA = Eigen::MatrixXd::Zero(aSize, aSize);
   Eigen::VectorXd aB = Eigen::VectorXd::Zero(aSize);
-  double aMonomials[6];
   for (int j = 0; j < m; ++j)
   {
     const Condition& aRow = aConditions[size_t(j)];
@@ -323,17 +313,18 @@ bool GeomPlate_BuildPlateSurface::solve(const std::vector<int>& theCounts)
       const double aDot = aRow.Weight.Dot(aColumn.Weight);
       if (aDot == 0.0)
         continue;
-      const double aValue = aDot * gram(aRow.Kind, aColumn.Kind, aRow.S1 - aColumn.S1, aRow.S2 - aColumn.S2);
+      const double aValue =
+        aDot * gram(anOrder, aRow.Kind, aColumn.Kind, aRow.S1 - aColumn.S1, aRow.S2 - aColumn.S2);
       anA(j, k) = aValue;
       anA(k, j) = aValue;
     }
-    monomials(aRow.S1, aRow.S2, aRow.Kind, aMonomials);
+    GeomPlate_Surface::Monomials(anOrder - 1, aRow.S1, aRow.S2, aRow.Kind, aMonomials);
     for (int c = 0; c < 3; ++c)
-      for (int p = 0; p < 6; ++p)
+      for (int p = 0; p < n; ++p)
       {
-        const double aValue = aRow.Weight.Coord(c + 1) * aMonomials[p];
-        anA(j, m + 6 * c + p) = aValue;
-        anA(m + 6 * c + p, j) = aValue;
+        const double aValue = aRow.Weight.Coord(c + 1) * aMonomials[size_t(p)];
+        anA(j, m + n * c + p) = aValue;
+        anA(m + n * c + p, j) = aValue;
       }
   }
   Eigen::VectorXd aX = anA.partialPivLu().solve(aB);
@@ -355,9 +346,9 @@ bool GeomPlate_BuildPlateSurface::solve(const std::vector<int>& theCounts)
       aTerms.push_back({ aCondition.S1, aCondition.S2, {} });
     aTerms.back().Coefficients[aCondition.Kind] += aCondition.Weight * aX(k);
   }
-  gp_XYZ aPolynomial[6];
-  for (int p = 0; p < 6; ++p)
-    aPolynomial[p] = gp_XYZ(aX(m + p), aX(m + 6 + p), aX(m + 12 + p));
+  std::vector<gp_XYZ> aPolynomial;
+  for (int p = 0; p < n; ++p)
+    aPolynomial.push_back(gp_XYZ(aX(m + p), aX(m + n + p), aX(m + 2 * n + p)));
   // The domain: the box of the constraints' parameters.
   double aU1 = 1e300, aU2 = -1e300, aV1 = 1e300, aV2 = -1e300;
   const auto anExtend = [&](const gp_Pnt& thePoint) {
@@ -372,8 +363,8 @@ bool GeomPlate_BuildPlateSurface::solve(const std::vector<int>& theCounts)
       anExtend(myCurves.Value(anIndex)->Value(t));
   for (const quorvane::handle<GeomPlate_PointConstraint>& aPoint : myPoints)
     anExtend(aPoint->Point());
-  mySurface = new GeomPlate_Surface(myOrigin, myX, myY, myScale, aDegree, aHeight, std::move(aTerms), aPolynomial,
-                                    aU1, aU2, aV1, aV2);
+  mySurface = new GeomPlate_Surface(myOrigin, myX, myY, myScale, aDegree, aHeight, anOrder, std::move(aTerms),
+                                    std::move(aPolynomial), aU1, aU2, aV1, aV2);
   return true;
 }
 

@@ -17,7 +17,9 @@
 //! The constraints' points are placed on their mean plane (least squares):
 //! a point's parameters are its coordinates in that plane, and the plate is
 //! the height over that plane of degree min(Degree, 2) that fits the points
-//! and their tangent planes best, plus a correction (GeomPlate_Surface). Each curve is taken at
+//! and their tangent planes best, plus a correction (GeomPlate_Surface) that
+//! minimises the energy of order Degree (its derivatives of that order;
+//! kept within 3..5, see the source). Each curve is taken at
 //! max(its NbPoints, NbPtsOnCur) points, in the middles of even steps of its
 //! range; after each solution the plate is measured at the ends of those
 //! steps, and a curve it misses (by more than its TolDist, or its TolAng

@@ -4,14 +4,13 @@
 
 GeomPlate_Surface::GeomPlate_Surface(const gp_Pnt& theOrigin, const gp_XYZ& theX, const gp_XYZ& theY,
                                      const double theScale, const int theDegree, std::vector<double> theHeight,
-                                     std::vector<Term> theTerms, const gp_XYZ (&thePolynomial)[6],
-                                     const double theU1, const double theU2, const double theV1, const double theV2)
+                                     const int theOrder, std::vector<Term> theTerms,
+                                     std::vector<gp_XYZ> thePolynomial, const double theU1, const double theU2,
+                                     const double theV1, const double theV2)
     : myOrigin(theOrigin), myX(theX), myY(theY), myScale(theScale), myDegree(theDegree),
-      myHeight(std::move(theHeight)), myTerms(std::move(theTerms)),
-      myBounds{ theU1, theU2, theV1, theV2 }
+      myHeight(std::move(theHeight)), myOrder(theOrder), myTerms(std::move(theTerms)),
+      myPolynomial(std::move(thePolynomial)), myBounds{ theU1, theU2, theV1, theV2 }
 {
-  for (int anIndex = 0; anIndex < 6; ++anIndex)
-    myPolynomial[anIndex] = thePolynomial[anIndex];
 }
 
 void GeomPlate_Surface::Monomials(const int theDegree, const double theS1, const double theS2, const int theKind,
@@ -45,11 +44,11 @@ void GeomPlate_Surface::Height(const double theS1, const double theS2, double& t
   }
 }
 
-void GeomPlate_Surface::Kernel(const double theD1, const double theD2, double& theValue, double (&theGradient)[2],
-                               double (&theHessian)[3])
+void GeomPlate_Surface::Kernel(const int theOrder, const double theD1, const double theD2, double& theValue,
+                               double (&theGradient)[2], double (&theHessian)[3])
 {
-  // phi = s^2 ln(s) / 2 with s = r^2; at r = 0 the kernel, its gradient
-  // and its Hessian vanish.
+  // phi = s^m ln(s) / 2 with s = r^2 and m = order - 1; at r = 0 the
+  // kernel, its gradient and (m of 2 or more) its Hessian vanish.
   const double s = theD1 * theD1 + theD2 * theD2;
   if (!(s > 0.0))
   {
@@ -58,12 +57,17 @@ void GeomPlate_Surface::Kernel(const double theD1, const double theD2, double& t
     theHessian[0] = theHessian[1] = theHessian[2] = 0.0;
     return;
   }
+  const int m = theOrder - 1;
   const double aLog = std::log(s);
-  theValue = 0.5 * s * s * aLog;
-  const double g = 2.0 * s * aLog + s;
+  double aPower = 1.0; // s^(m - 2)
+  for (int k = 2; k < m; ++k)
+    aPower *= s;
+  theValue = 0.5 * aPower * s * s * aLog;
+  // The first and second derivatives of phi in s, doubled and quadrupled.
+  const double g = aPower * s * (m * aLog + 1.0);
+  const double h = 2.0 * aPower * (m * (m - 1) * aLog + 2 * m - 1);
   theGradient[0] = g * theD1;
   theGradient[1] = g * theD2;
-  const double h = 2.0 * (2.0 * aLog + 3.0);
   theHessian[0] = g + h * theD1 * theD1;
   theHessian[1] = h * theD1 * theD2;
   theHessian[2] = g + h * theD2 * theD2;
@@ -72,14 +76,19 @@ void GeomPlate_Surface::Kernel(const double theD1, const double theD2, double& t
 void GeomPlate_Surface::correction(const double theS1, const double theS2, gp_XYZ& theF, gp_XYZ& theF1,
                                    gp_XYZ& theF2) const
 {
-  theF = myPolynomial[0] + myPolynomial[1] * theS1 + myPolynomial[2] * theS2 + myPolynomial[3] * (theS1 * theS1)
-         + myPolynomial[4] * (theS1 * theS2) + myPolynomial[5] * (theS2 * theS2);
-  theF1 = myPolynomial[1] + myPolynomial[3] * (2.0 * theS1) + myPolynomial[4] * theS2;
-  theF2 = myPolynomial[2] + myPolynomial[4] * theS1 + myPolynomial[5] * (2.0 * theS2);
+  theF = theF1 = theF2 = gp_XYZ(0, 0, 0);
+  std::vector<double> aMonomials;
+  gp_XYZ* aResults[3] = { &theF, &theF1, &theF2 };
+  for (int aKind = 0; aKind < 3; ++aKind)
+  {
+    Monomials(myOrder - 1, theS1, theS2, aKind, aMonomials);
+    for (size_t k = 0; k < aMonomials.size() && k < myPolynomial.size(); ++k)
+      *aResults[aKind] += myPolynomial[k] * aMonomials[k];
+  }
   double aValue = 0.0, aGradient[2], aHessian[3];
   for (const Term& aTerm : myTerms)
   {
-    Kernel(theS1 - aTerm.S1, theS2 - aTerm.S2, aValue, aGradient, aHessian);
+    Kernel(myOrder, theS1 - aTerm.S1, theS2 - aTerm.S2, aValue, aGradient, aHessian);
     // A term about a derivative at y is the kernel's derivative in y:
     // minus the derivative in the offset x - y.
     const gp_XYZ& c0 = aTerm.Coefficients[0];

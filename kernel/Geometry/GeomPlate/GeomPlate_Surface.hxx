@@ -14,9 +14,9 @@
 //! along them, normal Z = X x Y), plus a correction of least bending energy
 //! that takes it through its constraints,
 //! S(u, v) = O + u X + v Y + h(s) Z + f(s), s = (u / L, v / L), f a sum of
-//! the thin-plate kernel r^4 log r (and of its derivatives) about the
-//! constraint points plus a quadratic polynomial, L the size of the
-//! constraints' domain.
+//! the kernel r^(2k - 2) log r of the energy of order k (and of its
+//! derivatives) about the constraint points plus a polynomial of degree
+//! k - 1, L the size of the constraints' domain.
 class GeomPlate_Surface : public Standard_Transient
 {
 public:
@@ -31,10 +31,12 @@ public:
   };
 
   //! theHeight holds the coefficients of h for the monomials s1^a s2^b,
-  //! a + b <= theDegree, ordered by a + b and then by b.
+  //! a + b <= theDegree, ordered by a + b and then by b; thePolynomial those
+  //! of f's polynomial, of degree theOrder - 1, in the same order. theOrder
+  //! (the energy's, 3 or more) sets the kernel.
   GeomPlate_Surface(const gp_Pnt& theOrigin, const gp_XYZ& theX, const gp_XYZ& theY, double theScale,
-                    int theDegree, std::vector<double> theHeight, std::vector<Term> theTerms,
-                    const gp_XYZ (&thePolynomial)[6], double theU1, double theU2, double theV1, double theV2);
+                    int theDegree, std::vector<double> theHeight, int theOrder, std::vector<Term> theTerms,
+                    std::vector<gp_XYZ> thePolynomial, double theU1, double theU2, double theV1, double theV2);
 
   //! The monomials of degree up to theDegree at (theS1, theS2) (theKind 0),
   //! or their derivatives in s1 (1) or s2 (2), in the order of the heights.
@@ -49,9 +51,11 @@ public:
   //! The plane's normal X x Y.
   gp_XYZ PlaneNormal() const { return myX.Crossed(myY); }
 
-  //! The kernel r^4 log r of the offset (theD1, theD2), its gradient and
-  //! its Hessian (xx, xy, yy).
-  static void Kernel(double theD1, double theD2, double& theValue, double (&theGradient)[2], double (&theHessian)[3]);
+  //! The kernel r^(2 theOrder - 2) log r of the offset (theD1, theD2), its
+  //! gradient and its Hessian (xx, xy, yy). theOrder is 3 or more, so that
+  //! the Hessian vanishes at 0.
+  static void Kernel(int theOrder, double theD1, double theD2, double& theValue, double (&theGradient)[2],
+                     double (&theHessian)[3]);
 
 private:
   //! f and its first derivatives in s at (theS1, theS2).
@@ -63,8 +67,9 @@ private:
   double myScale;
   int myDegree;
   std::vector<double> myHeight;
+  int myOrder;
   std::vector<Term> myTerms;
-  gp_XYZ myPolynomial[6];
+  std::vector<gp_XYZ> myPolynomial;
   double myBounds[4];
 
   QRV_DEFINE_RTTI(GeomPlate_Surface, Standard_Transient)

@@ -93,6 +93,9 @@ namespace
     std::string aWord;
     if (!theFields.Word(aWord) || !theFields.Word(aWord) || aWord != "{" || !theFields.Word(aWord))
       return false;
+    // From version 21500 the long name of a rotation holds one more field.
+    if (theVersion >= 21500 && aWord == "rot_spl_sur" && !theFields.Word(aWord))
+      return false;
     std::string aLevel = "full";
     if (theVersion >= 500 && !theFields.Word(aLevel))
       return false;

@@ -106,8 +106,8 @@ TEST(GeomPlate, SquareEdgesGiveTheirPlane)
 }
 
 // The three boundary arcs of a sphere octant, tangent to the sphere along
-// them: the plate stays within 2 % of the radius of the sphere (it bulges
-// 1.7 % at the octant's middle).
+// them, with the vertex blends' settings (degree 4): the plate and its
+// B-spline stay within 1 % of the radius of the sphere.
 TEST(GeomPlate, SphereOctantWithItsTangentPlanes)
 {
   const double aRadius = 10.0;
@@ -140,11 +140,11 @@ TEST(GeomPlate, SphereOctantWithItsTangentPlanes)
     return anError;
   };
   int aCount = 0;
-  EXPECT_LT(anInOctant(*aPlate.Surface(), aCount), 0.02 * aRadius);
+  EXPECT_LT(anInOctant(*aPlate.Surface(), aCount), 0.01 * aRadius);
   EXPECT_GT(aCount, 2000);
   const quorvane::handle<Geom_BSplineSurface> aSurface = approximate(aPlate);
   ASSERT_FALSE(aSurface.IsNull());
-  EXPECT_LT(anInOctant(*aSurface, aCount), 0.02 * aRadius);
+  EXPECT_LT(anInOctant(*aSurface, aCount), 0.01 * aRadius);
   EXPECT_GT(aCount, 2000);
   double aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
   aSurface->Bounds(aU1, aU2, aV1, aV2);

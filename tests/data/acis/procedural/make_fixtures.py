@@ -2,9 +2,11 @@
 """Writes the procedural-surface fixtures of this folder: each a sheet body
 of one face whose surface is a spline surface saved by its definition only
 (approximation level "none" or "summary"), bounded by four edges on the
-surface's closed form. Run from this folder; the tests read the files."""
+surface's closed form, at versions 700 and 21500. Run from this folder; the
+tests read the files (and their SAB copies)."""
 
 import math
+import re
 
 R2 = math.sqrt(2.0)
 H = 1.0 / R2
@@ -247,7 +249,21 @@ FIXTURES = {
         % ellipse((0, 0, 1), (0, 0, 1), (4, 0, 0), (0, Q)))),
 }
 
+
+
+def at_21500(text):
+    """The same records at version 21500: from 21200 a vertex holds an
+    orientation integer (written 0) between its edge and its point; the
+    spline-surface subtypes and every other record used here read alike at
+    700 and 21500."""
+    lines = text.split("\n")
+    lines[0] = lines[0].replace("700", "21500", 1)
+    return "\n".join(re.sub(r"^(vertex \$-1 -1 \$-1 \$\d+) (\$\d+ #)$", r"\1 0 \2", line) for line in lines)
+
+
 if __name__ == "__main__":
     for name, text in FIXTURES.items():
         with open(name + "_700.sat", "w") as file:
             file.write(text)
+        with open(name + "_21500.sat", "w") as file:
+            file.write(at_21500(text))
