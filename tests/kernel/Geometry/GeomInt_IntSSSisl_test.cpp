@@ -1,0 +1,63 @@
+// Surface pairs without a closed form against SISL's surface intersection
+// (s1859 for the topology, s1310 marching each curve) on the same surfaces
+// as NURBS: B-spline, revolution and extrusion surfaces against each other
+// and against planes, cylinders, spheres and cones. Both find the same
+// number of branches, and each branch of ours and the SISL curve it
+// belongs to are within 1e-6 mm of each other both ways.
+#ifdef ZELVORA_HAVE_SISL
+
+#include "GeomInt_SislTools.hxx"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace GeomInt_SislTools;
+
+TEST(GeomInt_IntSS, BranchesMatchSislIntersection)
+{
+  const std::vector<Pair> aPairs = TablePairs();
+  ASSERT_EQ(20u, aPairs.size());
+  for (const Pair& aPair : aPairs)
+  {
+    SCOPED_TRACE(aPair.Name);
+    const GeomInt_IntSS anInt(aPair.S1, aPair.S2, 1.0e-7);
+    ASSERT_TRUE(anInt.IsDone());
+    const std::vector<quorvane::handle<Geom_BSplineCurve>> aRef = SislBranches(aPair.S1, aPair.S2, 1.0e-7);
+    fprintf(stderr, "DBG %s ours %d sisl %zu\n", aPair.Name.c_str(), anInt.NbLines(), aRef.size());
+    ASSERT_EQ(int(aRef.size()), anInt.NbLines());
+    EXPECT_GT(anInt.NbLines(), 0);
+    std::vector<bool> aUsed(aRef.size(), false);
+    for (int i = 1; i <= anInt.NbLines(); ++i)
+    {
+      const quorvane::handle<Geom_Curve> aLine = anInt.Line(i);
+      // The SISL curve of this branch: the one nearest its middle.
+      const gp_Pnt aMid = aLine->Value(0.5 * (aLine->FirstParameter() + aLine->LastParameter()));
+      size_t aBest = 0;
+      double aBestDist = 1e100;
+      for (size_t k = 0; k < aRef.size(); ++k)
+      {
+        const double aD = DistanceToCurve(aMid, aRef[k]);
+        if (aD < aBestDist)
+        {
+          aBestDist = aD;
+          aBest = k;
+        }
+      }
+      EXPECT_FALSE(aUsed[aBest]) << "line " << i << " has no SISL curve of its own";
+      aUsed[aBest] = true;
+      fprintf(stderr, "DBG   line %d closed %d dev %g %g\n", i, int(aLine->IsClosed()), Deviation(aLine, aRef[aBest], 200), Deviation(aRef[aBest], aLine, 200));
+      {
+        const auto aN1 = ShapeAnalysis_SislTools::ToSisl(GeomConvert::SurfaceToBSplineSurface(aPair.S1));
+        const auto aN2 = ShapeAnalysis_SislTools::ToSisl(GeomConvert::SurfaceToBSplineSurface(aPair.S2));
+        fprintf(stderr, "DBG   off ours %g sisl %g\n", OffSurfaces(aLine, aN1.get(), aN2.get(), 400), OffSurfaces(aRef[aBest], aN1.get(), aN2.get(), 400));
+      }
+      EXPECT_LE(Deviation(aLine, aRef[aBest], 200), 1.0e-6) << "line " << i << " from SISL's";
+      EXPECT_LE(Deviation(aRef[aBest], aLine, 200), 1.0e-6) << "SISL's curve from line " << i;
+    }
+  }
+}
+
+#endif
