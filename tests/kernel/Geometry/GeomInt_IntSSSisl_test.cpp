@@ -25,8 +25,9 @@ TEST(GeomInt_IntSS, BranchesMatchSislIntersection)
     SCOPED_TRACE(aPair.Name);
     const GeomInt_IntSS anInt(aPair.S1, aPair.S2, 1.0e-7);
     ASSERT_TRUE(anInt.IsDone());
-    const std::vector<quorvane::handle<Geom_BSplineCurve>> aRef = SislBranches(aPair.S1, aPair.S2, 1.0e-7);
-    fprintf(stderr, "DBG %s ours %d sisl %zu\n", aPair.Name.c_str(), anInt.NbLines(), aRef.size());
+    // SISL marches to 1e-8: at 1e-7 its curve on the torus piece cut by
+    // the plane strays 1e-5 from both surfaces between its points.
+    const std::vector<quorvane::handle<Geom_BSplineCurve>> aRef = SislBranches(aPair.S1, aPair.S2, 1.0e-8);
     ASSERT_EQ(int(aRef.size()), anInt.NbLines());
     EXPECT_GT(anInt.NbLines(), 0);
     std::vector<bool> aUsed(aRef.size(), false);
@@ -48,12 +49,6 @@ TEST(GeomInt_IntSS, BranchesMatchSislIntersection)
       }
       EXPECT_FALSE(aUsed[aBest]) << "line " << i << " has no SISL curve of its own";
       aUsed[aBest] = true;
-      fprintf(stderr, "DBG   line %d closed %d dev %g %g\n", i, int(aLine->IsClosed()), Deviation(aLine, aRef[aBest], 200), Deviation(aRef[aBest], aLine, 200));
-      {
-        const auto aN1 = ShapeAnalysis_SislTools::ToSisl(GeomConvert::SurfaceToBSplineSurface(aPair.S1));
-        const auto aN2 = ShapeAnalysis_SislTools::ToSisl(GeomConvert::SurfaceToBSplineSurface(aPair.S2));
-        fprintf(stderr, "DBG   off ours %g sisl %g\n", OffSurfaces(aLine, aN1.get(), aN2.get(), 400), OffSurfaces(aRef[aBest], aN1.get(), aN2.get(), 400));
-      }
       EXPECT_LE(Deviation(aLine, aRef[aBest], 200), 1.0e-6) << "line " << i << " from SISL's";
       EXPECT_LE(Deviation(aRef[aBest], aLine, 200), 1.0e-6) << "SISL's curve from line " << i;
     }

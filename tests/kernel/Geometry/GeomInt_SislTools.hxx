@@ -214,26 +214,6 @@ namespace GeomInt_SislTools
     return SislBranches(aS1.get(), aS2.get(), theTol, theStatus);
   }
 
-  //! The largest distance of theNb + 1 evenly spread points of theC from
-  //! either surface, by SISL's closest points (s1958).
-  inline double OffSurfaces(const quorvane::handle<Geom_Curve>& theC, SISLSurf* theS1, SISLSurf* theS2, const int theNb)
-  {
-    double aMax = 0.0;
-    const double a = theC->FirstParameter(), b = theC->LastParameter();
-    for (int i = 0; i <= theNb; ++i)
-    {
-      const gp_Pnt aP = theC->Value(a + (b - a) * i / theNb);
-      for (SISLSurf* aS : { theS1, theS2 })
-      {
-        double u = 0.0, v = 0.0, d = 0.0;
-        if (!ShapeAnalysis_SislTools::Closest(aS, aP, u, v, d))
-          return 1e300;
-        aMax = std::max(aMax, d);
-      }
-    }
-    return aMax;
-  }
-
   //! Distance from theP to theC: the nearest of 256 samples, then a golden
   //! section search between its neighbours.
   inline double DistanceToCurve(const gp_Pnt& theP, const quorvane::handle<Geom_Curve>& theC)
