@@ -8,6 +8,8 @@
 
 #include "GeomInt_SislTools.hxx"
 
+#include <SanitizerTestTools.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,18 @@ TEST(GeomInt_IntSS, BranchesMatchSislIntersection)
 {
   const std::vector<Pair> aPairs = TablePairs();
   ASSERT_EQ(20u, aPairs.size());
+  if (SanitizerTestTools::THE_ADDRESS_SANITIZER)
+  {
+    // Ours still runs on every pair; SISL does not.
+    for (const Pair& aPair : aPairs)
+    {
+      SCOPED_TRACE(aPair.Name);
+      const GeomInt_IntSS anInt(aPair.S1, aPair.S2, 1.0e-7);
+      ASSERT_TRUE(anInt.IsDone());
+      EXPECT_GT(anInt.NbLines(), 0);
+    }
+    GTEST_SKIP() << "SISL's s1859 copies between overlapping blocks (sh1839), which the address sanitizer stops";
+  }
   for (const Pair& aPair : aPairs)
   {
     SCOPED_TRACE(aPair.Name);
