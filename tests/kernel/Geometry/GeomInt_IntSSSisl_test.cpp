@@ -2,8 +2,9 @@
 // (s1859 for the topology, s1310 marching each curve) on the same surfaces
 // as NURBS: B-spline, revolution and extrusion surfaces against each other
 // and against planes, cylinders, spheres and cones. Both find the same
-// number of branches, and each branch of ours and the SISL curve it
-// belongs to are within 1e-6 mm of each other both ways.
+// number of branches, each closed where SISL's is, and each branch of
+// ours and the SISL curve it belongs to are within 1e-6 mm of each other
+// both ways.
 #ifdef ZELVORA_HAVE_SISL
 
 #include "GeomInt_SislTools.hxx"
@@ -63,6 +64,10 @@ TEST(GeomInt_IntSS, BranchesMatchSislIntersection)
       }
       EXPECT_FALSE(aUsed[aBest]) << "line " << i << " has no SISL curve of its own";
       aUsed[aBest] = true;
+      const bool isSislClosed = aRef[aBest]->Value(aRef[aBest]->FirstParameter())
+                                  .Distance(aRef[aBest]->Value(aRef[aBest]->LastParameter()))
+                                < 1.0e-6;
+      EXPECT_EQ(isSislClosed, bool(aLine->IsClosed())) << "line " << i;
       EXPECT_LE(Deviation(aLine, aRef[aBest], 200), 1.0e-6) << "line " << i << " from SISL's";
       EXPECT_LE(Deviation(aRef[aBest], aLine, 200), 1.0e-6) << "SISL's curve from line " << i;
     }

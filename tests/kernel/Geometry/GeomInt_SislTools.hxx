@@ -81,7 +81,7 @@ namespace GeomInt_SislTools
   }
 
   //! Twenty pairs, each meeting transversally in one or more branches: a
-  //! bicubic hill, a wavy wall, a revolved bulge, a torus piece and two
+  //! bicubic hill, a dome it cuts in a closed loop, a revolved bulge, a torus piece and two
   //! extruded waves against each other and against bounded quadrics (seams
   //! left outside their bounds or crossed by open branches).
   inline std::vector<Pair> TablePairs()
@@ -91,8 +91,11 @@ namespace GeomInt_SislTools
       { -2.0, 0.0, 1.0, -1.0, 2.5 }, { 1.0, 2.0, -1.0, 0.5, -0.5 } };
     const quorvane::handle<Geom_Surface> aHill =
       patch([](int i, int j) { return gp_Pnt(-10.0 + 5.0 * i, -10.0 + 5.0 * j, THE_HEIGHTS[i][j]); });
-    const quorvane::handle<Geom_Surface> aWall = patch(
-      [](int i, int j) { return gp_Pnt(1.0 + 0.4 * THE_HEIGHTS[j][i], -10.0 + 5.0 * i, -8.0 + 4.0 * j); });
+    // Low at its rim, high in the middle: the hill cuts it in a loop.
+    const quorvane::handle<Geom_Surface> aDome = patch([](int i, int j) {
+      const int aLevel = std::max(std::abs(i - 2), std::abs(j - 2));
+      return gp_Pnt(-9.0 + 4.5 * i, -8.0 + 4.0 * j, aLevel == 2 ? -6.0 : (aLevel == 1 ? 6.0 : 12.0));
+    });
     const quorvane::handle<Geom_Surface> aBulge = new Geom_RectangularTrimmedSurface(
       new Geom_SurfaceOfRevolution(
         cubic({ gp_Pnt(5, 0, -8), gp_Pnt(7, 0, -4), gp_Pnt(4.5, 0, 0), gp_Pnt(7, 0, 4), gp_Pnt(5, 0, 8) }), gp::OZ()),
@@ -123,7 +126,7 @@ namespace GeomInt_SislTools
     return {
       { "hill and plane", aHill, aPlane },       { "hill and cylinder", aHill, aCylinder },
       { "hill and sphere", aHill, aSphere },     { "hill and cone", aHill, aCone },
-      { "hill and wall", aHill, aWall },         { "hill and bulge", aHill, aBulge },
+      { "dome and hill", aDome, aHill },         { "hill and bulge", aHill, aBulge },
       { "hill and wave", aHill, aWave },         { "bulge and plane", aBulge, aPlane },
       { "bulge and cylinder", aBulge, aCylinder }, { "bulge and sphere", aBulge, aSphere },
       { "bulge and cone", aBulge, aCone },       { "bulge and wave", aBulge, aWave },
