@@ -21,6 +21,8 @@ namespace
   //! which the step grows.
   constexpr double THE_MAX_TURN = 0.02;
   constexpr double THE_SMALL_TURN = 0.005;
+  //! Rounds of points added where the curve through the points strays.
+  constexpr int THE_MAX_REFINEMENTS = 8;
 
   struct Surfaces
   {
@@ -209,6 +211,58 @@ namespace
     }
     return false;
   }
+
+  //! The B-spline through the stations' points, passing through point i at
+  //! the cumulated chord length up to it (periodic when theIsClosed).
+  quorvane::handle<Geom_BSplineCurve> interpolate(const std::vector<Station>& theStations, const bool theIsClosed,
+                                                  const double theTol)
+  {
+    quorvane::handle<TColgp_HArray1OfPnt> anArray = new TColgp_HArray1OfPnt(1, int(theStations.size()));
+    for (size_t i = 0; i < theStations.size(); ++i)
+      anArray->SetValue(int(i) + 1, theStations[i].P);
+    GeomAPI_Interpolate anInterpolation(anArray, theIsClosed, 0.1 * theTol);
+    anInterpolation.Perform();
+    return anInterpolation.IsDone() ? anInterpolation.Curve() : nullptr;
+  }
+
+  //! Checks theCurve, through theStations, halfway along each span between
+  //! two of them: where its point there lies farther than half theTol from
+  //! the branch (the point brought onto both surfaces across the curve's
+  //! tangent), that branch point joins theStations. True when any joined.
+  bool refine(const Surfaces& theS, const quorvane::handle<Geom_BSplineCurve>& theCurve, const bool theIsClosed,
+              const double theTol, std::vector<Station>& theStations)
+  {
+    std::vector<Station> aRefined;
+    const size_t aNb = theStations.size();
+    const size_t aNbSpans = theIsClosed ? aNb : aNb - 1;
+    double aT = theCurve->FirstParameter();
+    bool isAdded = false;
+    for (size_t i = 0; i < aNbSpans; ++i)
+    {
+      const Station& aFrom = theStations[i];
+      const Station& aTo = theStations[(i + 1) % aNb];
+      aRefined.push_back(aFrom);
+      const double aChord = aFrom.P.Distance(aTo.P);
+      gp_Pnt aC;
+      gp_Vec aD;
+      theCurve->D1(aT + 0.5 * aChord, aC, aD);
+      aT += aChord;
+      Station aMid = aFrom;
+      if (i + 1 < aNb)
+        for (int k = 0; k < 4; ++k)
+          aMid.X[k] = 0.5 * (aFrom.X[k] + aTo.X[k]);
+      if (aD.Magnitude() > 0.0 && correct(theS, aMid, aC, aD.Normalized(), theTol)
+          && aMid.P.Distance(aC) > 0.5 * theTol)
+      {
+        aRefined.push_back(aMid);
+        isAdded = true;
+      }
+    }
+    if (!theIsClosed)
+      aRefined.push_back(theStations.back());
+    theStations = std::move(aRefined);
+    return isAdded;
+  }
 }
 
 quorvane::handle<Geom_BSplineCurve> GeomInt_Marching::Trace(const quorvane::handle<Geom_Surface>& theS1,
@@ -243,22 +297,27 @@ quorvane::handle<Geom_BSplineCurve> GeomInt_Marching::Trace(const quorvane::hand
     if (aBudget <= 0)
       return nullptr;
   }
-  std::vector<gp_Pnt> aPoints;
-  for (auto anIt = aBackward.rbegin(); anIt != aBackward.rend(); ++anIt)
-    aPoints.push_back(anIt->P);
-  aPoints.push_back(aStart.P);
-  for (const Station& aStation : aForward)
-    aPoints.push_back(aStation.P);
-  if (aPoints.size() < (theIsClosed ? 3u : 2u))
+  std::vector<Station> aStations(aBackward.rbegin(), aBackward.rend());
+  aStations.push_back(aStart);
+  aStations.insert(aStations.end(), aForward.begin(), aForward.end());
+  if (aStations.size() < (theIsClosed ? 3u : 2u))
     return nullptr;
-  quorvane::handle<TColgp_HArray1OfPnt> anArray = new TColgp_HArray1OfPnt(1, int(aPoints.size()));
-  for (size_t i = 0; i < aPoints.size(); ++i)
-    anArray->SetValue(int(i) + 1, aPoints[i]);
-  GeomAPI_Interpolate anInterpolation(anArray, theIsClosed, 0.1 * theTol);
-  anInterpolation.Perform();
-  if (!anInterpolation.IsDone())
-    return nullptr;
+  quorvane::handle<Geom_BSplineCurve> aCurve;
+  for (int aRound = 0; aCurve.IsNull(); ++aRound)
+  {
+    const quorvane::handle<Geom_BSplineCurve> aFit = interpolate(aStations, theIsClosed, theTol);
+    if (aFit.IsNull())
+      return nullptr;
+    if (!refine(aS, aFit, theIsClosed, theTol, aStations))
+      aCurve = aFit;
+    else if (aRound == THE_MAX_REFINEMENTS || aStations.size() > size_t(THE_MAX_POINTS))
+      return nullptr;
+  }
   if (thePoints != nullptr)
-    *thePoints = std::move(aPoints);
-  return anInterpolation.Curve();
+  {
+    thePoints->clear();
+    for (const Station& aStation : aStations)
+      thePoints->push_back(aStation.P);
+  }
+  return aCurve;
 }
