@@ -4,6 +4,8 @@
 
 #include "GuiWindow.h"
 
+#include "../commands/DimensionTestTools.h"
+
 #include <ActionDimensionDistance.h>
 #include <PmiController.h>
 #include <Tavrix_Dimension.h>
@@ -44,18 +46,9 @@ namespace
     return theWin.Item->mapToScene(QPointF(aX / aRatio, aY / aRatio));
   }
 
-  //! The document's only dimension and its label; null when there is not exactly one.
   quorvane::handle<XCAFDimTolObjects_DimensionObject> onlyDimension(Zelvora& theItem, TDF_Label& theLabel)
   {
-    TDF_LabelSequence aDims;
-    XCAFDoc_DocumentTool::DimTolTool(theItem.Document()->Document()->Main())->GetDimensionLabels(aDims);
-    if (aDims.Length() != 1)
-      return nullptr;
-    theLabel = aDims.First();
-    quorvane::handle<XCAFDoc_Dimension> anAttr;
-    if (!theLabel.FindAttribute(XCAFDoc_Dimension::GetID(), anAttr))
-      return nullptr;
-    return anAttr->GetObject();
+    return DimensionTestTools::OnlyDimension(theItem.Document()->Document(), theLabel);
   }
 } // namespace
 
