@@ -134,6 +134,11 @@ TEST_F(ActionDimensionBaseTest, ClicksReachTheToolDirectly)
   aTool.setZelvora(&Zel());
   Q_EMIT Zel().pointReleased();
   EXPECT_EQ(aTool.NbReleased, 1) << "run in the emitting thread, at once";
+  // the same item given again, after none, still gives each click once
+  aTool.setZelvora(nullptr);
+  aTool.setZelvora(&Zel());
+  Q_EMIT Zel().pointReleased();
+  EXPECT_EQ(aTool.NbReleased, 2);
 }
 
 TEST_F(ActionDimensionBaseTest, PlaneFacesTheViewer)
