@@ -36,6 +36,16 @@ namespace CmdDefineDimension
     return true;
   }
 
+  quorvane::handle<Tavrix_Dimension> ReadBack(CmdAppItem* theApp, const TDF_Label& theLabel)
+  {
+    const quorvane::handle<PmiController> aPmi = theApp->ItemPmiController();
+    if (aPmi.IsNull())
+      return quorvane::handle<Tavrix_Dimension>();
+    const quorvane::handle<V3d_View> aView =
+      theApp->ItemViewer() != nullptr ? theApp->ItemViewer()->View() : quorvane::handle<V3d_View>();
+    return aPmi->ParseDimension(theApp->ItemDocument(), aView, theLabel);
+  }
+
   void Style(CmdAppItem* theApp, const quorvane::handle<Tavrix_Dimension>& thePrs)
   {
     const quorvane::handle<PmiController> aPmi = theApp->ItemPmiController();

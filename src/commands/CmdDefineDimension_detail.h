@@ -22,6 +22,11 @@ namespace CmdDefineDimension
   bool Store(const TDF_Label& theLabel, const TCollection_ExtendedString& theName,
              const quorvane::handle<XCAFDimTolObjects_DimensionObject>& theObject);
 
+  //! The presentation of the dimension of theLabel read back from the
+  //! document by the PMI controller, as a reopened file's is; null without
+  //! a controller or when none can be made. The caller holds the item's mutex.
+  quorvane::handle<Tavrix_Dimension> ReadBack(CmdAppItem* theApp, const TDF_Label& theLabel);
+
   //! Gives thePrs the PMI look of the controller (none without one).
   void Style(CmdAppItem* theApp, const quorvane::handle<Tavrix_Dimension>& thePrs);
 

@@ -3,9 +3,7 @@
 #include "CmdAppItem.h"
 #include "CmdDefineDimension_detail.h"
 
-#include <PmiController.h>
 #include <Tavrix_Dimension.h>
-#include <VelkViewer.h>
 #include <ZelDocument.h>
 
 #include <QMutexLocker>
@@ -31,12 +29,7 @@ int CmdDefineRadius::perform()
   if (!CmdDefineDimension::Store(aDimLabel, myName, anObject))
     return 1;
 
-  const quorvane::handle<PmiController> aPmi = App()->ItemPmiController();
-  if (aPmi.IsNull())
-    return 1;
-  const quorvane::handle<V3d_View> aView =
-    App()->ItemViewer() != nullptr ? App()->ItemViewer()->View() : quorvane::handle<V3d_View>();
-  const quorvane::handle<Tavrix_Dimension> aPrs = aPmi->ParseDimension(aDoc, aView, aDimLabel);
+  const quorvane::handle<Tavrix_Dimension> aPrs = CmdDefineDimension::ReadBack(App(), aDimLabel);
   if (aPrs.IsNull())
     return 1;
   CmdDefineDimension::Style(App(), aPrs);

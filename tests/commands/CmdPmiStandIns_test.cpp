@@ -3,6 +3,7 @@
 // shapes follow the document.
 
 #include "CmdAppFixture.h"
+#include "DimensionTestTools.h"
 
 #include <CmdDefineAngle.h>
 #include <CmdDefineDistance.h>
@@ -47,15 +48,7 @@ namespace
     //! The only dimension of the document, with its object; null when there is not exactly one.
     quorvane::handle<XCAFDimTolObjects_DimensionObject> OnlyDimension(TDF_Label& theLabel)
     {
-      TDF_LabelSequence aDims;
-      DimTol()->GetDimensionLabels(aDims);
-      if (aDims.Length() != 1)
-        return nullptr;
-      theLabel = aDims.First();
-      quorvane::handle<XCAFDoc_Dimension> anAttr;
-      if (!theLabel.FindAttribute(XCAFDoc_Dimension::GetID(), anAttr))
-        return nullptr;
-      return anAttr->GetObject();
+      return DimensionTestTools::OnlyDimension(Document()->Document(), theLabel);
     }
   };
 

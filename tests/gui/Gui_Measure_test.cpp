@@ -4,6 +4,8 @@
 
 #include "GuiWindow.h"
 
+#include "../commands/DimensionTestTools.h"
+
 #include <ActionDimensionDistance.h>
 #include <PmiController.h>
 #include <Tavrix_Dimension.h>
@@ -44,18 +46,9 @@ namespace
     return theWin.Item->mapToScene(QPointF(aX / aRatio, aY / aRatio));
   }
 
-  //! The document's only dimension and its label; null when there is not exactly one.
   quorvane::handle<XCAFDimTolObjects_DimensionObject> onlyDimension(Zelvora& theItem, TDF_Label& theLabel)
   {
-    TDF_LabelSequence aDims;
-    XCAFDoc_DocumentTool::DimTolTool(theItem.Document()->Document()->Main())->GetDimensionLabels(aDims);
-    if (aDims.Length() != 1)
-      return nullptr;
-    theLabel = aDims.First();
-    quorvane::handle<XCAFDoc_Dimension> anAttr;
-    if (!theLabel.FindAttribute(XCAFDoc_Dimension::GetID(), anAttr))
-      return nullptr;
-    return anAttr->GetObject();
+    return DimensionTestTools::OnlyDimension(theItem.Document()->Document(), theLabel);
   }
 } // namespace
 
@@ -175,4 +168,41 @@ TEST(GuiMeasureTest, DistanceOfTheCubesTopDiagonalIsKeptThroughXbf)
     EXPECT_TRUE(aWin.Item->Context()->IsDisplayed(aShown));
   }
   keepPicture(aWin.Root->grabWindow(), "distance_reopened");
+
+  // a dimension that cannot be made (the tool has lost its item): the panel
+  // goes back to the measurement, with the error shown and Create offered again
+  aWin.Item->setActiveAction(Zelvora::ActiveAction_MeasureDistance);
+  ASSERT_TRUE(waitUntil(aWin, [&]() { return aTool->getStatus() == ActionInfo::Activated; }));
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    aWin.Item->View()->SetProj(V3d_Zpos);
+    aWin.Item->View()->FitAll(0.2, false);
+  }
+  aWin.settle();
+  aWin.waitPastDoubleClick();
+  aWin.click(windowPointOf(aWin, aCorners[0]));
+  ASSERT_TRUE(waitUntil(aWin, [&]() { return aTool->selections() == 1; }));
+  aWin.waitPastDoubleClick();
+  aWin.click(windowPointOf(aWin, aCorners[1]));
+  ASSERT_TRUE(waitUntil(aWin, [&]() { return aTool->selections() == 2 && aTool->output() > 0.0; }));
+  QQuickItem* aPicking = GuiWindow::Window::findItem(aWin.Root->contentItem(), "distancePickingPart");
+  ASSERT_NE(aPicking, nullptr);
+  EXPECT_EQ(aPicking->property("stateName").toString(), QString("measured"));
+  aTool->setZelvora(nullptr);
+  aWin.settle();
+  aCreate = GuiWindow::Window::findItem(aWin.Root->contentItem(), "distanceCreate");
+  ASSERT_TRUE(aCreate != nullptr && aCreate->isVisible());
+  aWin.waitPastDoubleClick();
+  aWin.click(centreOf(aCreate));
+  QQuickItem* anError = GuiWindow::Window::findItem(aWin.Root->contentItem(), "distanceError");
+  ASSERT_NE(anError, nullptr);
+  EXPECT_TRUE(waitUntil(aWin, [&]() { return anError->isVisible(); })) << "no error shown";
+  EXPECT_EQ(anError->property("text").toString(), QString("Distance presentation cannot be computed.\n"));
+  EXPECT_TRUE(waitUntil(aWin, [&]() { return aPicking->property("stateName").toString() == "measured"; }))
+    << aPicking->property("stateName").toString().toStdString();
+  EXPECT_EQ(aTool->selections(), 2) << "the picks are kept";
+  EXPECT_TRUE(aCreate->isVisible());
+  aWin.settle();
+  keepPicture(aWin.Root->grabWindow(), "distance_create_failed");
+  aTool->setZelvora(aWin.Item);
 }

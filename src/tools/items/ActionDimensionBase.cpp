@@ -143,7 +143,8 @@ void ActionDimensionBase::resetData()
 void ActionDimensionBase::initConnections()
 {
   if (zelvora() != nullptr)
-    connect(zelvora(), SIGNAL(pointReleased()), this, SLOT(onPointReleased()), Qt::DirectConnection);
+    connect(zelvora(), SIGNAL(pointReleased()), this, SLOT(onPointReleased()),
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 }
 
 void ActionDimensionBase::clearSelectedNoSync()

@@ -3,14 +3,18 @@
 // viewer, the temporary presentations (shown unclipped, redisplayed, removed
 // only when shown) and the face found under a click.
 
-#include <CmdAppFixture.h>
+#include "ViewClick.h"
 
 #include <ActionDimensionBase.h>
 #include <ShapePrimitive.h>
 #include <VelkContext.h>
 
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
+#include <Bnd_Box.hxx>
+#include <BRepBndLib.hxx>
 #include <Graphic3d_Camera.hxx>
 #include <Graphic3d_ClipPlane.hxx>
 #include <Graphic3d_SequenceOfHClipPlane.hxx>
@@ -18,6 +22,7 @@
 #include <V3d_View.hxx>
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -129,6 +134,11 @@ TEST_F(ActionDimensionBaseTest, ClicksReachTheToolDirectly)
   aTool.setZelvora(&Zel());
   Q_EMIT Zel().pointReleased();
   EXPECT_EQ(aTool.NbReleased, 1) << "run in the emitting thread, at once";
+  // the same item given again, after none, still gives each click once
+  aTool.setZelvora(nullptr);
+  aTool.setZelvora(&Zel());
+  Q_EMIT Zel().pointReleased();
+  EXPECT_EQ(aTool.NbReleased, 2);
 }
 
 TEST_F(ActionDimensionBaseTest, PlaneFacesTheViewer)
@@ -218,4 +228,57 @@ TEST_F(ActionDimensionBaseTest, OneImportedObjectIsPickedByItsFacesWhileMeasurin
   aTool.initViewerSelection();
   EXPECT_EQ(Context()->CafSelMode(), 3);
   EXPECT_EQ(Context()->NbImportedObjects(), 1);
+}
+
+// The face under a click: of a whole solid, its face nearest to the picked
+// point (the top face, clicked from above); of a part that is an edge, none.
+TEST_F(ActionDimensionBaseTest, FaceUnderTheClick)
+{
+  QTemporaryDir aDir;
+  const QString aBoxPath = aDir.filePath("box.brep"), anEdgePath = aDir.filePath("edge.brep");
+  ASSERT_TRUE(BRepTools::Write(BRepPrimAPI_MakeBox(10.0, 20.0, 5.0).Shape(), aBoxPath.toUtf8().constData()));
+  ASSERT_TRUE(BRepTools::Write(BRepBuilderAPI_MakeEdge(gp_Pnt(0.0, 0.0, 0.0), gp_Pnt(10.0, 0.0, 0.0)).Shape(),
+                               anEdgePath.toUtf8().constData()));
+  BareTool aTool(1);
+  aTool.setZelvora(&Zel());
+  const struct
+  {
+    const char* Name;
+    QString Path;
+    gp_Pnt Clicked;
+    bool HasFace;
+  } aCases[] = {
+    {"a solid clicked on its top", aBoxPath, gp_Pnt(3.0, 4.0, 5.0), true},
+    {"an edge", anEdgePath, gp_Pnt(5.0, 0.0, 0.0), false},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    ASSERT_TRUE(Import(aCase.Path));
+    aTool.initData();
+    View()->SetProj(V3d_Zpos);
+    View()->FitAll(0.1, false);
+    Frame();
+    ViewClick::At(*this, aCase.Clicked);
+    ASSERT_EQ(Context()->NbSelected(), 1) << "the click selected nothing";
+    quorvane::handle<CafShapeOwner> anOwner;
+    TopoDS_Face aFace;
+    gp_Pnt aPoint;
+    EXPECT_EQ(aTool.selectedFace(anOwner, aFace, aPoint), aCase.HasFace);
+    EXPECT_FALSE(anOwner.IsNull());
+    EXPECT_NEAR(aPoint.Z(), aCase.Clicked.Z(), 0.01) << "the picked point";
+    if (!aCase.HasFace)
+    {
+      EXPECT_TRUE(aFace.IsNull());
+      continue;
+    }
+    ASSERT_FALSE(aFace.IsNull());
+    Bnd_Box aBox;
+    BRepBndLib::Add(aFace, aBox);
+    aBox.SetGap(0.0);
+    double aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;
+    aBox.Get(aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+    EXPECT_NEAR(aZmin, 5.0, 1.0e-6) << "not the top face";
+    EXPECT_NEAR(aZmax, 5.0, 1.0e-6) << "not the top face";
+  }
 }

@@ -3,7 +3,8 @@
 // (in display units), the temporary dimension, the clear operations, and
 // the dimension it makes in the document.
 
-#include <CmdAppFixture.h>
+#include "ViewClick.h"
+#include <DimensionTestTools.h>
 
 #include <ActionDimensionDistance.h>
 #include <PmiController.h>
@@ -84,22 +85,7 @@ namespace
       ASSERT_FALSE(myBox.IsVoid());
     }
 
-    //! A click at the pixel showing thePoint, handled by the next frame as the render thread does.
-    void click(const gp_Pnt& thePoint)
-    {
-      int aX = 0, aY = 0;
-      View()->Convert(thePoint.X(), thePoint.Y(), thePoint.Z(), aX, aY);
-      const QPoint aPixel(aX, aY);
-      Zel().mouseQmlButtonPressed(aPixel, Qt::LeftButton, Qt::NoModifier, Zelvora::MouseSource_PreciseDevice, QString());
-      Zel().mouseQmlButtonReleased(aPixel, Qt::NoButton, Qt::NoModifier, Zelvora::MouseSource_PreciseDevice,
-                                   QString());
-      {
-        // the input pass of the frame's synchronisation, under the item's lock as a frame holds it
-        QMutexLocker aLock(&Zel().ItemMutex());
-        Zel().FlushViewEvents(Context(), View(), false);
-      }
-      Frame();
-    }
+    void click(const gp_Pnt& thePoint) { ViewClick::At(*this, thePoint); }
 
     //! The size in the model of one pixel of the view.
     double pixelSize() { return View()->Convert(1); }
@@ -110,18 +96,9 @@ namespace
       return theIsMax ? gp_Pnt(aMax.X(), aMax.Y(), aMax.Z()) : gp_Pnt(aMin.X(), aMin.Y(), aMax.Z());
     }
 
-    //! The only dimension of the document; null when there is not exactly one.
     quorvane::handle<XCAFDimTolObjects_DimensionObject> onlyDimension(TDF_Label& theLabel)
     {
-      TDF_LabelSequence aDims;
-      XCAFDoc_DocumentTool::DimTolTool(Document()->Document()->Main())->GetDimensionLabels(aDims);
-      if (aDims.Length() != 1)
-        return nullptr;
-      theLabel = aDims.First();
-      quorvane::handle<XCAFDoc_Dimension> anAttr;
-      if (!theLabel.FindAttribute(XCAFDoc_Dimension::GetID(), anAttr))
-        return nullptr;
-      return anAttr->GetObject();
+      return DimensionTestTools::OnlyDimension(Document()->Document(), theLabel);
     }
 
   protected:
@@ -345,4 +322,27 @@ TEST_F(ActionDimensionDistanceTest, FailedCreationKeepsTheMeasurement)
   EXPECT_EQ(myTool->lastError(), QString("Distance presentation cannot be computed.\n"));
   EXPECT_EQ(myTool->selections(), 2);
   EXPECT_DOUBLE_EQ(myTool->output(), 5.0);
+}
+
+// A mesh with degenerate triangles (on a line, on a point) over the corner
+// of a square, and a triangle of NaN corners the reader leaves out: clicks
+// on the square, also through the degenerate ones, give a distance.
+TEST_F(ActionDimensionDistanceTest, BrokenMeshGivesAValue)
+{
+  ASSERT_TRUE(Import(QString::fromUtf8(ZELVORA_TEST_DATA) + "/measure/degenerate_nan_square.stl"));
+  myTool->initData();
+  View()->SetProj(V3d_Zpos);
+  View()->FitAll(0.1, false);
+  Frame();
+  QSignalSpy aPicked(myTool.get(), &ActionDimensionBase::picked);
+  click(gp_Pnt(5.0, 5.0, 0.0)); // under the degenerate triangles
+  ASSERT_EQ(aPicked.count(), 1);
+  myTool->pickFrom();
+  click(gp_Pnt(9.0, 1.0, 0.0));
+  ASSERT_EQ(aPicked.count(), 2);
+  myTool->pickTo();
+  myTool->computeMeasure();
+  EXPECT_TRUE(myTool->lastError().isEmpty()) << myTool->lastError().toStdString();
+  EXPECT_NEAR(myTool->output(), std::sqrt(32.0), 4.0 * pixelSize());
+  EXPECT_TRUE(std::isfinite(myTool->Point1().X()) && std::isfinite(myTool->Point2().Y()));
 }
