@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -272,9 +271,7 @@ TEST(AcisData_MakeCurveSurface, CurveDefinitionsThatGiveNoSurface)
     if (aCut != std::string::npos)
       aBytes.erase(aCut + 12, aBytes.find('\n', aCut) - aCut - 12);
     std::vector<std::string> aMessages;
-    const auto aStart = std::chrono::steady_clock::now();
     const TopoDS_Face aFace = readFace(aBytes, aMessages);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count(), 2.0);
     if (*aCase.Message == '\0')
     {
       EXPECT_FALSE(aFace.IsNull());

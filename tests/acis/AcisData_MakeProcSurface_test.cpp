@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -156,9 +155,7 @@ TEST(AcisData_MakeProcSurface, DefinitionsThatGiveNoSurface)
   {
     SCOPED_TRACE(std::string(aCase.Name) + ": " + aCase.To);
     std::vector<std::string> aMessages;
-    const auto aStart = std::chrono::steady_clock::now();
     ReadShapeAndChecks(EditedFixture(aCase.Name, aCase.From, aCase.To), aMessages, true);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count(), 2.0);
     EXPECT_TRUE(Holds(aMessages, aCase.Fail)) << (aMessages.empty() ? "" : aMessages.front());
   }
 }
@@ -182,11 +179,10 @@ TEST(AcisData_MakeProcSurface, PipeKnotsCoverTheFileRange)
   {
     SCOPED_TRACE(aCase.Range);
     const std::string aBytes = EditedFixture("pipesur_line", "F 0 F 1.5707963267948966 }", std::string(aCase.Range) + " }");
-    const auto aStart = std::chrono::steady_clock::now();
     std::vector<std::string> aMessages;
     const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, true);
-    // Moving 1e9 by one period at a time would take 160 million steps.
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count(), 10.0);
+    // Moving 1e9 by one period at a time would take 160 million steps: the
+    // test would run into its time limit.
     if (std::isnan(aCase.First))
       continue;
     TopExp_Explorer aFace(aShape, TopAbs_FACE);

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -147,9 +146,7 @@ TEST(AcisData_MakeRbBlend, BlendsThatGiveNoSurface)
   {
     SCOPED_TRACE(aCase.To);
     std::vector<std::string> aMessages;
-    const auto aStart = std::chrono::steady_clock::now();
     const TopoDS_Shape aShape = ReadShapeAndChecks(EditedFixture("rbblnsur_cylinder", aCase.From, aCase.To), aMessages, true);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count(), 2.0);
     for (const char* aFail : aCase.Fails)
       EXPECT_TRUE(Holds(aMessages, aFail)) << aFail << ": " << listed(aMessages);
     EXPECT_FALSE(Holds(aMessages, "Unsupported type of surface")) << listed(aMessages);

@@ -336,7 +336,7 @@ TEST_F(CmdApplyOptionVisTest, EveryRowOfThePageIsHandled)
     apply(*myItem, aPage.data(anIndex, OptionListModel::IDRole).toString(), aPage.data(anIndex, OptionListModel::ValueRole));
     ++aNbApplied;
   }
-  EXPECT_EQ(aNbApplied, 83);
+  EXPECT_EQ(aNbApplied, 84);
   EXPECT_EQ(aMessages->Count("Unhandled"), 0);
   // the capping hatch is the one other message, while the images are not compiled in
   EXPECT_EQ(aMessages.CountGravity(Message_Fail), QFile::exists(":/images/hatch.png") ? 0 : 1);

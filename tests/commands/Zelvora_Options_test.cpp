@@ -179,7 +179,7 @@ TEST_F(ZelvoraOptionsTest, ServicesArePublishedWithTheirProviders)
     EXPECT_EQ(aPage->parent(), myServices.Settings);
   }
   EXPECT_EQ(myServices.GeneralOptions->rowCount(), 60);
-  EXPECT_EQ(myServices.VisOptions->rowCount(), 91);
+  EXPECT_EQ(myServices.VisOptions->rowCount(), 92);
   EXPECT_EQ(myServices.ExchangeOptions->rowCount(), 70);
   for (const char* aProvider : {"icons", "icons-black", "icons-white", "icons-white-shadowed"})
   {
