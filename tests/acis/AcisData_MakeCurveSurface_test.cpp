@@ -132,8 +132,8 @@ TEST(AcisData_MakeCurveSurface, CurveDefinitionsGiveTheirClosedForms)
 
 // A box corner rounded with radius 2, whose three boundary arcs lie on the
 // cylinders rounding its edges: the plate tangent to the cylinders along
-// the arcs is close to the sphere of that radius (the plate bulges 1.7 % of
-// the radius off it, its area 1.1 % more than the eighth of the sphere's). A
+// the arcs is close to the sphere of that radius (the plate bulges 0.6 % of
+// the radius off it, its area 0.25 % more than the eighth of the sphere's). A
 // circle on a torus of the same tangency gives the same surface.
 TEST(AcisData_MakeCurveSurface, VertexBlendAtABoxCorner)
 {
@@ -151,10 +151,10 @@ TEST(AcisData_MakeCurveSurface, VertexBlendAtABoxCorner)
     ASSERT_FALSE(aFace.IsNull());
     EXPECT_TRUE(BRepCheck_Analyzer(aFace).IsValid());
     int aNodes = 0;
-    EXPECT_LT(largestGapInside(aFace, corner, aNodes), 0.02 * 2.0);
+    EXPECT_LT(largestGapInside(aFace, corner, aNodes), 0.01 * 2.0);
     EXPECT_GT(aNodes, 100);
     // An eighth of the sphere's area.
-    EXPECT_LT(Relative(Measure(aFace).Area, 2.0 * M_PI), 0.02);
+    EXPECT_LT(Relative(Measure(aFace).Area, 2.0 * M_PI), 0.01);
   }
 }
 
