@@ -134,6 +134,9 @@ namespace Fuzz_ShapeProperties
       aSections({aRows.first()});
     anItem.Tree.setSelectedTreeItems(QModelIndexList(), false);
     anItem.Tree.changeRootItem(TreeItem::createEmptyRoot());
+    // the item lives to the end of the run: no thread freeing a tree may be
+    // starting when the process ends (it races Qt's own teardown)
+    anItem.Tree.waitForReleases();
     return aFault;
   }
 }

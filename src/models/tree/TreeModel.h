@@ -82,6 +82,10 @@ public:
   //! model reset; the current root again is a reset alone. Called from
   //! another thread, it is carried out on the model's thread by a queued call.
   void changeRootItem(TreeItem* theRoot);
+  //! Waits until the nodes of trees replaced so far are freed (the model
+  //! does so when it goes; a model that lives to the program's end must,
+  //! before it ends, or the thread freeing them may still be starting then).
+  void waitForReleases() { myReleasePool.waitForDone(); }
 
   //! Depth-first below theParent: the node holding the very handle thePathId.
   bool findItem(QModelIndex& theIndex, const quorvane::handle<TCollection_HAsciiString>& thePathId,
