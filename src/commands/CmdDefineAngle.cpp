@@ -24,7 +24,8 @@ int CmdDefineAngle::perform()
   // the vertex is the presentation's only: the document keeps the two points
   const quorvane::handle<XCAFDimTolObjects_DimensionObject> anObject = new XCAFDimTolObjects_DimensionObject();
   anObject->SetType(XCAFDimTolObjects_DimensionType_Size_Angular);
-  anObject->SetValue(myValue);
+  // measured in degrees; the document keeps angles in radians, as read from STEP
+  anObject->SetValue(myValue * 3.141592653589793 / 180.0);
   anObject->SetPoint(myFirstPoint);
   anObject->SetPoint2(mySecondPoint);
   anObject->SetPlane(myPlane);
@@ -36,7 +37,7 @@ int CmdDefineAngle::perform()
     new Tavrix_AngularDimension(TDF_Tool::Entry(aDimLabel), myVertex, myFirstPoint, mySecondPoint);
   aPrs->SetPlane(myPlane);
   QMutexLocker aLock(&App()->ItemMutex());
-  CmdDefineDimension::SetShownValue(aPrs, anObject->GetValue());
+  CmdDefineDimension::SetShownValue(aPrs, myValue);
   CmdDefineDimension::Style(App(), aPrs);
   CmdDefineDimension::Show(App(), aPrs, aDimLabel, myTextPosition, true);
   return 0;

@@ -46,17 +46,20 @@ namespace
   //! The value, limits, tolerances or qualified value of theObject into theLabel.
   void setValues(Tavrix_DimensionLabel& theLabel, const XCAFDimTolObjects_DimensionObject& theObject)
   {
+    // Documents keep angles in radians, as the STEP reader gives them; the
+    // label writes degrees.
+    const double aScale = theLabel.myTypeOfDimension == Tavrix_TOD_Angle ? 180.0 / 3.141592653589793 : 1.0;
     if (theObject.IsDimWithRange())
     {
-      theLabel.myValue = theObject.GetLowerBound();
-      theLabel.myUpperValue = theObject.GetUpperBound();
+      theLabel.myValue = aScale * theObject.GetLowerBound();
+      theLabel.myUpperValue = aScale * theObject.GetUpperBound();
       theLabel.myValueKind = 2;
     }
     else if (theObject.IsDimWithPlusMinusTolerance())
     {
-      theLabel.myValue = theObject.GetValue();
-      theLabel.myLowerTolerance = theObject.GetLowerTolValue();
-      theLabel.myUpperTolerance = theObject.GetUpperTolValue();
+      theLabel.myValue = aScale * theObject.GetValue();
+      theLabel.myLowerTolerance = aScale * theObject.GetLowerTolValue();
+      theLabel.myUpperTolerance = aScale * theObject.GetUpperTolValue();
       theLabel.myValueKind = 1;
     }
     else if (theObject.HasQualifier())
@@ -64,22 +67,22 @@ namespace
       switch (theObject.GetQualifier())
       {
         case XCAFDimTolObjects_DimensionQualifier_Min:
-          theLabel.myValue = theObject.GetValue();
+          theLabel.myValue = aScale * theObject.GetValue();
           theLabel.myValueKind = 5;
           break;
         case XCAFDimTolObjects_DimensionQualifier_Max:
-          theLabel.myUpperValue = theObject.GetValue();
+          theLabel.myUpperValue = aScale * theObject.GetValue();
           theLabel.myValueKind = 4;
           break;
         default:
-          theLabel.myValue = theObject.GetValue();
+          theLabel.myValue = aScale * theObject.GetValue();
           theLabel.myValueKind = 3;
           break;
       }
     }
     else
     {
-      theLabel.myValue = theObject.GetValue();
+      theLabel.myValue = aScale * theObject.GetValue();
     }
     theLabel.SetToUpdate();
   }

@@ -34,6 +34,7 @@
 
 #include <QSignalSpy>
 
+#include <cmath>
 #include <functional>
 
 namespace
@@ -90,7 +91,8 @@ TEST_F(CmdPmiStandInsTest, DimensionsAreStoredAndShown)
     const char* Name;
     std::function<int()> Run;
     XCAFDimTolObjects_DimensionType Type;
-    double Value;
+    double Value; //!< as the document keeps it
+    double Shown; //!< as the label writes it
     int NbLinked; //!< shape labels linked to the dimension
     bool HasPoint2;
     const char* Label; //!< the name given
@@ -102,27 +104,28 @@ TEST_F(CmdPmiStandInsTest, DimensionsAreStoredAndShown)
                                          aFirst, gp_Pnt(0.0, 0.0, 0.0), TDF_Label(), aSecond, gp_Pnt(3.0, 4.0, 0.0),
                                          aText);
      },
-     XCAFDimTolObjects_DimensionType_Location_LinearDistance, 5.0, 2, true, "Distance 5"},
-    // the document holds the first and second points, never the vertex
+     XCAFDimTolObjects_DimensionType_Location_LinearDistance, 5.0, 5.0, 2, true, "Distance 5"},
+    // the document holds the first and second points, never the vertex, and
+    // the angle in radians; the label writes the degrees measured
     {"angle",
      [&] {
        return RunOnce<CmdDefineAngle>(TCollection_ExtendedString("Angle 90"), 90.0, THE_PLANE, aFirst, aSecond,
                                       gp_Pnt(0.0, 0.0, 0.0), gp_Pnt(1.0, 0.0, 0.0), gp_Pnt(0.0, 1.0, 0.0), aText);
      },
-     XCAFDimTolObjects_DimensionType_Size_Angular, 90.0, 2, true, "Angle 90"},
+     XCAFDimTolObjects_DimensionType_Size_Angular, M_PI / 2.0, 90.0, 2, true, "Angle 90"},
     {"radius",
      [&] {
        return RunOnce<CmdDefineRadius>(TCollection_ExtendedString("Radius 2"), anEdge, gp_Pnt(2.0, 0.0, 0.0),
                                        gp_Circ(THE_PLANE, 2.0), THE_PLANE, 2.0, false, aText);
      },
-     XCAFDimTolObjects_DimensionType_Size_Radius, 2.0, 1, false, "Radius 2"},
+     XCAFDimTolObjects_DimensionType_Size_Radius, 2.0, 2.0, 1, false, "Radius 2"},
     // a diameter doubles the value but keeps the radius in its name
     {"diameter",
      [&] {
        return RunOnce<CmdDefineRadius>(TCollection_ExtendedString("Radius 2"), anEdge, gp_Pnt(2.0, 0.0, 0.0),
                                        gp_Circ(THE_PLANE, 2.0), THE_PLANE, 2.0, true, aText);
      },
-     XCAFDimTolObjects_DimensionType_Size_Diameter, 4.0, 1, false, "Radius 2"},
+     XCAFDimTolObjects_DimensionType_Size_Diameter, 4.0, 4.0, 1, false, "Radius 2"},
   };
   for (const auto& aCase : aCases)
   {
@@ -157,7 +160,7 @@ TEST_F(CmdPmiStandInsTest, DimensionsAreStoredAndShown)
     EXPECT_EQ(aPrs->Name(), TDF_Tool::Entry(aLabel)) << "named by its entry";
     const quorvane::handle<Tavrix_DimensionLabel> aText = quorvane::handle<Tavrix_DimensionLabel>::DownCast(aPrs->Label());
     ASSERT_FALSE(aText.IsNull());
-    EXPECT_DOUBLE_EQ(aText->myValue, aCase.Value);
+    EXPECT_DOUBLE_EQ(aText->myValue, aCase.Shown);
   }
 }
 

@@ -115,7 +115,8 @@ namespace
     return false;
   }
 
-  //! The document's value of the dimension of theEntry, in the unit the view shows; false when it has none.
+  //! The document's value of the dimension of theEntry, in the unit the view shows (degrees for the
+  //! radians of an angle); false when it has none.
   bool documentValue(GuiWindow::Window& theWin, const TCollection_AsciiString& theEntry, double& theValue)
   {
     TDF_Label aLabel;
@@ -129,7 +130,7 @@ namespace
     const bool isAngle = anObject->GetType() == XCAFDimTolObjects_DimensionType_Location_Angular
                          || anObject->GetType() == XCAFDimTolObjects_DimensionType_Size_Angular;
     // a range shows its two limits, not its middle
-    theValue = (anObject->IsDimWithRange() ? anObject->GetLowerBound() : anObject->GetValue()) * (isAngle ? 1.0 : theWin.Item->Pmi()->LengthScaleFactor());
+    theValue = (anObject->IsDimWithRange() ? anObject->GetLowerBound() : anObject->GetValue()) * (isAngle ? 180.0 / M_PI : theWin.Item->Pmi()->LengthScaleFactor());
     return true;
   }
 

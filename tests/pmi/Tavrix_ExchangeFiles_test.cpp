@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using Tavrix_TestPmi::Opened;
 
@@ -114,4 +115,26 @@ TEST(Tavrix_ExchangeFiles, AnAp203FileHasNoSemanticPmiToShow)
   EXPECT_FALSE(anExchange->ImportAnnotations());
   EXPECT_TRUE(anExchange->Dimensions().IsEmpty());
   EXPECT_TRUE(anExchange->Annotations().IsEmpty());
+}
+
+// The file states its angle in degrees (60 +/-0.5 on the NIST CTC 01 part);
+// the reader keeps it in radians and the label writes the degrees again.
+TEST(Tavrix_ExchangeFiles, AnglesShowTheDegreesTheFileStates)
+{
+  Opened aFile("nist_ctc_01_asme1_ap242-e1.stp");
+  quorvane::handle<Tavrix_Exchange> anExchange = new Tavrix_Exchange(aFile.Document);
+  ASSERT_TRUE(anExchange->ImportDimensions());
+  std::vector<std::string> anAngles;
+  for (Tavrix_Exchange::DimensionMap::Iterator anIter(anExchange->Dimensions()); anIter.More(); anIter.Next())
+  {
+    const auto aLabel = quorvane::handle<Tavrix_DimensionLabel>::DownCast(anIter.Value()->Label());
+    ASSERT_FALSE(aLabel.IsNull()) << anIter.Key();
+    if (aLabel->myTypeOfDimension != Tavrix_TOD_Angle)
+      continue;
+    NCollection_Utf8String aMain, aValues;
+    aLabel->getStrings(&aMain, nullptr, &aValues, nullptr, nullptr);
+    anAngles.push_back(std::string(aMain.ToCString()) + " " + aValues.ToCString());
+  }
+  ASSERT_EQ(1u, anAngles.size());
+  EXPECT_EQ("60\xC2\xB0 0.5\xC2\xB0", anAngles.front());
 }
