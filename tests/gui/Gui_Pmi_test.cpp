@@ -17,36 +17,59 @@
 #include <XCAFDimTolObjects_DimensionObject.hxx>
 #include <XCAFDoc_Dimension.hxx>
 
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 namespace
 {
-  //! Texts tesseract reads in theImages (sparse text), four at a time; empty where it cannot run.
+  //! Texts tesseract reads in theImages, four images at a time; empty where it cannot run. Each image is read
+  //! as one line, as a block, as a page and as sparse text, and the readings are joined: a value stacked over
+  //! its tolerances reads best as a block, one beside an arc as a page, one crossed by its leader as sparse
+  //! text, the rest as one line.
   QStringList readTexts(const QList<QImage>& theImages, const QString& theFolder)
   {
+    const char* const THE_MODES[] = {"7", "6", "3", "11"};
     QStringList aTexts;
     for (int aFirst = 0; aFirst < theImages.size(); aFirst += 4)
     {
+      const int aLast = std::min(aFirst + 4, int(theImages.size()));
       std::vector<std::unique_ptr<QProcess>> aRuns;
-      for (int anIndex = aFirst; anIndex < std::min(aFirst + 4, int(theImages.size())); ++anIndex)
+      for (int anIndex = aFirst; anIndex < aLast; ++anIndex)
       {
         const QString aPng = QString("%1/ocr%2.png").arg(theFolder).arg(anIndex);
-        aRuns.emplace_back(new QProcess());
-        if (theImages[anIndex].save(aPng))
-          aRuns.back()->start("tesseract", {aPng, "stdout", "--psm", "11"});
+        const bool isSaved = theImages[anIndex].save(aPng);
+        for (const char* aMode : THE_MODES)
+        {
+          aRuns.emplace_back(new QProcess());
+          // one thread each: the readings run side by side already
+          QProcessEnvironment anEnv = QProcessEnvironment::systemEnvironment();
+          anEnv.insert("OMP_THREAD_LIMIT", "1");
+          aRuns.back()->setProcessEnvironment(anEnv);
+          if (isSaved)
+            aRuns.back()->start("tesseract", {aPng, "stdout", "--psm", aMode});
+        }
       }
-      for (const std::unique_ptr<QProcess>& aRun : aRuns)
+      for (int anIndex = aFirst; anIndex < aLast; ++anIndex)
       {
-        const bool isDone = aRun->waitForFinished(20000) && aRun->exitCode() == 0;
-        aTexts.append(isDone ? QString::fromUtf8(aRun->readAllStandardOutput()).simplified() : QString());
+        QStringList aReadings;
+        for (size_t aMode = 0; aMode < std::size(THE_MODES); ++aMode)
+        {
+          QProcess& aRun = *aRuns[(anIndex - aFirst) * std::size(THE_MODES) + aMode];
+          // a loaded machine may take long; a reading that never ends runs into the test's limit
+          if (aRun.waitForFinished(-1) && aRun.exitCode() == 0)
+            aReadings.append(QString::fromUtf8(aRun.readAllStandardOutput()).simplified());
+        }
+        aTexts.append(aReadings.join(" | "));
       }
     }
     return aTexts;
@@ -54,7 +77,8 @@ namespace
 
   //! Where theShot differs from theBare, black on white, cut to the ink with a margin and enlarged theScale times;
   //! null when nothing differs.
-  QImage inkOnWhite(const QImage& theBare, const QImage& theShot, int theScale, const QRect& theArea = QRect())
+  QImage inkOnWhite(const QImage& theBare, const QImage& theShot, int theScale, const QRect& theArea = QRect(),
+                    const QRect& theLeftOut = QRect())
   {
     const QImage aBare = theBare.convertToFormat(QImage::Format_RGB32);
     const QImage aShot = theShot.convertToFormat(QImage::Format_RGB32);
@@ -67,7 +91,7 @@ namespace
         const QRgb aWas = aBare.pixel(aX, aY), anIs = aShot.pixel(aX, aY);
         const int aDiff = std::abs(qRed(anIs) - qRed(aWas)) + std::abs(qGreen(anIs) - qGreen(aWas))
                           + std::abs(qBlue(anIs) - qBlue(aWas));
-        if (aDiff > 120 && (theArea.isNull() || theArea.contains(aX, aY)))
+        if (aDiff > 120 && (theArea.isNull() || theArea.contains(aX, aY)) && !theLeftOut.contains(aX, aY))
         {
           anInk.setPixel(aX, aY, qRgb(0, 0, 0));
           anInkRect |= QRect(aX, aY, 1, 1);
@@ -92,7 +116,15 @@ namespace
         aRun = 0;
       }
     }
-    const QImage aCut = anInk.copy(anInkRect.adjusted(-12, -12, 12, 12));
+    // the margin stays white where it reaches past the view (a plain copy fills it black)
+    const QRect aCutRect = anInkRect.adjusted(-12, -12, 12, 12);
+    QImage aCut(aCutRect.size(), QImage::Format_RGB32);
+    aCut.fill(Qt::white);
+    {
+      QPainter aPainter(&aCut);
+      const QRect aSource = aCutRect.intersected(anInk.rect());
+      aPainter.drawImage(aSource.topLeft() - aCutRect.topLeft(), anInk, aSource);
+    }
     return aCut.scaled(aCut.size() * theScale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
 
@@ -108,9 +140,12 @@ namespace
     QRegularExpressionMatchIterator aNumbers = QRegularExpression("[0-9]*[.,]?[0-9]+").globalMatch(theText);
     while (aNumbers.hasNext())
     {
-      const double aRead = aNumbers.next().captured(0).replace(',', '.').toDouble();
-      if (std::abs(aRead - std::abs(theValue)) <= aTol)
-        return true;
+      const QString aNumber = aNumbers.next().captured(0).replace(',', '.');
+      // the diameter sign before the digits is read as one more digit now and then ("825" for its 25)
+      const bool isSignRead = aNumber.size() > 1 && aNumber.at(1).isDigit();
+      for (const QString& aRead : isSignRead ? QStringList{aNumber, aNumber.mid(1)} : QStringList{aNumber})
+        if (std::abs(aRead.toDouble() - std::abs(theValue)) <= aTol)
+          return true;
     }
     return false;
   }
@@ -229,10 +264,9 @@ TEST_P(GuiPmiTest, ShowsItsPmiAsTheBaseline)
   RecordProperty("dimensions_shown", aDimensions.Extent());
   RecordProperty("annotations_shown", aWin.Item->Pmi()->myAnnotations.Extent());
 
-  // On request (ZELVORA_PMI_OCR set; tesseract reads slowly and, on a loaded machine, from frames not always
-  // complete): each dimension alone, facing the camera, its text at the largest height and enlarged, read back;
-  // the picture without it, from the same camera, tells its ink. The readings are recorded, more than half must
-  // read as the document's value.
+  // With ZELVORA_PMI_OCR set (the threaded road of the ordinary tree sets it): each dimension alone, facing the
+  // camera, its text at the largest height and enlarged, read back by tesseract; the picture without it, from the
+  // same camera, tells its ink. The readings are recorded, more than half must read as the document's value.
   if (!qEnvironmentVariableIsSet("ZELVORA_PMI_OCR"))
     return;
   const QVariant aHeight = aWin.VisOptions()->getOptionValue("tavrixTextHeight");
@@ -259,17 +293,21 @@ TEST_P(GuiPmiTest, ShowsItsPmiAsTheBaseline)
     aWin.waitFrames(3);
     const QImage aBare = aWin.grabView();
     QRect anArea;
+    // the view cube in its corner turns with the camera on frames of its own: its corner is left out
+    const QRect aCubeCorner(aBare.width() - 180, aBare.height() - 150, 180, 150);
     {
       QMutexLocker aLock(&aWin.Item->ItemMutex());
       aWin.Item->Context()->Display(anIter.Value(), false);
       aWin.Item->View()->Invalidate();
-      // the view cube in its corner turns with the camera on frames of its own: its corner is left out
       anArea = screenRect(aWin.Item->View(), anIter.Value(), 60).intersected(aBare.rect());
-      if (anArea.bottom() > aBare.height() - 150 && anArea.right() > aBare.width() - 180)
-        anArea.setBottom(aBare.height() - 151);
     }
-    aWin.waitFrames(2);
-    const QImage anInk = inkOnWhite(aBare, aWin.grabView(), 3, anArea);
+    // on a loaded machine the frame that draws it may come late
+    QImage anInk;
+    for (int aTry = 0; aTry < 10 && anInk.isNull(); ++aTry)
+    {
+      aWin.waitFrames(2);
+      anInk = inkOnWhite(aBare, aWin.grabView(), 3, anArea, aCubeCorner);
+    }
     {
       QMutexLocker aLock(&aWin.Item->ItemMutex());
       aWin.Item->Context()->Erase(anIter.Value(), false);
