@@ -213,38 +213,43 @@ namespace
   }
   BENCHMARK(BM_Distance_MeshToMesh)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-  // The angle tool on two planar meshes: the planarity check of each pick,
-  // then the angle between their planes.
+  //! The angle tool's work on two picked faces: the planarity check of each
+  //! pick (a face refused ends the picking), then the angle between them.
+  MeasureTool::Status angleTool(benchmark::State& theState, const TopoDS_Face& theFace1, const gp_Pnt& thePnt1,
+                                const TopoDS_Face& theFace2, const gp_Pnt& thePnt2, bool& theIsPlanar,
+                                MeasureTool::ShapeShapeAngle& theAngle)
+  {
+    MeasureTool::Status aStatus = MeasureTool::Status_NullShape;
+    measurePeak(theState, theFace1, [&]() {
+      theIsPlanar = MeasureTool::IsPlanarFace(theFace1) && MeasureTool::IsPlanarFace(theFace2);
+      aStatus = MeasureTool::ComputeAngle(theAngle, gp_Dir(0.0, 0.0, 1.0), theFace1, thePnt1, theFace2, thePnt2);
+    });
+    return aStatus;
+  }
+
+  // Two planar meshes: both accepted, 45 degrees apart.
   void BM_Angle_PlanarMeshes(benchmark::State& theState)
   {
     tiltedFace(); // made before the timing
     MeasureTool::ShapeShapeAngle anAngle;
-    MeasureTool::Status aStatus = MeasureTool::Status_NullShape;
     bool isPlanar = false;
-    measurePeak(theState, flatFace(), [&]() {
-      isPlanar = MeasureTool::IsPlanarFace(flatFace()) && MeasureTool::IsPlanarFace(tiltedFace());
-      aStatus = MeasureTool::ComputeAngle(anAngle, gp_Dir(0.0, 0.0, 1.0), flatFace(), gp_Pnt(30.0, 50.0, 0.0),
-                                          tiltedFace(), gp_Pnt(70.0, 50.0, 70.0));
-    });
+    const MeasureTool::Status aStatus =
+      angleTool(theState, flatFace(), gp_Pnt(30.0, 50.0, 0.0), tiltedFace(), gp_Pnt(70.0, 50.0, 70.0), isPlanar, anAngle);
     if (!isPlanar || aStatus != MeasureTool::Status_Done || std::abs(anAngle.Angle - M_PI / 4.0) > 1.0e-9)
       theState.SkipWithError(isPlanar ? MeasureTool::StatusToString(aStatus) : "a plane is not planar");
     theState.counters["angle_deg"] = anAngle.Angle * 180.0 / M_PI;
   }
   BENCHMARK(BM_Angle_PlanarMeshes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-  // A pick of the wavy sheet by the angle tool: not planar, which the tool
-  // tells; the angle on it has no tangent plane.
+  // The wavy sheet picked first: not planar, which the tool tells; the
+  // angle on it has no tangent plane.
   void BM_Angle_CurvedMesh(benchmark::State& theState)
   {
     flatFace(); // made before the timing
     MeasureTool::ShapeShapeAngle anAngle;
-    MeasureTool::Status aStatus = MeasureTool::Status_Done;
     bool isPlanar = true;
-    measurePeak(theState, sheet(), [&]() {
-      isPlanar = MeasureTool::IsPlanarFace(sheet());
-      aStatus = MeasureTool::ComputeAngle(anAngle, gp_Dir(0.0, 0.0, 1.0), sheet(), gp_Pnt(30.0, 50.0, 0.0),
-                                          flatFace(), gp_Pnt(70.0, 50.0, 0.0));
-    });
+    const MeasureTool::Status aStatus =
+      angleTool(theState, sheet(), gp_Pnt(30.0, 50.0, 0.0), flatFace(), gp_Pnt(70.0, 50.0, 0.0), isPlanar, anAngle);
     if (isPlanar || aStatus != MeasureTool::Status_TangentPlaneFailed)
       theState.SkipWithError("the wavy sheet passed for a plane");
   }
