@@ -18,6 +18,31 @@ namespace
 
   BVH_Vec4d toVec4(const gp_Pnt& thePnt) { return BVH_Vec4d(thePnt.X(), thePnt.Y(), thePnt.Z(), 0.0); }
 
+  //! The triangles the faces of theShape give (a quadrangle two), up to the
+  //! first face without triangulation, where filling stops.
+  size_t nbTriangles(const TopoDS_Shape& theShape)
+  {
+    size_t aNb = 0;
+    for (TopExp_Explorer aFaceIter(theShape, TopAbs_FACE); aFaceIter.More(); aFaceIter.Next())
+    {
+      TopLoc_Location aLoc;
+      const quorvane::handle<Poly_Triangulation>& aTris = BRep_Tool::Triangulation(TopoDS::Face(aFaceIter.Current()), aLoc);
+      if (aTris.IsNull())
+        break;
+      if (const MeshData_Data* aMesh = dynamic_cast<const MeshData_Data*>(aTris.get()))
+      {
+        int aNbTriangles = 0, aNbQuads = 0;
+        aMesh->NbElements(aNbTriangles, aNbQuads);
+        aNb += size_t(aNbTriangles) + 2 * size_t(aNbQuads);
+      }
+      else
+      {
+        aNb += size_t(aTris->NbTriangles());
+      }
+    }
+    return aNb;
+  }
+
   //! Appends triangles, a quadrangle split along its first diagonal.
   struct TriangleCollector
   {
@@ -52,6 +77,9 @@ bool BVHTriangleSet::Init(const TopoDS_Shape& theShape)
   myTriangles.clear();
   myNbSkipped = 0;
   MarkDirty();
+  // Room for all of them at once: growing step by step would copy the
+  // triangles of a large mesh again at every step, two copies resident at the last.
+  myTriangles.reserve(nbTriangles(theShape));
   bool isDone = true;
   for (TopExp_Explorer aFaceIter(theShape, TopAbs_FACE); aFaceIter.More(); aFaceIter.Next())
   {

@@ -12,6 +12,7 @@
 #include <gp_Pnt.hxx>
 
 #include <cmath>
+#include <type_traits>
 
 //! The elements of one face's mesh in model coordinates, for the measurements.
 //! A face carrying the document's mesh container gives that container's own
@@ -25,7 +26,8 @@ class MeasureFaceMesh
 public:
   //! Element visitor: theNbNodes is 3 or 4; thePnts are placed by the face
   //! location, in the element's node order (flipped when theToOrient is set
-  //! and the face is reversed or mirrored, as presented).
+  //! and the face is reversed or mirrored, as presented). A visitor that
+  //! returns a bool ends the walk by returning false.
   //! Returns false when the face has no triangulation.
   template <class VisitorT>
   static bool Visit(const TopoDS_Face& theFace, const bool theToOrient, VisitorT& theVisitor, int& theNbSkipped)
@@ -92,7 +94,21 @@ private:
         ++theNbSkipped;
         continue;
       }
-      theVisitor(aPnts, aNbNodes);
+      if (!visitElement(theVisitor, aPnts, aNbNodes))
+        return;
+    }
+  }
+
+  //! Calls the visitor; false when it asks to stop.
+  template <class VisitorT>
+  static bool visitElement(VisitorT& theVisitor, const gp_Pnt* thePnts, const int theNbNodes)
+  {
+    if constexpr (std::is_same<decltype(theVisitor(thePnts, theNbNodes)), bool>::value)
+      return theVisitor(thePnts, theNbNodes);
+    else
+    {
+      theVisitor(thePnts, theNbNodes);
+      return true;
     }
   }
 };

@@ -99,22 +99,25 @@ namespace
   //! Visits the elements of the document meshes on the faces of theShape
   //! (plain triangulations take no part), in model coordinates: the element's
   //! centre and its unit normal from its first three nodes. Elements whose
-  //! normal is lost in rounding are left out.
+  //! normal is lost in rounding are left out. The walk ends when theFunctor
+  //! returns false.
   template <class FunctorT>
   void visitMeshNormals(const TopoDS_Shape& theShape, FunctorT& theFunctor)
   {
     int aNbSkipped = 0;
+    bool isStopped = false;
     const auto anElement = [&](const gp_Pnt* thePnts, const int theNbNodes) {
       const gp_XYZ anAB = thePnts[1].XYZ() - thePnts[0].XYZ(), anAC = thePnts[2].XYZ() - thePnts[0].XYZ();
       const gp_XYZ aNormal = anAB.Crossed(anAC);
       const double aNorm2 = aNormal.SquareModulus();
       if (!(aNorm2 > 1.0e-14 * anAB.SquareModulus() * anAC.SquareModulus()) || !(aNorm2 > 0.0))
-        return;
+        return true;
       const gp_XYZ aCenter = theNbNodes == 4 ? (thePnts[0].XYZ() + thePnts[2].XYZ()) * 0.5
                                              : (thePnts[0].XYZ() + thePnts[1].XYZ() + thePnts[2].XYZ()) / 3.0;
-      theFunctor(gp_Pnt(aCenter), gp_Vec(aNormal / std::sqrt(aNorm2)));
+      isStopped = !theFunctor(gp_Pnt(aCenter), gp_Vec(aNormal / std::sqrt(aNorm2)));
+      return !isStopped;
     };
-    for (TopExp_Explorer aFaceIter(theShape, TopAbs_FACE); aFaceIter.More(); aFaceIter.Next())
+    for (TopExp_Explorer aFaceIter(theShape, TopAbs_FACE); aFaceIter.More() && !isStopped; aFaceIter.Next())
     {
       const TopoDS_Face& aFace = TopoDS::Face(aFaceIter.Current());
       TopLoc_Location aLoc;
@@ -146,6 +149,7 @@ bool MeasureTool::ShapeNormal(gp_Vec& theNormal, const TopoDS_Shape& theShape, c
   {
     bool hasReference = false, isSame = true;
     gp_Vec aReference;
+    // the first element of another normal settles it: the rest is not read
     const auto aCompare = [&](const gp_Pnt&, const gp_Vec& theElemNormal) {
       if (!hasReference)
       {
@@ -156,6 +160,7 @@ bool MeasureTool::ShapeNormal(gp_Vec& theNormal, const TopoDS_Shape& theShape, c
       {
         isSame = false;
       }
+      return isSame;
     };
     visitMeshNormals(theShape, aCompare);
     if (!hasReference || !isSame)
@@ -192,10 +197,11 @@ namespace
       gp_Vec aReference;
       const auto aCollect = [&](const gp_Pnt& theCenter, const gp_Vec& theElemNormal) {
         if (hasReference && isWithin(theElemNormal, aReference, theTolerance))
-          return;
+          return true;
         aReference = theElemNormal;
         hasReference = true;
         theAppend(theCenter, theElemNormal);
+        return true;
       };
       visitMeshNormals(theShape, aCollect);
       return hasReference;
