@@ -127,7 +127,7 @@ StepData_Field& StepData_Field::ChangeItem(const Standard_Integer theIndex)
   return myKind == StepData_ParamKind_Typed ? myTyped->Value : myItems[theIndex - 1];
 }
 
-void StepData_Field::clear(const StepData_ParamKind theKind)
+void StepData_Field::release()
 {
   switch (myKind)
   {
@@ -159,10 +159,6 @@ void StepData_Field::clear(const StepData_ParamKind theKind)
     case StepData_ParamKind_Typed: delete myTyped; break;
     default: break;
   }
-  myKind = theKind;
-  myIsInBlock = false;
-  myCount = 0;
-  myReal = 0.0;
 }
 
 void StepData_Field::SetInteger(const Standard_Integer theValue)

@@ -66,7 +66,18 @@ private:
   // A typed value: its type name and the value, in one block.
   struct Typed;
 
-  void clear(const StepData_ParamKind theKind);
+  //! Frees what the value owns; the fields of a model are mostly numbers,
+  //! which own nothing and never make this call.
+  void clear(const StepData_ParamKind theKind)
+  {
+    if (myKind >= StepData_ParamKind_Text)
+      release();
+    myKind = theKind;
+    myIsInBlock = false;
+    myCount = 0;
+    myReal = 0.0;
+  }
+  void release();
   void copyFrom(const StepData_Field& theOther);
   void moveFrom(StepData_Field& theOther) noexcept;
 
