@@ -5,6 +5,20 @@
 #include <cstdint>
 #include <new>
 
+// The leak checker scans the heap, not the blocks mapped here: the heap
+// memory only objects in a block point to (long texts, field vectors) would
+// look leaked. Blocks are shown to it as roots.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_LEAK__)
+  #define STEPDATA_BLOCKS_LEAK_ROOTS 1
+#elif defined(__has_feature)
+  #if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+    #define STEPDATA_BLOCKS_LEAK_ROOTS 1
+  #endif
+#endif
+#ifdef STEPDATA_BLOCKS_LEAK_ROOTS
+  #include <sanitizer/lsan_interface.h>
+#endif
+
 namespace
 {
   std::uintptr_t alignUp(const std::uintptr_t theValue, const std::size_t theAlignment)
@@ -62,6 +76,9 @@ bool StepData_Blocks::newBlock(const std::size_t theBytes)
   // large part of a parse's time otherwise.
   if (aSize == THE_MAX_BLOCK_SIZE)
     madvise(reinterpret_cast<void*>(aStart), aSize, MADV_HUGEPAGE);
+#ifdef STEPDATA_BLOCKS_LEAK_ROOTS
+  __lsan_register_root_region(reinterpret_cast<void*>(aStart), aSize);
+#endif
   myBlock = new (reinterpret_cast<void*>(aStart)) Block{ { THE_OPEN_BIAS }, aSize };
   myCur = reinterpret_cast<char*>(aStart) + sizeof(Block);
   myEnd = reinterpret_cast<char*>(aStart) + aSize;
@@ -85,5 +102,8 @@ void StepData_Blocks::free(Block* theBlock)
 {
   const std::size_t aSize = theBlock->Size;
   theBlock->~Block();
+#ifdef STEPDATA_BLOCKS_LEAK_ROOTS
+  __lsan_unregister_root_region(static_cast<void*>(theBlock), aSize);
+#endif
   munmap(static_cast<void*>(theBlock), aSize);
 }
