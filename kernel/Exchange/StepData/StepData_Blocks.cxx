@@ -18,6 +18,13 @@
 #ifdef STEPDATA_BLOCKS_LEAK_ROOTS
   #include <sanitizer/lsan_interface.h>
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+  #define STEPDATA_BLOCKS_OFF 1
+#elif defined(__has_feature)
+  #if __has_feature(address_sanitizer)
+    #define STEPDATA_BLOCKS_OFF 1
+  #endif
+#endif
 
 namespace
 {
@@ -32,9 +39,18 @@ StepData_Blocks::~StepData_Blocks()
   retire();
 }
 
+bool StepData_Blocks::IsUsed()
+{
+#ifdef STEPDATA_BLOCKS_OFF
+  return false;
+#else
+  return true;
+#endif
+}
+
 void* StepData_Blocks::Allocate(const std::size_t theBytes)
 {
-  if (theBytes > THE_MAX_OBJECT_SIZE)
+  if (!IsUsed() || theBytes > THE_MAX_OBJECT_SIZE)
     return nullptr;
   const std::size_t aBytes = alignUp(theBytes == 0 ? 1 : theBytes, THE_ALIGNMENT);
   if (static_cast<std::size_t>(myEnd - myCur) < aBytes && !newBlock(aBytes))

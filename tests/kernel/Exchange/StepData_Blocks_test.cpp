@@ -39,6 +39,8 @@ namespace
 // not before.
 TEST(StepData_Blocks, BlocksGoWithTheirLastObject)
 {
+  if (!StepData_Blocks::IsUsed())
+    GTEST_SKIP() << "under the address sanitizer objects go to the heap";
   std::vector<void*> anObjects;
   std::set<const void*> aBlocks;
   {
@@ -106,20 +108,24 @@ TEST(StepData_Blocks, ObjectsOfAReadOutliveTheirModel)
     ASSERT_EQ(0, StepData_StepReader::Read(aStream, aModel, aCheck));
     ASSERT_EQ(aNbPoints, aModel->NbEntities());
     aKept = quorvane::handle<StepData_Entity>::DownCast(aModel->Value(aNbPoints));
-    aFirstBlock = blockOf(aModel->Value(1).get());
+    aFirstBlock = StepData_Blocks::IsUsed() ? blockOf(aModel->Value(1).get()) : nullptr;
     const quorvane::handle<StepData_Entity> aFirst = quorvane::handle<StepData_Entity>::DownCast(aModel->Value(1));
     aList = std::move(aFirst->ChangePart(1).Fields[1]);
     EXPECT_EQ("point number 1", std::string(aFirst->PartValue(1).Fields[0].Text().ToCString()));
-    EXPECT_TRUE(isMapped(aFirstBlock));
+    EXPECT_TRUE(aFirstBlock == nullptr || isMapped(aFirstBlock));
   }
   // The model emptied its entities as it went.
   EXPECT_EQ(0, aKept->NbParts());
   ASSERT_EQ(3, aList.NbItems());
   EXPECT_EQ(1.0, aList.Item(1).Real());
   EXPECT_EQ(3.0, aList.Item(3).Real());
-  const void* aKeptBlock = blockOf(aKept.get());
+  // (on the heap, under the address sanitizer, their release is its to check)
+  const void* aKeptBlock = StepData_Blocks::IsUsed() ? blockOf(aKept.get()) : nullptr;
   aKept.Nullify();
   aList.SetUnset();
-  EXPECT_FALSE(isMapped(aFirstBlock));
-  EXPECT_FALSE(isMapped(aKeptBlock));
+  if (aFirstBlock != nullptr)
+  {
+    EXPECT_FALSE(isMapped(aFirstBlock));
+    EXPECT_FALSE(isMapped(aKeptBlock));
+  }
 }
