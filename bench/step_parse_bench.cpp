@@ -9,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -38,12 +36,6 @@ namespace
     return THE_SIZE;
   }
 
-  // Bytes in use on the heap.
-  size_t heapBytes()
-  {
-    return mallinfo2().uordblks;
-  }
-
   void BM_RawRead(benchmark::State& theState)
   {
     const size_t aSize = inputSize();
@@ -62,15 +54,15 @@ namespace
       theState.PauseTiming();
       const size_t aResident = PeakMemory::StartPeak();
       theState.ResumeTiming();
-      const size_t aBefore = heapBytes();
       quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
       const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
       if (StepData_StepReader::ReadFile(inputPath().c_str(), aModel, aCheck) != 0 || aCheck->NbFails() != 0)
         theState.SkipWithError("not read");
-      // The model is what the parse holds at its end; the peak is the most
-      // it held resident at once (its block, id table and the model's index
+      // The model is what the parse leaves resident (the heap and the
+      // blocks the reader maps itself); the peak is the most it held
+      // resident at once (its read buffer, id table and the model's index
       // included).
-      aModelRatio = static_cast<double>(heapBytes() - aBefore) / static_cast<double>(aSize);
+      aModelRatio = static_cast<double>(PeakMemory::StatusBytes("VmRSS") - aResident) / static_cast<double>(aSize);
       aPeakRatio = std::max(aPeakRatio, static_cast<double>(PeakMemory::StatusBytes("VmHWM") - aResident) / static_cast<double>(aSize));
       theState.counters["entities"] = aModel->NbEntities();
       // Freeing the model is the cost of closing it, not of parsing.

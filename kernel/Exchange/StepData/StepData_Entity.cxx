@@ -1,8 +1,34 @@
 #include <StepData_Entity.hxx>
 
+#include <StepData_Blocks.pxx>
+
 #include <Standard_OutOfRange.hxx>
 
 #include <cstring>
+#include <new>
+
+static_assert(alignof(StepData_Entity) <= StepData_Blocks::THE_ALIGNMENT, "entities are cut at the blocks' alignment");
+
+StepData_Entity* StepData_Entity::New(StepData_Blocks& theBlocks)
+{
+  void* aRoom = theBlocks.Allocate(sizeof(StepData_Entity));
+  if (aRoom == nullptr)
+    return new StepData_Entity();
+  StepData_Entity* anEntity = new (aRoom) StepData_Entity();
+  anEntity->myIsInBlock = true;
+  return anEntity;
+}
+
+void StepData_Entity::Delete() const
+{
+  if (!myIsInBlock)
+  {
+    delete this;
+    return;
+  }
+  this->~StepData_Entity();
+  StepData_Blocks::Release(this);
+}
 
 const StepData_Entity::Part& StepData_Entity::PartValue(const Standard_Integer theIndex) const
 {

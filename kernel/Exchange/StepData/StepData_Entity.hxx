@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class StepData_Blocks;
+
 //! One instance of a STEP file, kept late bound: its type name (upper case,
 //! as in the file) and its parameters. A complex instance ("(A(...) B(...))")
 //! has one part per simple type, in the order of the file; a simple one has
@@ -21,6 +23,14 @@ public:
   };
 
   StepData_Entity() = default;
+  // Where it lives is fixed at its making.
+  StepData_Entity(const StepData_Entity&) = delete;
+  StepData_Entity& operator=(const StepData_Entity&) = delete;
+
+  //! A new entity (no parts) cut from theBlocks, or on the heap when they
+  //! have no room; either way it is released like any other.
+  static StepData_Entity* New(StepData_Blocks& theBlocks);
+  void Delete() const override;
 
   Standard_Integer NbParts() const { return myNbParts; }
   Standard_Boolean IsComplex() const { return myNbParts > 1; }
@@ -45,6 +55,7 @@ private:
   // Most instances are simple: their part lives in the entity, saving an
   // allocation per instance; the other parts of a complex one follow apart.
   Standard_Integer myNbParts = 0;
+  bool myIsInBlock = false;
   Part myFirst;
   std::unique_ptr<Part[]> myOthers;
 };

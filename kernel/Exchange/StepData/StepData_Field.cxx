@@ -1,9 +1,12 @@
 #include <StepData_Field.hxx>
 
+#include <StepData_Blocks.pxx>
+
 #include <Standard_OutOfRange.hxx>
 #include <Standard_TypeMismatch.hxx>
 
 #include <cstring>
+#include <new>
 
 struct StepData_Field::Typed
 {
@@ -46,10 +49,12 @@ StepData_Field& StepData_Field::operator=(StepData_Field&& theOther) noexcept
 void StepData_Field::moveFrom(StepData_Field& theOther) noexcept
 {
   myKind = theOther.myKind;
+  myIsInBlock = theOther.myIsInBlock;
   myCount = theOther.myCount;
   // The union's bytes, whichever member they hold.
   std::memcpy(static_cast<void*>(&myReal), static_cast<const void*>(&theOther.myReal), sizeof(myReal));
   theOther.myKind = StepData_ParamKind_Unset;
+  theOther.myIsInBlock = false;
   theOther.myCount = 0;
   theOther.myInteger = 0;
 }
@@ -122,7 +127,7 @@ StepData_Field& StepData_Field::ChangeItem(const Standard_Integer theIndex)
   return myKind == StepData_ParamKind_Typed ? myTyped->Value : myItems[theIndex - 1];
 }
 
-void StepData_Field::clear(const StepData_ParamKind theKind)
+void StepData_Field::release()
 {
   switch (myKind)
   {
@@ -132,14 +137,28 @@ void StepData_Field::clear(const StepData_ParamKind theKind)
       break;
     case StepData_ParamKind_Text:
     case StepData_ParamKind_Enum:
-    case StepData_ParamKind_Binary: delete myText; break;
-    case StepData_ParamKind_List: delete[] myItems; break;
+    case StepData_ParamKind_Binary:
+      if (!myIsInBlock)
+        delete myText;
+      else if (myText != nullptr)
+      {
+        myText->~TCollection_AsciiString();
+        StepData_Blocks::Release(myText);
+      }
+      break;
+    case StepData_ParamKind_List:
+      if (!myIsInBlock)
+        delete[] myItems;
+      else if (myItems != nullptr)
+      {
+        for (Standard_Integer anIndex = 0; anIndex < myCount; ++anIndex)
+          myItems[anIndex].~StepData_Field();
+        StepData_Blocks::Release(myItems);
+      }
+      break;
     case StepData_ParamKind_Typed: delete myTyped; break;
     default: break;
   }
-  myKind = theKind;
-  myCount = 0;
-  myReal = 0.0;
 }
 
 void StepData_Field::SetInteger(const Standard_Integer theValue)
@@ -194,6 +213,63 @@ void StepData_Field::MoveList(StepData_Field* theFirst, const Standard_Integer t
   clear(StepData_ParamKind_List);
   myItems = anItems;
   myCount = theCount > 0 ? theCount : 0;
+}
+
+static_assert(alignof(StepData_Field) <= StepData_Blocks::THE_ALIGNMENT, "lists are cut at the blocks' alignment");
+static_assert(alignof(TCollection_AsciiString) <= StepData_Blocks::THE_ALIGNMENT, "texts are cut at the blocks' alignment");
+
+void StepData_Field::MoveList(StepData_Field* theFirst, const Standard_Integer theCount, StepData_Blocks& theBlocks)
+{
+  if (theCount <= 0)
+  {
+    MoveList(theFirst, theCount);
+    return;
+  }
+  void* aRoom = theBlocks.Allocate(sizeof(StepData_Field) * static_cast<size_t>(theCount));
+  if (aRoom == nullptr)
+  {
+    MoveList(theFirst, theCount);
+    return;
+  }
+  StepData_Field* anItems = static_cast<StepData_Field*>(aRoom);
+  for (Standard_Integer anIndex = 0; anIndex < theCount; ++anIndex)
+    new (anItems + anIndex) StepData_Field(std::move(theFirst[anIndex]));
+  clear(StepData_ParamKind_List);
+  myItems = anItems;
+  myCount = theCount;
+  myIsInBlock = true;
+}
+
+void StepData_Field::SetText(const StepData_ParamKind theKind, const char* theText, const size_t theLength,
+                             StepData_Blocks& theBlocks)
+{
+  if (!isText(theKind))
+    throw Standard_TypeMismatch("StepData_Field::SetText");
+  if (theLength == 0)
+  {
+    clear(theKind);
+    myText = nullptr;
+    return;
+  }
+  void* aRoom = theBlocks.Allocate(sizeof(TCollection_AsciiString));
+  if (aRoom == nullptr)
+  {
+    SetText(theKind, TCollection_AsciiString(theText, static_cast<Standard_Integer>(theLength)));
+    return;
+  }
+  TCollection_AsciiString* aText = nullptr;
+  try
+  {
+    aText = new (aRoom) TCollection_AsciiString(theText, static_cast<Standard_Integer>(theLength));
+  }
+  catch (...)
+  {
+    StepData_Blocks::Release(aRoom);
+    throw;
+  }
+  clear(theKind);
+  myText = aText;
+  myIsInBlock = true;
 }
 
 void StepData_Field::SetTyped(const TCollection_AsciiString& theType, StepData_Field&& theValue)

@@ -8,12 +8,16 @@
 
 #include <vector>
 
+class StepData_Blocks;
+
 //! One parameter of a STEP instance. Lists hold their items as fields, so a
 //! list of lists (B-spline poles) is a field of fields; the parser bounds the
 //! nesting, so walking a field never recurses deeper than that bound.
 //!
 //! A field takes 16 bytes (a kind, a count and one word: the number, or a
-//! pointer to what does not fit), since a model holds millions of them.
+//! pointer to what does not fit), since a model holds millions of them. The
+//! reader cuts lists and texts from the blocks of its read (StepData_Blocks);
+//! a copy of a field is on the heap.
 class StepData_Field
 {
 public:
@@ -52,18 +56,34 @@ public:
   void SetList(std::vector<StepData_Field>&& theItems);
   //! A list of theCount items moved out of theFirst onwards (left unset).
   void MoveList(StepData_Field* theFirst, const Standard_Integer theCount);
+  //! The same, cut from theBlocks (from the heap when too long for a block).
+  void MoveList(StepData_Field* theFirst, const Standard_Integer theCount, StepData_Blocks& theBlocks);
+  //! A text field of theLength bytes at theText, cut from theBlocks.
+  void SetText(const StepData_ParamKind theKind, const char* theText, const size_t theLength, StepData_Blocks& theBlocks);
   void SetTyped(const TCollection_AsciiString& theType, StepData_Field&& theValue);
 
 private:
   // A typed value: its type name and the value, in one block.
   struct Typed;
 
-  void clear(const StepData_ParamKind theKind);
+  //! Frees what the value owns; the fields of a model are mostly numbers,
+  //! which own nothing and never make this call.
+  void clear(const StepData_ParamKind theKind)
+  {
+    if (myKind >= StepData_ParamKind_Text)
+      release();
+    myKind = theKind;
+    myIsInBlock = false;
+    myCount = 0;
+    myReal = 0.0;
+  }
+  void release();
   void copyFrom(const StepData_Field& theOther);
   void moveFrom(StepData_Field& theOther) noexcept;
 
 private:
   StepData_ParamKind myKind = StepData_ParamKind_Unset;
+  bool myIsInBlock = false; //!< the list or text lives in a StepData_Blocks block
   Standard_Integer myCount = 0;
   union
   {

@@ -1,7 +1,8 @@
 #ifndef StepData_ParamKind_HeaderFile
 #define StepData_ParamKind_HeaderFile
 
-//! What a parameter of a STEP instance holds.
+//! What a parameter of a STEP instance holds. The kinds from Text on own
+//! what they hold (StepData_Field frees it).
 enum StepData_ParamKind : unsigned char
 {
   StepData_ParamKind_Unset,     //!< "$"

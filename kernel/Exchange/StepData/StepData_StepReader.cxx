@@ -1,5 +1,6 @@
 #include <StepData_StepReader.hxx>
 
+#include <StepData_Blocks.pxx>
 #include <StepData_Entity.hxx>
 #include <StepData_TextCodec.pxx>
 
@@ -630,7 +631,8 @@ namespace
     };
 
     //! A table with room for theExpected ids before it grows.
-    explicit IdTable(const size_t theExpected) : myEntries(sizeFor(theExpected)) {}
+    //! New entities are cut from theBlocks.
+    IdTable(const size_t theExpected, StepData_Blocks& theBlocks) : myEntries(sizeFor(theExpected)), myBlocks(theBlocks) {}
     ~IdTable()
     {
       for (const Entry& anEntry : myEntries)
@@ -676,7 +678,7 @@ namespace
       }
       Entry& anEntry = myEntries[aPos];
       anEntry.Key = aKey;
-      anEntry.Entity = new StepData_Entity();
+      anEntry.Entity = StepData_Entity::New(myBlocks);
       anEntry.Entity->IncrementRefCounter();
       ++mySize;
       return anEntry;
@@ -724,6 +726,7 @@ namespace
     // past it, it grows from what the file really holds.
     static constexpr size_t THE_MAX_FIRST_SIZE = size_t(1) << 26;
     std::vector<Entry> myEntries;
+    StepData_Blocks& myBlocks;
     size_t mySize = 0;
   };
 
@@ -734,7 +737,7 @@ namespace
     //! id table and the list of instances once (0 when unknown).
     Parser(Source& theSource, const quorvane::handle<StepData_StepModel>& theModel,
            const quorvane::handle<Interface_Check>& theCheck, const size_t theExpected)
-    : mySource(theSource), myLexer(theSource), myModel(theModel), myCheck(theCheck), myIds(theExpected)
+    : mySource(theSource), myLexer(theSource), myModel(theModel), myCheck(theCheck), myIds(theExpected, myBlocks)
     {
       myOrder.reserve(theExpected);
     }
@@ -1137,9 +1140,9 @@ namespace
         case Token_Star: theField.SetDerived(); return;
         case Token_Integer: theField.SetInteger(static_cast<Standard_Integer>(theToken.Integer)); return;
         case Token_Real: theField.SetReal(theToken.Real); return;
-        case Token_String: theField.SetText(StepData_ParamKind_Text, textOf(theToken)); return;
-        case Token_Enum: theField.SetText(StepData_ParamKind_Enum, textOf(theToken)); return;
-        case Token_Binary: theField.SetText(StepData_ParamKind_Binary, textOf(theToken)); return;
+        case Token_String: theField.SetText(StepData_ParamKind_Text, theToken.Text.data(), theToken.Text.size(), myBlocks); return;
+        case Token_Enum: theField.SetText(StepData_ParamKind_Enum, theToken.Text.data(), theToken.Text.size(), myBlocks); return;
+        case Token_Binary: theField.SetText(StepData_ParamKind_Binary, theToken.Text.data(), theToken.Text.size(), myBlocks); return;
         case Token_Reference:
           theField.SetEntity(myIds.Find(theToken.Id).Entity);
           return;
@@ -1149,7 +1152,7 @@ namespace
             throw Fault{ "lists nested deeper than " + std::to_string(StepData_StepReader::THE_MAX_DEPTH), false, theToken.Offset };
           const size_t aBase = myStack.size();
           readParameters(theDepth + 1);
-          theField.MoveList(myStack.data() + aBase, static_cast<Standard_Integer>(myStack.size() - aBase));
+          theField.MoveList(myStack.data() + aBase, static_cast<Standard_Integer>(myStack.size() - aBase), myBlocks);
           myStack.resize(aBase);
           return;
         }
@@ -1170,11 +1173,6 @@ namespace
         case Token_End: fatal("the file ends inside a parameter list", theToken.Offset);
         default: throw Fault{ "a parameter expected", false, theToken.Offset };
       }
-    }
-
-    static TCollection_AsciiString textOf(const Token& theToken)
-    {
-      return TCollection_AsciiString(theToken.Text.data(), static_cast<Standard_Integer>(theToken.Text.size()));
     }
 
     // The instances read, in file order, into the model (its index sized
@@ -1234,6 +1232,7 @@ namespace
     Lexer myLexer;
     quorvane::handle<StepData_StepModel> myModel;
     quorvane::handle<Interface_Check> myCheck;
+    StepData_Blocks myBlocks; //!< entities, lists and texts; before the table, which cuts from it
     IdTable myIds;
     std::vector<StepData_Entity*> myOrder;    //!< instances read, in file order
     std::vector<StepData_Field> myStack;      //!< fields of the lists being read
