@@ -354,14 +354,7 @@ namespace
     //! The unit tangent at theParam; false where the path stops.
     bool tangent(const double theParam, gp_XYZ& theT) const
     {
-      gp_Pnt aP;
-      gp_Vec aV;
-      myPath->D1(theParam, aP, aV);
-      const double aNorm = aV.Magnitude();
-      if (!(aNorm > 1.0e-12 * myScale))
-        return false;
-      theT = aV.XYZ() / aNorm;
-      return true;
+      return GeomFill_RotationMinimisingFrame::Tangent(myPath->Curve(), theParam, myScale, theT);
     }
 
     quorvane::handle<Geom_BSplineCurve> mySection;

@@ -18,18 +18,31 @@ namespace
   constexpr int THE_MANY_INTERVALS = 8192;
   //! Double reflections from one node to the next.
   constexpr int THE_SUB_STEPS = 4;
+
+  //! theX taken into the plane normal to theT and to unit length; false
+  //! where it was mostly along theT.
+  bool unitNormal(gp_XYZ theX, const gp_XYZ& theT, gp_XYZ& theResult)
+  {
+    theX -= theT * theX.Dot(theT);
+    const double aNorm = theX.Modulus();
+    if (!(aNorm > 0.5))
+      return false;
+    theResult = theX / aNorm;
+    return true;
+  }
 }
 
-bool GeomFill_RotationMinimisingFrame::tangent(const double theParam, gp_XYZ& theT) const
+Standard_Boolean GeomFill_RotationMinimisingFrame::Tangent(const Adaptor3d_Curve& thePath, const Standard_Real theParam,
+                                                           const Standard_Real theScale, gp_XYZ& theT)
 {
   gp_Pnt aP;
   gp_Vec aV;
-  myPath->D1(theParam, aP, aV);
+  thePath.D1(theParam, aP, aV);
   const double aNorm = aV.Magnitude();
-  if (!(aNorm > 1.0e-12 * myScale))
-    return false;
+  if (!(aNorm > 1.0e-12 * theScale))
+    return Standard_False;
   theT = aV.XYZ() / aNorm;
-  return true;
+  return Standard_True;
 }
 
 bool GeomFill_RotationMinimisingFrame::tangentD1(const double theParam, gp_XYZ& theT, gp_XYZ& theDT) const
@@ -99,12 +112,7 @@ bool GeomFill_RotationMinimisingFrame::carry(const double theFrom, const gp_XYZ&
   if (c2 > 0.0)
     aX -= aV2 * (2.0 / c2 * aV2.Dot(aX));
   // Keep it a unit normal against rounding.
-  aX -= aT1 * aX.Dot(aT1);
-  const double aNorm = aX.Modulus();
-  if (!(aNorm > 0.5))
-    return false;
-  theResult = aX / aNorm;
-  return true;
+  return unitNormal(aX, aT1, theResult);
 }
 
 //! X' and X'' at theNode from its X; theBefore and theAfter are the
@@ -238,10 +246,5 @@ Standard_Boolean GeomFill_RotationMinimisingFrame::Value(const Standard_Real the
               + n1.D2XBefore * (h * h * h3);
   // Into the normal plane, to unit length: at the nodes this changes
   // neither the value nor its first two derivatives.
-  aX -= theT * aX.Dot(theT);
-  const double aNorm = aX.Modulus();
-  if (!(aNorm > 0.5))
-    return Standard_False;
-  theX = aX / aNorm;
-  return Standard_True;
+  return unitNormal(aX, theT, theX);
 }

@@ -35,6 +35,12 @@ public:
   //! carried on); false without a table or where the tangent vanishes.
   Standard_Boolean Value(const Standard_Real theParam, gp_XYZ& theT, gp_XYZ& theX) const;
 
+  //! The unit tangent of thePath at theParam; false where its derivative
+  //! is below 1e-12 of theScale (a length of the path's size per unit of
+  //! its parameter).
+  static Standard_Boolean Tangent(const Adaptor3d_Curve& thePath, const Standard_Real theParam,
+                                  const Standard_Real theScale, gp_XYZ& theT);
+
   //! The steps of the table (0 without one).
   Standard_Integer NbSteps() const { return myNodes.empty() ? 0 : Standard_Integer(myNodes.size() - 1); }
   //! The parameter of node theIndex, 0 to NbSteps().
@@ -49,7 +55,7 @@ private:
     gp_XYZ D2XBefore, D2XAfter;
   };
 
-  bool tangent(const double theParam, gp_XYZ& theT) const;
+  bool tangent(const double theParam, gp_XYZ& theT) const { return Tangent(myPath->Curve(), theParam, myScale, theT); }
   bool tangentD1(const double theParam, gp_XYZ& theT, gp_XYZ& theDT) const;
   bool tangentD2(const double theParam, const int theSide, const double theStep, gp_XYZ& theD2T) const;
   bool carry(const double theFrom, const gp_XYZ& theX, const double theTo, gp_XYZ& theResult) const;
