@@ -7,6 +7,7 @@
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomConvert.hxx>
+#include <GeomFill_RotationMinimisingFrame.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
@@ -56,18 +57,34 @@ namespace
     return quorvane::handle<Geom_Line>::DownCast(aBasis);
   }
 
+  //! theS raised by theOrders (C0 to C1, C1 to C2, C2 to C3, then CN).
+  GeomAbs_Shape raised(GeomAbs_Shape theS, const int theOrders)
+  {
+    for (int i = 0; i < theOrders; ++i)
+      theS = theS <= GeomAbs_G1 ? GeomAbs_C1 : theS <= GeomAbs_G2 ? GeomAbs_C2 : theS == GeomAbs_C2 ? GeomAbs_C3 : GeomAbs_CN;
+    return theS;
+  }
+
   //! What the pipes' laws share: the path's breaks, the surface tolerance
-  //! for every pole, no curves in parameter spaces.
+  //! for every pole, no curves in parameter spaces. A law that loses
+  //! orders of continuity against the path (a frame from its tangent loses
+  //! one) breaks where the path is that much less smooth.
   class PathLaw : public Approx_SweepFunction
   {
   public:
-    explicit PathLaw(const quorvane::handle<Geom_Curve>& thePath) : myPath(new GeomAdaptor_HCurve(thePath)) {}
+    PathLaw(const quorvane::handle<Geom_Curve>& thePath, const int theLostOrders = 0)
+        : myPath(new GeomAdaptor_HCurve(thePath)), myLostOrders(theLostOrders)
+    {
+    }
 
     Standard_Integer Nb2dCurves() const override { return 0; }
-    Standard_Integer NbIntervals(const GeomAbs_Shape theS) const override { return myPath->NbIntervals(theS); }
+    Standard_Integer NbIntervals(const GeomAbs_Shape theS) const override
+    {
+      return myPath->NbIntervals(raised(theS, myLostOrders));
+    }
     void Intervals(TColStd_Array1OfReal& theT, const GeomAbs_Shape theS) const override
     {
-      myPath->Intervals(theT, theS);
+      myPath->Intervals(theT, raised(theS, myLostOrders));
     }
     void SetInterval(const Standard_Real, const Standard_Real) override {}
     void GetTolerance(const Standard_Real, const Standard_Real theSurfTol, const Standard_Real,
@@ -79,19 +96,38 @@ namespace
 
   protected:
     quorvane::handle<Adaptor3d_HCurve> myPath;
+    int myLostOrders;
   };
 
+  //! A difference formula: the derivative is the sum of Coeffs[k] times the
+  //! function at Offsets[k] steps, over the step to the power of the order.
+  struct Stencil
+  {
+    int Size;
+    int Offsets[6];
+    double Coeffs[6];
+  };
+
+  // Fourth-order formulas: central, and one-sided (forward; backward with
+  // the step negated) at the ends of a smooth piece.
+  constexpr Stencil THE_D1_CENTRAL = {4, {-2, -1, 1, 2}, {1.0 / 12, -8.0 / 12, 8.0 / 12, -1.0 / 12}};
+  constexpr Stencil THE_D1_FORWARD = {5, {0, 1, 2, 3, 4}, {-25.0 / 12, 48.0 / 12, -36.0 / 12, 16.0 / 12, -3.0 / 12}};
+  constexpr Stencil THE_D2_CENTRAL = {
+    5, {-2, -1, 0, 1, 2}, {-1.0 / 12, 16.0 / 12, -30.0 / 12, 16.0 / 12, -1.0 / 12}};
+  constexpr Stencil THE_D2_FORWARD = {
+    6, {0, 1, 2, 3, 4, 5}, {45.0 / 12, -154.0 / 12, 214.0 / 12, -156.0 / 12, 61.0 / 12, -10.0 / 12}};
+
   //! A law whose section comes from one function of the path parameter:
-  //! its derivatives are central differences of the homogeneous poles (the
-  //! laws below have no closed-form derivative along a general path).
+  //! its derivatives are differences of the homogeneous poles (the laws
+  //! below have no closed-form derivative along a general path), over steps
+  //! of 1e-3 (first) and 1e-2 (second derivative) of the piece asked for
+  //! within one smooth piece of the law, one-sided at its ends: a
+  //! difference never straddles a break, nor leaves the piece.
   class SampledLaw : public PathLaw
   {
   public:
-    SampledLaw(const quorvane::handle<Geom_Curve>& thePath, const int theNbPoles)
-        : PathLaw(thePath), myNbPoles(theNbPoles),
-          // Differences over steps this small keep the truncation error of
-          // smooth laws far below the tolerances asked, and rounding small.
-          myStep(1.0e-5 * (thePath->LastParameter() - thePath->FirstParameter()))
+    SampledLaw(const quorvane::handle<Geom_Curve>& thePath, const int theNbPoles, const int theLostOrders = 0)
+        : PathLaw(thePath, theLostOrders), myNbPoles(theNbPoles)
     {
     }
 
@@ -102,25 +138,20 @@ namespace
       return section(theParam, thePoles, theWeights);
     }
 
-    Standard_Boolean D1(const Standard_Real theParam, const Standard_Real, const Standard_Real,
+    Standard_Boolean D1(const Standard_Real theParam, const Standard_Real theFirst, const Standard_Real theLast,
                         NCollection_Array1<gp_Pnt>& thePoles, NCollection_Array1<gp_Vec>& theDPoles,
                         NCollection_Array1<gp_Pnt2d>&, NCollection_Array1<gp_Vec2d>&,
                         NCollection_Array1<Standard_Real>& theWeights,
                         NCollection_Array1<Standard_Real>& theDWeights) override
     {
-      NCollection_Array1<gp_Pnt> aPm(1, myNbPoles), aPp(1, myNbPoles);
-      NCollection_Array1<Standard_Real> aWm(1, myNbPoles), aWp(1, myNbPoles);
-      if (!section(theParam, thePoles, theWeights) || !section(theParam - myStep, aPm, aWm)
-          || !section(theParam + myStep, aPp, aWp))
+      if (!section(theParam, thePoles, theWeights))
+        return Standard_False;
+      std::vector<gp_XYZ> aDH;
+      if (!difference(theParam, theFirst, theLast, 1, aDH, theDWeights))
         return Standard_False;
       for (int i = 1; i <= myNbPoles; ++i)
-      {
-        theDWeights(i) = (aWp(i) - aWm(i)) / (2.0 * myStep);
-        const gp_XYZ aHm = aPm(i).XYZ() * aWm(i), aHp = aPp(i).XYZ() * aWp(i);
-        const gp_XYZ aDH = (aHp - aHm) / (2.0 * myStep);
         // d(wP) = dw P + w dP
-        theDPoles(i) = gp_Vec((aDH - thePoles(i).XYZ() * theDWeights(i)) / theWeights(i));
-      }
+        theDPoles(i) = gp_Vec((aDH[size_t(i - 1)] - thePoles(i).XYZ() * theDWeights(i)) / theWeights(i));
       return Standard_True;
     }
 
@@ -133,20 +164,14 @@ namespace
     {
       if (!D1(theParam, theFirst, theLast, thePoles, theDPoles, thePoles2d, theDPoles2d, theWeights, theDWeights))
         return Standard_False;
-      const double h = 10.0 * myStep;
-      NCollection_Array1<gp_Pnt> aPm(1, myNbPoles), aPp(1, myNbPoles);
-      NCollection_Array1<Standard_Real> aWm(1, myNbPoles), aWp(1, myNbPoles);
-      if (!section(theParam - h, aPm, aWm) || !section(theParam + h, aPp, aWp))
+      std::vector<gp_XYZ> aD2H;
+      if (!difference(theParam, theFirst, theLast, 2, aD2H, theD2Weights))
         return Standard_False;
       for (int i = 1; i <= myNbPoles; ++i)
-      {
-        const double w = theWeights(i), dw = theDWeights(i);
-        const gp_XYZ aH0 = thePoles(i).XYZ() * w;
-        theD2Weights(i) = (aWp(i) - 2.0 * w + aWm(i)) / (h * h);
-        const gp_XYZ aD2H = (aPp(i).XYZ() * aWp(i) - aH0 * 2.0 + aPm(i).XYZ() * aWm(i)) / (h * h);
         // d2(wP) = d2w P + 2 dw dP + w d2P
-        theD2Poles(i) = gp_Vec((aD2H - thePoles(i).XYZ() * theD2Weights(i) - theDPoles(i).XYZ() * (2.0 * dw)) / w);
-      }
+        theD2Poles(i) = gp_Vec((aD2H[size_t(i - 1)] - thePoles(i).XYZ() * theD2Weights(i)
+                                - theDPoles(i).XYZ() * (2.0 * theDWeights(i)))
+                               / theWeights(i));
       return Standard_True;
     }
 
@@ -156,7 +181,67 @@ namespace
                          NCollection_Array1<Standard_Real>& theWeights) const = 0;
 
     const int myNbPoles;
-    const double myStep;
+
+  private:
+    //! The smooth piece of the law that theParam is in, within [theFirst,
+    //! theLast] when that holds it; a break at theParam goes with the side
+    //! towards the middle of [theFirst, theLast].
+    void piece(const double theParam, const double theFirst, const double theLast, double& theA, double& theB)
+    {
+      if (myBreaks.empty())
+      {
+        const int aNb = std::max(1, NbIntervals(GeomAbs_C2));
+        TColStd_Array1OfReal aBreaks(1, aNb + 1);
+        Intervals(aBreaks, GeomAbs_C2);
+        for (int i = 1; i <= aNb + 1; ++i)
+          myBreaks.push_back(aBreaks(i));
+      }
+      const size_t aLast = myBreaks.size() - 2;
+      size_t k = size_t(std::upper_bound(myBreaks.begin(), myBreaks.end(), theParam) - myBreaks.begin());
+      k = std::min(k == 0 ? 0 : k - 1, aLast);
+      if (k > 0 && theParam == myBreaks[k] && 0.5 * (theFirst + theLast) < theParam)
+        --k;
+      theA = myBreaks[k], theB = myBreaks[k + 1];
+      const double a = std::max(theA, theFirst), b = std::min(theB, theLast);
+      if (b > a && theParam >= a && theParam <= b)
+        theA = a, theB = b;
+    }
+
+    //! The homogeneous poles' and the weights' derivative of theOrder at
+    //! theParam.
+    bool difference(const double theParam, const double theFirst, const double theLast, const int theOrder,
+                    std::vector<gp_XYZ>& theDH, NCollection_Array1<Standard_Real>& theDW)
+    {
+      double a, b;
+      piece(theParam, theFirst, theLast, a, b);
+      double h = (theOrder == 1 ? 1.0e-3 : 1.0e-2) * (b - a);
+      const Stencil* aStencil = theOrder == 1 ? &THE_D1_CENTRAL : &THE_D2_CENTRAL;
+      if (theParam - 2.0 * h < a || theParam + 2.0 * h > b)
+      {
+        aStencil = theOrder == 1 ? &THE_D1_FORWARD : &THE_D2_FORWARD;
+        if (theParam - a > b - theParam)
+          h = -h;
+      }
+      theDH.assign(size_t(myNbPoles), gp_XYZ());
+      theDW.Init(0.0);
+      NCollection_Array1<gp_Pnt> aP(1, myNbPoles);
+      NCollection_Array1<Standard_Real> aW(1, myNbPoles);
+      const double aScale = theOrder == 1 ? 1.0 / h : 1.0 / (h * h);
+      for (int k = 0; k < aStencil->Size; ++k)
+      {
+        if (!section(theParam + aStencil->Offsets[k] * h, aP, aW))
+          return false;
+        const double c = aStencil->Coeffs[k] * aScale;
+        for (int i = 1; i <= myNbPoles; ++i)
+        {
+          theDH[size_t(i - 1)] += aP(i).XYZ() * (aW(i) * c);
+          theDW(i) += aW(i) * c;
+        }
+      }
+      return true;
+    }
+
+    std::vector<double> myBreaks;
   };
 
   //! The parameter near theGuess at which theCurve crosses the plane
@@ -193,8 +278,11 @@ namespace
   class FramedSection : public SampledLaw
   {
   public:
-    FramedSection(const quorvane::handle<Geom_Curve>& thePath, const quorvane::handle<Geom_BSplineCurve>& theSection)
-        : SampledLaw(thePath, theSection->NbPoles()), mySection(theSection), myLocal(1, theSection->NbPoles())
+    //! theLostOrders: the orders of continuity the frame loses against the
+    //! path (one for a frame from its tangent, two from its curvature).
+    FramedSection(const quorvane::handle<Geom_Curve>& thePath, const quorvane::handle<Geom_BSplineCurve>& theSection,
+                  const int theLostOrders)
+        : SampledLaw(thePath, theSection->NbPoles(), theLostOrders), mySection(theSection), myLocal(1, theSection->NbPoles())
     {
       const double aFirst = thePath->FirstParameter(), aLast = thePath->LastParameter();
       const gp_Pnt aP0 = thePath->Value(aFirst), aP1 = thePath->Value(0.5 * (aFirst + aLast)),
@@ -266,14 +354,7 @@ namespace
     //! The unit tangent at theParam; false where the path stops.
     bool tangent(const double theParam, gp_XYZ& theT) const
     {
-      gp_Pnt aP;
-      gp_Vec aV;
-      myPath->D1(theParam, aP, aV);
-      const double aNorm = aV.Magnitude();
-      if (!(aNorm > 1.0e-12 * myScale))
-        return false;
-      theT = aV.XYZ() / aNorm;
-      return true;
+      return GeomFill_RotationMinimisingFrame::Tangent(myPath->Curve(), theParam, myScale, theT);
     }
 
     quorvane::handle<Geom_BSplineCurve> mySection;
@@ -286,7 +367,10 @@ namespace
   class FixedFrame : public FramedSection
   {
   public:
-    using FramedSection::FramedSection;
+    FixedFrame(const quorvane::handle<Geom_Curve>& thePath, const quorvane::handle<Geom_BSplineCurve>& theSection)
+        : FramedSection(thePath, theSection, 0)
+    {
+    }
 
   protected:
     bool frame(const double, gp_XYZ& theX, gp_XYZ& theY, gp_XYZ& theT) const override
@@ -302,7 +386,7 @@ namespace
   public:
     FrenetFrame(const quorvane::handle<Geom_Curve>& thePath, const quorvane::handle<Geom_BSplineCurve>& theSection,
                 const double theLength)
-        : FramedSection(thePath, theSection), myLength(theLength)
+        : FramedSection(thePath, theSection, 2), myLength(theLength)
     {
     }
 
@@ -328,83 +412,36 @@ namespace
     const double myLength;
   };
 
-  //! The rotation-minimising frame: the X axis at each node of a table is
-  //! the previous one carried by two reflections (the first across the
-  //! plane bisecting the chord, the second matching the tangents); between
-  //! nodes, the same two reflections from the node before.
+  //! The rotation-minimising frame of the path, smooth between the nodes
+  //! of its table.
   class CorrectedFrenetFrame : public FramedSection
   {
   public:
     CorrectedFrenetFrame(const quorvane::handle<Geom_Curve>& thePath, const quorvane::handle<Geom_BSplineCurve>& theSection)
-        : FramedSection(thePath, theSection)
+        : FramedSection(thePath, theSection, 1)
     {
     }
 
     //! The table from the path's first point; false where the path stops.
     bool Build()
     {
-      const double aFirst = myPath->FirstParameter(), aLast = myPath->LastParameter();
-      myParams.resize(THE_NB_STEPS + 1);
-      myXs.resize(THE_NB_STEPS + 1);
       gp_XYZ aT;
-      if (!tangent(aFirst, aT))
+      if (!tangent(myPath->FirstParameter(), aT))
         return false;
-      myXs[0] = gp_Ax2(gp_Pnt(), gp_Dir(aT)).XDirection().XYZ();
-      myParams[0] = aFirst;
-      for (int i = 1; i <= THE_NB_STEPS; ++i)
-      {
-        myParams[i] = i == THE_NB_STEPS ? aLast : aFirst + (aLast - aFirst) * i / THE_NB_STEPS;
-        if (!carry(i - 1, myParams[i], myXs[i]))
-          return false;
-      }
-      return true;
+      return myFrame.Build(myPath, gp_Ax2(gp_Pnt(), gp_Dir(aT)).XDirection().XYZ());
     }
 
   protected:
     bool frame(const double theParam, gp_XYZ& theX, gp_XYZ& theY, gp_XYZ& theT) const override
     {
-      if (myParams.empty() || !tangent(theParam, theT))
-        return false;
-      const auto anIt = std::upper_bound(myParams.begin(), myParams.end(), theParam);
-      const size_t aNode = anIt == myParams.begin() ? 0 : std::min<size_t>(anIt - myParams.begin() - 1, THE_NB_STEPS - 1);
-      if (!carry(aNode, theParam, theX))
+      if (!myFrame.Value(theParam, theT, theX))
         return false;
       theY = theT.Crossed(theX);
       return true;
     }
 
   private:
-    static constexpr int THE_NB_STEPS = 512;
-
-    //! The X axis at theParam from the table's node theNode.
-    bool carry(const size_t theNode, const double theParam, gp_XYZ& theX) const
-    {
-      gp_XYZ aT0, aT1;
-      if (!tangent(myParams[theNode], aT0) || !tangent(theParam, aT1))
-        return false;
-      const gp_XYZ aChord = myPath->Value(theParam).XYZ() - myPath->Value(myParams[theNode]).XYZ();
-      gp_XYZ aX = myXs[theNode], aTL = aT0;
-      const double c1 = aChord.SquareModulus();
-      if (c1 > 0.0)
-      {
-        aX -= aChord * (2.0 / c1 * aChord.Dot(aX));
-        aTL -= aChord * (2.0 / c1 * aChord.Dot(aTL));
-      }
-      const gp_XYZ aV2 = aT1 - aTL;
-      const double c2 = aV2.SquareModulus();
-      if (c2 > 0.0)
-        aX -= aV2 * (2.0 / c2 * aV2.Dot(aX));
-      // Keep it a unit normal against rounding.
-      aX -= aT1 * aX.Dot(aT1);
-      const double aNorm = aX.Modulus();
-      if (!(aNorm > 0.5))
-        return false;
-      theX = aX / aNorm;
-      return true;
-    }
-
-    std::vector<double> myParams;
-    std::vector<gp_XYZ> myXs;
+    GeomFill_RotationMinimisingFrame myFrame;
   };
 
   //! X towards the guide's point that goes with the path point.
@@ -414,7 +451,7 @@ namespace
     GuidedFrame(const quorvane::handle<Geom_Curve>& thePath, const quorvane::handle<Geom_BSplineCurve>& theSection,
                 const quorvane::handle<Adaptor3d_HCurve>& theGuide, const quorvane::handle<Geom_BSplineCurve>& theByLength,
                 const double thePathLength)
-        : FramedSection(thePath, theSection), myGuide(theGuide), myByLength(theByLength), myPathLength(thePathLength)
+        : FramedSection(thePath, theSection, 1), myGuide(theGuide), myByLength(theByLength), myPathLength(thePathLength)
     {
       myScale = thePathLength / (thePath->LastParameter() - thePath->FirstParameter());
     }

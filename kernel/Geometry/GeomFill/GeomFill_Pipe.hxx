@@ -21,7 +21,8 @@
 //!   the path's first point, turned with the frame of the path's tangent.
 //!   The corrected Frenet frame (GeomFill_IsCorrectedFrenet) turns
 //!   without twisting about the tangent (the rotation-minimising frame,
-//!   from reflections on a table of 512 steps); the Frenet frame
+//!   GeomFill_RotationMinimisingFrame: a table of steps in each of the
+//!   path's spans, smooth between them); the Frenet frame
 //!   (GeomFill_IsFrenet) follows the tangent, principal normal and
 //!   binormal and is not done where the path has no curvature. Along a
 //!   line both are the fixed trihedron's exact extrusion.
