@@ -66,8 +66,10 @@ TEST(AcisData_MakeRbBlend, RollingBallGivesTheQuarterCylinder)
   };
   for (const auto& aCase : THE_CASES)
   {
-    const std::string aBytes = *aCase.From ? EditedFixture("rbblnsur_cylinder", aCase.From, aCase.To) : ProceduralFixture("rbblnsur_cylinder");
-    const std::vector<std::string> aForms = Forms(aBytes);
+    // the fixture in its four forms on disk; an edited one as our writer gives them
+    const std::vector<std::string> aForms = *aCase.From
+                                              ? Forms(EditedFixture("rbblnsur_cylinder", aCase.From, aCase.To))
+                                              : FixtureForms("rbblnsur_cylinder");
     for (size_t aForm = 0; aForm < aForms.size(); ++aForm)
     {
       SCOPED_TRACE(std::string(aCase.To) + " form " + std::to_string(aForm));
@@ -100,7 +102,7 @@ TEST(AcisData_MakeRbBlend, RollingBallRoundACircleGivesATorus)
     return std::abs(std::hypot(aR - 4.0, theP.Z() - 1.0) - 1.0) + std::max(0.0, 4.0 - aR)
            + std::max(0.0, theP.Z() - 1.0);
   };
-  for (const std::string& aBytes : Forms(ProceduralFixture("rbblnsur_torus")))
+  for (const std::string& aBytes : FixtureForms("rbblnsur_torus"))
   {
     std::vector<std::string> aMessages;
     const TopoDS_Shape aShape = ReadShapeAndChecks(aBytes, aMessages, false);
