@@ -115,5 +115,5 @@ INSTANTIATE_TEST_SUITE_P(
                   XtRow{ "torus_apple", 1, true }, XtRow{ "torus_lemon", 1, true }, XtRow{ "spun", 3, true },
                   XtRow{ "assembly", 12, true }, XtRow{ "block", 12, true, false }, XtRow{ "attributes", 6, true },
                   XtRow{ "cross_hole_24", 4, true }, XtRow{ "blend_box", 7, true },
-                  XtRow{ "blend_fillet", 9, true }),
+                  XtRow{ "blend_fillet", 9, true }, XtRow{ "blend_bound_fillet", 9, true }),
   [](const testing::TestParamInfo<XtRow>& theInfo) { return std::string(theInfo.param.Name); });

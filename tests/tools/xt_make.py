@@ -261,6 +261,10 @@ class Geometry:
         spine["owner"] = blend
         return blend
 
+    def blend_bound(self, blend, boundary):
+        """The surface of blend along one of its two boundaries (0 or 1)."""
+        return self.f.add("BLEND_BOUND", sense="+", boundary=boundary, blend=blend)
+
     def b_surface(self, grid, degree=3):
         """A non-rational B-surface over grid[i][j] (i along u, j along v),
         one span each way."""
@@ -898,6 +902,42 @@ def fx_blend_fillet(f, a=10.0, r=3.0, h=25.0, side=60.0, depth=10.0):
     return fillet_facts(a, r, h, side, depth)
 
 
+def circle_chart(centre, radius, n):
+    """n points counter-clockwise round the circle about z from (centre +
+    radius, 0), the first again at the end."""
+    cx, cy, cz = centre
+    pts = [(cx + radius * math.cos(2 * math.pi * i / n), cy + radius * math.sin(2 * math.pi * i / n), cz)
+           for i in range(n)]
+    return pts + [pts[0]]
+
+
+def fx_blend_bound_fillet(f, a=10.0, r=3.0, h=25.0, side=60.0, depth=10.0, n=8):
+    """The fillet of fx_blend_fillet with the edges along the blend given as
+    the modeller writes them: intersection curves of a blend bound (the
+    blend along one boundary) with the support there, with charts of n
+    points. Boundary 1 lies on the first support (the plate), boundary 0
+    on the second (the cylinder)."""
+    b = Body(f)
+    g = b.g
+    rim_curve = g.intersection([], circle_chart((0, 0, 0), a + r, n))
+    foot_curve = g.intersection([], circle_chart((0, 0, r), a, n))
+    rim = b.edge(rim_curve)
+    foot = b.edge(foot_curve)
+    top = b.edge(g.circle((0, 0, h), (0, 0, 1), a))
+    polyhedron(b, box_points((-side / 2, -side / 2, -depth), side, side, depth), BOX_FACES,
+               surfaces=[None] * 6, holes={1: [[(rim, "-", None)]]})
+    plate_top = b.faces[1]["surface"]
+    side_surface = g.cylinder((0, 0, 0), (0, 0, 1), a)
+    blend = g.blended_edge([plate_top, side_surface], g.circle((0, 0, r), (0, 0, 1), a + r), [r, r])
+    rim_curve["surface"] = [g.blend_bound(blend, 1), plate_top]
+    foot_curve["surface"] = [g.blend_bound(blend, 0), side_surface]
+    b.face(blend, [[(rim, "+", None)], [(foot, "-", None)]], sense="-")
+    b.face(side_surface, [[(foot, "+", None)], [(top, "-", None)]])
+    b.face(g.plane((0, 0, h), (0, 0, 1), (1, 0, 0)), [[(top, "+", None)]])
+    b.close()
+    return fillet_facts(a, r, h, side, depth)
+
+
 FIXTURES = [
     ("box", fx_box), ("cylinder", fx_cylinder), ("cone", fx_cone), ("sphere", fx_sphere),
     ("sphere_hole", fx_sphere_hole), ("torus", fx_torus),
@@ -908,6 +948,7 @@ FIXTURES = [
     ("assembly", fx_assembly), ("block", fx_block), ("attributes", fx_attributes),
     ("cross_hole_3", cross_hole(3)), ("cross_hole_24", cross_hole(24)), ("cross_hole_200", cross_hole(200)),
     ("blend_box", fx_blend_box), ("blend_fillet", fx_blend_fillet),
+    ("blend_bound_fillet", fx_blend_bound_fillet),
 ]
 
 

@@ -4,17 +4,24 @@
 // runs "-", its V the spine's range; straight spines trimmed to their
 // limits and supports of radius 0 rolled on as the quarter cylinder; the
 // tube where no ball rolls between contacts; radii from the larger stored
-// one; no surface, and no crash, from bad radii, spines and supports.
+// one; no surface, and no crash, from bad radii, spines and supports;
+// the edges along a blend, where its bounds meet the supports, are the
+// blend's iso curves.
 #include "SanitizerTestTools.h"
 #include <XtToGeom_MakeBlendedEdge.h>
+#include <XtToGeom_MakeIntersection.h>
 #include <XtToGeom_MakeSurface.h>
 
 #include "../fuzz/Fuzz_XtImplicit.hxx"
 
 #include <XtData_Model.h>
+#include <XtGeom_BlendBound.h>
 #include <XtGeom_BlendedEdge.h>
+#include <XtGeom_Chart.h>
 #include <XtGeom_Circle.h>
 #include <XtGeom_Cylinder.h>
+#include <XtGeom_GeometricOwner.h>
+#include <XtGeom_Intersection.h>
 #include <XtGeom_Limit.h>
 #include <XtGeom_Line.h>
 #include <XtGeom_Plane.h>
@@ -372,5 +379,94 @@ TEST(XtBlend, AnyBytesGiveABlendOrNone)
     for (std::uint8_t& aByte : aBytes)
       aByte = std::uint8_t(aRandom());
     EXPECT_EQ(0, Fuzz_XtImplicit::Blend(aBytes.data(), aBytes.size()));
+  }
+}
+
+// An edge where a blend bound meets a support is the blend's iso curve at
+// that boundary, not the curve through its chart: the fillet's bound 1
+// lies on its first support (the plate, the circle of radius 13 at z = 0)
+// and bound 0 on its second (the cylinder, radius 10 at z = 3), whether the
+// blend was reversed in U (spine "+") or not. Eight chart points round a
+// circle lie too far apart for a curve through them to keep within 1e-6
+// of it. The edge runs as its chart does; a bound that names the other
+// boundary gives an iso curve far off the chart, and the curve through the
+// chart replaces it (from the chart's first point when the blend owns the
+// edge's curve, as the modeller writes it).
+TEST(XtBlend, BlendBoundEdgesAreTheBlendsIsoCurves)
+{
+  const auto aChart = [](const double theRadius, const double theZ, const bool isClockwise) {
+    quorvane::handle<XtGeom_Chart> aChart = new XtGeom_Chart();
+    const int aNb = 8;
+    aChart->chart_count = aNb + 1;
+    aChart->base_scale = 1.0;
+    aChart->hvec = new TColgp_HArray1OfXYZ(1, aNb + 1);
+    for (int i = 0; i <= aNb; ++i)
+    {
+      const double anAngle = (isClockwise ? -2.0 : 2.0) * M_PI * (i % aNb) / aNb;
+      aChart->hvec->SetValue(i + 1, gp_XYZ(theRadius * std::cos(anAngle), theRadius * std::sin(anAngle), theZ) * MM);
+    }
+    return aChart;
+  };
+  struct Row
+  {
+    char Sense;
+    int Boundary;
+    bool OnPlate, IsClockwise, IsIso, IsOwned;
+  };
+  for (const Row& aRow :
+       { Row{ '+', 1, true, false, true, false }, Row{ '+', 0, false, false, true, false },
+         Row{ '-', 1, true, false, true, false }, Row{ '-', 0, false, true, true, false },
+         Row{ '+', 1, true, true, true, false }, Row{ '+', 0, true, false, false, true },
+         Row{ '-', 1, false, true, false, true }, Row{ '-', 1, false, false, false, false } })
+  {
+    SCOPED_TRACE(testing::Message() << "spine " << aRow.Sense << ", boundary " << aRow.Boundary
+                                    << (aRow.OnPlate ? ", on the plate" : ", on the cylinder")
+                                    << (aRow.IsClockwise ? ", clockwise" : "")
+                                    << (aRow.IsOwned ? ", owned by the blend" : ""));
+    const quorvane::handle<XtGeom_BlendedEdge> aBlend = fillet(aRow.Sense);
+    quorvane::handle<XtGeom_BlendBound> aBound = new XtGeom_BlendBound();
+    aBound->boundary = aRow.Boundary;
+    aBound->blend = aBlend;
+    quorvane::handle<XtGeom_Intersection> anEdge = new XtGeom_Intersection();
+    anEdge->surface = new XtData_HArray1OfObject(1, 2);
+    anEdge->surface->SetValue(1, aBound);
+    anEdge->surface->SetValue(2, aBlend->surface->Value(aRow.OnPlate ? 1 : 2));
+    const double aRadius = aRow.OnPlate ? 13.0 : 10.0, aZ = aRow.OnPlate ? 0.0 : 3.0;
+    anEdge->chart = aChart(aRadius, aZ, aRow.IsClockwise);
+    if (aRow.IsOwned)
+    {
+      quorvane::handle<XtGeom_GeometricOwner> anOwner = new XtGeom_GeometricOwner();
+      anOwner->owner = aBlend;
+      anEdge->geometric_owner = anOwner;
+    }
+
+    const quorvane::handle<XtData_Model> aModel = new XtData_Model(); // sets the length factor
+    const quorvane::handle<Transfer_TransientProcess> aProcess = new Transfer_TransientProcess();
+    const quorvane::handle<Geom_Curve> aCurve =
+      XtToGeom_MakeIntersection::Build(anEdge, aProcess, new Transfer_MapContainer());
+    ASSERT_FALSE(aCurve.IsNull());
+    const double aFirst = aCurve->FirstParameter(), aLast = aCurve->LastParameter();
+    double anOff = 0.0;
+    for (int i = 0; i <= 1000; ++i)
+    {
+      const gp_Pnt aP = aCurve->Value(aFirst + (aLast - aFirst) * i / 1000.0);
+      anOff = std::max(anOff, std::hypot(std::hypot(aP.X(), aP.Y()) - aRadius, aP.Z() - aZ));
+    }
+    if (aRow.IsIso)
+      EXPECT_LE(anOff, 1.0e-6);
+    else
+    {
+      // Through the chart's points, between them off the circle; a closed
+      // chart of the blend's starts where it does, another where its
+      // chords are shortest.
+      EXPECT_GT(anOff, 1.0e-5);
+      EXPECT_LT(anOff, 0.1 * aRadius);
+      if (!aRow.IsOwned)
+        continue;
+    }
+    EXPECT_LT(aCurve->Value(aFirst).Distance(gp_Pnt(aRadius, 0, aZ)), 1.0e-6);
+    EXPECT_LT(aCurve->Value(aLast).Distance(gp_Pnt(aRadius, 0, aZ)), 1.0e-6);
+    const gp_Pnt aNext = aCurve->Value(aFirst + 0.01 * (aLast - aFirst));
+    EXPECT_EQ(aRow.IsClockwise, aNext.Y() < 0.0);
   }
 }

@@ -9,6 +9,7 @@
 #include <XtTopoDS_Edge.h>
 #include <XtTopoDS_Face.h>
 #include <XtGeom_BlendedEdge.h>
+#include <XtGeom_Intersection.h>
 
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Files, XtFixtures,
                          testing::Values("box", "cylinder", "cone", "sphere", "sphere_hole", "torus", "torus_apple", "torus_lemon",
                                          "bsurface", "offset", "swept", "spun", "sp_plane_cylinder", "sp_cone", "sp_torus", "sp_spun", "sp_offset",
                                          "trimmed", "assembly", "block", "attributes", "cross_hole_3", "cross_hole_24",
-                                         "cross_hole_200", "blend_box", "blend_fillet"),
+                                         "cross_hole_200", "blend_box", "blend_fillet", "blend_bound_fillet"),
                          [](const testing::TestParamInfo<const char*>& theInfo) { return std::string(theInfo.param); });
 
 // A box placed twice in a sub-assembly that the root assembly places: one
@@ -325,8 +326,10 @@ TEST(XtFixtureFiles, IntersectionEdgesFollowTheExactCurve)
 // cylinder of radius 2 about the spine (18, 28) along z, the box's volume
 // within 1e-9 relative; the fillet within 1e-5 mm of the torus (tube 3 about
 // the circle of radius 13 at z = 3) at 1,000 samples, the volume by Pappus
-// within 1e-6 relative; both blends recorded as reversed in U or not as
-// their spines say (the cylinder is never reversed).
+// within 1e-6 relative, its face looking away from the solid, towards the
+// ball's centre (the fillet whose edges are the blend's bounds as well);
+// the blends recorded as reversed in U or not as their spines say (the
+// cylinder is never reversed).
 TEST(XtFixtureFiles, BlendsAreTheirClosedForms)
 {
   struct Row
@@ -335,7 +338,8 @@ TEST(XtFixtureFiles, BlendsAreTheirClosedForms)
     double VolumeTol;
     bool IsReversed;
   };
-  for (const Row& aRow : { Row{ "blend_box", 1.0e-9, false }, Row{ "blend_fillet", 1.0e-6, true } })
+  for (const Row& aRow :
+       { Row{ "blend_box", 1.0e-9, false }, Row{ "blend_fillet", 1.0e-6, true }, Row{ "blend_bound_fillet", 1.0e-6, true } })
   {
     SCOPED_TRACE(aRow.Name);
     const std::string aName = aRow.Name;
@@ -382,7 +386,56 @@ TEST(XtFixtureFiles, BlendsAreTheirClosedForms)
           anOff = std::max(anOff, std::abs(std::hypot(aRho - 13.0, aP.Z() - 3.0) - 3.0));
         }
       EXPECT_LE(anOff, 1.0e-5);
+      // Outward: from the face towards the ball's centre on the spine.
+      gp_Pnt aP;
+      gp_Vec aDU, aDV;
+      aSurface->D1(0.5 * (aU1 + aU2), 0.5 * (aV1 + aV2), aP, aDU, aDV);
+      gp_Vec aNormal = aDU.Crossed(aDV);
+      if (aFace.Orientation() == TopAbs_REVERSED)
+        aNormal.Reverse();
+      const double aRho = std::hypot(aP.X(), aP.Y());
+      const gp_Pnt aCentre(aP.X() * 13.0 / aRho, aP.Y() * 13.0 / aRho, 3.0);
+      EXPECT_GT(aNormal.Normalized().Dot(gp_Vec(aP, aCentre).Normalized()), 0.99);
     }
     EXPECT_EQ(1, aNbBlendFaces);
   }
+}
+
+// The fillet's edges along its blend are intersection curves of a blend
+// bound and a support: each is the blend's iso curve there, the circle
+// where the ball touches the plate (radius 13 at z = 0) or the cylinder
+// (radius 10 at z = 3) within 1e-6 mm at 1,000 samples, where a curve
+// through their eight chart points would stray by hundredths of a
+// millimetre; each goes once round, as its chart does.
+TEST(XtFixtureFiles, BlendBoundEdgesAreTheBlendsIsoCurves)
+{
+  const Opened aFile("blend_bound_fillet");
+  ASSERT_GT(aFile.Roots.Length(), 0);
+  int aNbPlate = 0, aNbWall = 0;
+  for (const auto& anEntity : aFile.Entities(XtTopoDS_Edge::get_type_descriptor()))
+  {
+    const quorvane::handle<XtData_Object>& aGeometry = quorvane::handle<XtTopoDS_Edge>::DownCast(anEntity)->curve;
+    if (aGeometry.IsNull() || !aGeometry->IsKind(XtGeom_Intersection::get_type_descriptor()))
+      continue;
+    const TopoDS_Shape anEdge = TransferBRep::ShapeResult(aFile.Process(), anEntity);
+    ASSERT_FALSE(anEdge.IsNull());
+    double aFirst = 0.0, aLast = 0.0;
+    const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(TopoDS::Edge(anEdge), aFirst, aLast);
+    ASSERT_FALSE(aCurve.IsNull());
+    const bool isPlate = aCurve->Value(aFirst).Z() < 1.5;
+    (isPlate ? aNbPlate : aNbWall) += 1;
+    const double aRadius = isPlate ? 13.0 : 10.0, aZ = isPlate ? 0.0 : 3.0;
+    double anOff = 0.0;
+    for (int i = 0; i <= 1000; ++i)
+    {
+      const gp_Pnt aP = aCurve->Value(aFirst + (aLast - aFirst) * i / 1000.0);
+      anOff = std::max(anOff, std::hypot(std::hypot(aP.X(), aP.Y()) - aRadius, aP.Z() - aZ));
+    }
+    EXPECT_LE(anOff, 1.0e-6);
+    EXPECT_LT(aCurve->Value(aFirst).Distance(gp_Pnt(aRadius, 0, aZ)), 1.0e-6);
+    EXPECT_LT(aCurve->Value(aLast).Distance(gp_Pnt(aRadius, 0, aZ)), 1.0e-6);
+    EXPECT_GT(aCurve->Value(aFirst + 0.01 * (aLast - aFirst)).Y(), 0.0);
+  }
+  EXPECT_EQ(1, aNbPlate);
+  EXPECT_EQ(1, aNbWall);
 }

@@ -56,31 +56,54 @@ namespace
     return isReplaced;
   }
 
-  //! The parameter of thePCurve, between theLow and theHigh, whose point on
-  //! theSurface lies nearest thePoint: the best of theNbCoarse samples, then
-  //! a golden-section search between its neighbours.
+  //! A pcurve's points on its surface at evenly spaced parameters,
+  //! evaluated once for all the points of the 3D curve that are sought on
+  //! it.
+  struct PCurveGrid
+  {
+    std::vector<Standard_Real> Params;
+    std::vector<gp_Pnt> Points;
+
+    PCurveGrid(const Geom2d_Curve& thePCurve, const Geom_Surface& theSurface, const Standard_Real theLow,
+               const Standard_Real theHigh, const int theNbSteps)
+    {
+      for (int k = 0; k <= theNbSteps; ++k)
+      {
+        const Standard_Real aS = k == theNbSteps ? theHigh : theLow + (theHigh - theLow) * k / theNbSteps;
+        const gp_Pnt2d aUV = thePCurve.Value(aS);
+        Params.push_back(aS);
+        Points.push_back(theSurface.Value(aUV.X(), aUV.Y()));
+      }
+    }
+  };
+
+  //! The parameter of thePCurve, from theLow on, whose point on theSurface
+  //! lies nearest thePoint: the best of theLow and the grid's samples
+  //! beyond it, then a golden-section search between its neighbours.
   Standard_Real nearestOn(const Geom2d_Curve& thePCurve, const Geom_Surface& theSurface, const gp_Pnt& thePoint,
-                          const Standard_Real theLow, const Standard_Real theHigh, const int theNbCoarse)
+                          const Standard_Real theLow, const PCurveGrid& theGrid)
   {
     const auto aDistance = [&](const Standard_Real theS) {
       const gp_Pnt2d aUV = thePCurve.Value(theS);
       return theSurface.Value(aUV.X(), aUV.Y()).SquareDistance(thePoint);
     };
-    const Standard_Real aStep = (theHigh - theLow) / theNbCoarse;
-    int aBest = 0;
+    const size_t aFrom =
+      size_t(std::upper_bound(theGrid.Params.begin(), theGrid.Params.end(), theLow) - theGrid.Params.begin());
+    // Candidates: theLow, then the grid from aFrom on.
+    const auto aParam = [&](const size_t theK) { return theK == 0 ? theLow : theGrid.Params[aFrom + theK - 1]; };
+    const size_t aNb = 1 + (theGrid.Params.size() - aFrom);
+    size_t aBest = 0;
     Standard_Real aBestDist = aDistance(theLow);
-    for (int k = 1; k <= theNbCoarse; ++k)
+    for (size_t k = 1; k < aNb; ++k)
     {
-      const Standard_Real aDist = aDistance(theLow + k * aStep);
+      const Standard_Real aDist = theGrid.Points[aFrom + k - 1].SquareDistance(thePoint);
       if (aDist < aBestDist)
       {
         aBest = k;
         aBestDist = aDist;
       }
     }
-    const Standard_Real a = theLow + std::max(aBest - 1, 0) * aStep;
-    const Standard_Real b = theLow + std::min(aBest + 1, theNbCoarse) * aStep;
-    return GeomInt_GoldenMinimum(aDistance, a, b);
+    return GeomInt_GoldenMinimum(aDistance, aParam(aBest > 0 ? aBest - 1 : 0), aParam(std::min(aBest + 1, aNb - 1)));
   }
 
   //! The breaks of theCurve's C2 pieces over [theFirst, theLast], both ends
@@ -164,12 +187,13 @@ namespace
       const int aNbSamples = int(aT.size()) - 1;
       aS.front() = aRep.First;
       aS.back() = aRep.Last;
+      const PCurveGrid aGrid(*aRep.PCurve, *aRep.Surface, aRep.First, aRep.Last, 4 * aNbSamples);
       for (int i = 1; i < aNbSamples; ++i)
       {
         gp_Pnt aPoint = aCurve->Value(aT[size_t(i)]);
         if (!aToSurface.IsIdentity())
           aPoint.Transform(aToSurface.Transformation());
-        aS[size_t(i)] = nearestOn(*aRep.PCurve, *aRep.Surface, aPoint, aS[size_t(i) - 1], aRep.Last, 4 * aNbSamples);
+        aS[size_t(i)] = nearestOn(*aRep.PCurve, *aRep.Surface, aPoint, aS[size_t(i) - 1], aGrid);
       }
       const quorvane::handle<Geom2d_Curve> aNew = resampled(*aRep.PCurve, aT, aS, anEnds);
       const quorvane::handle<Geom2d_Curve> aNew2 = aRep.IsClosed() ? resampled(*aRep.PCurve2, aT, aS, anEnds) : nullptr;

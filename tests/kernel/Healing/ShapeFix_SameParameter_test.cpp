@@ -127,15 +127,24 @@ TEST(ShapeFix, SameParameterBuildsAMissingCurve)
 // A circle of radius 10 as a rational quadratic B-spline over [0, 2 pi],
 // whose parameter is not the angle, on a cylinder whose pcurve is the
 // straight line v = 0 over [0, 1]: same curve, other parameters and range.
+// The circle 6e-4 outside the cylinder (an arc bounding a patch that only
+// approximates it) resamples as closely: its deviation is its distance.
 TEST(ShapeFix, SameParameterResamplesPCurvesWhoseParametersRunOtherwise)
 {
-  for (const bool isResampled : {false, true})
+  struct Row
   {
-    SCOPED_TRACE(isResampled ? "resampled" : "tolerance raised");
+    bool IsResampled;
+    double Off;
+  };
+  for (const Row& aRow : {Row{false, 0.0}, Row{true, 0.0}, Row{true, 6.0e-4}})
+  {
+    const bool isResampled = aRow.IsResampled;
+    SCOPED_TRACE(testing::Message() << (isResampled ? "resampled" : "tolerance raised") << ", off by " << aRow.Off);
+    const double r = 10.0 + aRow.Off;
     const double h = std::sqrt(0.5);
-    const gp_Pnt aCorners[9] = {gp_Pnt(10, 0, 0),   gp_Pnt(10, 10, 0),   gp_Pnt(0, 10, 0),
-                                gp_Pnt(-10, 10, 0), gp_Pnt(-10, 0, 0),   gp_Pnt(-10, -10, 0),
-                                gp_Pnt(0, -10, 0),  gp_Pnt(10, -10, 0),  gp_Pnt(10, 0, 0)};
+    const gp_Pnt aCorners[9] = {gp_Pnt(r, 0, 0),   gp_Pnt(r, r, 0),   gp_Pnt(0, r, 0),
+                                gp_Pnt(-r, r, 0),  gp_Pnt(-r, 0, 0),  gp_Pnt(-r, -r, 0),
+                                gp_Pnt(0, -r, 0),  gp_Pnt(r, -r, 0),  gp_Pnt(r, 0, 0)};
     TColgp_Array1OfPnt aPoles(1, 9);
     TColStd_Array1OfReal aWeights(1, 9);
     for (int i = 1; i <= 9; ++i)
@@ -175,8 +184,9 @@ TEST(ShapeFix, SameParameterResamplesPCurvesWhoseParametersRunOtherwise)
     EXPECT_EQ(isResampled, BRep_Tool::SameRange(anEdge));
     if (isResampled)
     {
-      EXPECT_LE(deviation(anEdge), 1.0e-6);
-      EXPECT_LE(BRep_Tool::Tolerance(anEdge), 1.0e-6);
+      EXPECT_GE(deviation(anEdge), aRow.Off);
+      EXPECT_LE(deviation(anEdge), aRow.Off + 1.0e-6);
+      EXPECT_LE(BRep_Tool::Tolerance(anEdge), aRow.Off + 1.0e-6);
     }
     else
       EXPECT_GT(BRep_Tool::Tolerance(anEdge), 0.1);
