@@ -5,6 +5,8 @@
 
 #include <CafShapeOwner.h>
 #include <CafShapePrs.h>
+
+#include <cstdlib>
 #include <CmdAdjustMaterial.h>
 #include <CmdShapeProperties.h>
 #include <CmdShowHide.h>
@@ -720,6 +722,12 @@ void Zelvora::openUrl(QUrl theUrl)
   QDesktopServices::openUrl(theUrl);
 }
 
+namespace
+{
+  //! Pixels a click's release may lie from its press.
+  const int THE_CLICK_SLACK = 4;
+}
+
 void Zelvora::OnObjectDragged(const quorvane::handle<AIS_InteractiveContext>& theCtx,
                               const quorvane::handle<V3d_View>& theView, AIS_DragAction theAction)
 {
@@ -793,6 +801,13 @@ void Zelvora::OnObjectDragged(const quorvane::handle<AIS_InteractiveContext>& th
         // back to where the drag started before the drag ends
         aBuffer.Dragging.PointTo = aBuffer.Dragging.PointStart;
         aDrag(AIS_DragAction_Update, aStart);
+        // a press on a PMI text that never left the click tolerance is a click: it selects the PMI
+        const AIS_ViewInputBuffer::_selection& aClick = aBuffer.Selection;
+        if (!myPmiController.IsNull() && myDragObject == myPmiController->myDragProxy
+            && aClick.Tool == AIS_ViewSelectionTool_Picking && !aClick.Points.IsEmpty()
+            && std::abs(aClick.Points.Last().x() - aStart.x()) <= THE_CLICK_SLACK
+            && std::abs(aClick.Points.Last().y() - aStart.y()) <= THE_CLICK_SLACK)
+          aBuffer.Selection.ToApplyTool = true;
       }
       aDrag(theAction, theAction == AIS_DragAction_Abort ? aStart : aCurrent);
       if (quorvane::handle<SelectMgr_EntityOwner> aGlobal = myDragObject->GlobalSelOwner())

@@ -107,7 +107,9 @@ public: //! @name the document's PMI (worker thread, no lock)
                                                     const TDF_Label& theLabel);
   //! Adds theDoc's notes other than balloons to myNotes (an entry already there keeps its note).
   void ImportNotes(const quorvane::handle<ZelDocument>& theDoc);
-  //! Imports theDoc's datums and tolerances and copies them into myAnnotations.
+  //! Imports theDoc's datums and tolerances and copies them into myAnnotations,
+  //! styled for selection; a picked tolerance frame highlights the shapes it
+  //! applies to, and the datums of its frame with their shapes.
   void ImportTolerances(const quorvane::handle<ZelDocument>& theDoc);
   //! One shape object per tessellated presentation stored with theDoc's
   //! dimension, tolerance and datum objects, in the PMI layer (theZLayer)
@@ -214,6 +216,10 @@ private:
   bool updateTemporary(const quorvane::handle<AIS_InteractiveContext>& theCtx);
   //! Highlight drawer, referenced shapes highlighted in mode 1, 4 wide, faces half transparent.
   void styleSelection(const quorvane::handle<Tavrix_Presentation>& thePrs) const;
+  //! Each tolerance of myAnnotations holds the owners of the datum presentations its frame names
+  //! (a datum and its targets share a name), each under the kind its datum's shapes have, and
+  //! highlights its datum kinds with itself.
+  void bindDatums(const quorvane::handle<ZelDocument>& theDoc);
 };
 
 #endif

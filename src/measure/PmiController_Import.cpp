@@ -26,6 +26,7 @@
 #include <XCAFDoc_Note.hxx>
 #include <XCAFDoc_NoteBalloon.hxx>
 #include <XCAFDoc_NotesTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 
 namespace
 {
@@ -34,6 +35,39 @@ namespace
   void skipped(const TCollection_AsciiString& theEntry, const TCollection_AsciiString& theReason)
   {
     Tavrix_MessageTool::Send(THE_CONTEXT, theReason + " Skipping object for display.", theEntry, Message_Warning);
+  }
+
+  //! The name of the datum (or datum target) on theLabel; empty when it carries none.
+  TCollection_AsciiString datumName(const TDF_Label& theLabel)
+  {
+    quorvane::handle<XCAFDoc_Datum> aDatum;
+    if (!theLabel.FindAttribute(XCAFDoc_Datum::GetID(), aDatum) || aDatum->GetObject().IsNull()
+        || aDatum->GetObject()->GetName().IsNull())
+      return TCollection_AsciiString();
+    return aDatum->GetObject()->GetName()->String();
+  }
+
+  //! theOwner among theObject's owners of theKind, unless it is there already.
+  void addOwnerOnce(Tavrix_Selectable& theObject, Tavrix_TypeOfShapes theKind,
+                    const quorvane::handle<SelectMgr_EntityOwner>& theOwner)
+  {
+    if (theObject.Styles()->IsBound(theKind))
+      for (NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>::Iterator anIter(
+             theObject.AttachmentShapeOwners(theKind));
+           anIter.More(); anIter.Next())
+        if (anIter.Value() == theOwner)
+          return;
+    theObject.AddForSelection(theKind, theOwner);
+  }
+
+  //! The shapes theDatum refers to, among theFrame's shapes of theKind.
+  void addDatumShapes(const quorvane::handle<Tavrix_Exchange>& theExchange, const quorvane::handle<Tavrix_Annotation>& theFrame,
+                      Tavrix_TypeOfShapes theKind, const TDF_Label& theDatum)
+  {
+    TDF_LabelSequence aShapes, aSecond;
+    XCAFDoc_DimTolTool::GetRefShapeLabel(theDatum, aShapes, aSecond);
+    for (TDF_LabelSequence::Iterator anIter(aShapes); anIter.More(); anIter.Next())
+      theExchange->AddForSelection(theFrame, theKind, XCAFDoc_ShapeTool::GetShape(anIter.Value()));
   }
 
   quorvane::handle<XCAFDoc_DimTolTool> dimTolTool(const quorvane::handle<ZelDocument>& theDoc)
@@ -280,6 +314,80 @@ void PmiController::ImportTolerances(const quorvane::handle<ZelDocument>& theDoc
   anExchange->ImportAnnotations();
   for (Tavrix_Exchange::AnnotationMap::Iterator anIter(anExchange->Annotations()); anIter.More(); anIter.Next())
     myAnnotations.Add(anIter.Key(), anIter.Value());
+  bindDatums(theDoc);
+  // the datum kinds exist now, and take the style of the shapes the object applies to
+  for (AnnotationMap::Iterator anIter(myAnnotations); anIter.More(); anIter.Next())
+    if (!anIter.Value().IsNull())
+      styleSelection(anIter.Value());
+}
+
+void PmiController::bindDatums(const quorvane::handle<ZelDocument>& theDoc)
+{
+  const quorvane::handle<XCAFDoc_DimTolTool> aTool = dimTolTool(theDoc);
+  const quorvane::handle<Tavrix_Exchange> anExchange = boundExchange(theDoc);
+  if (aTool.IsNull() || anExchange.IsNull())
+    return;
+  // The walk keeps one presentation per datum name, not always on the label a frame names:
+  // frames find their datums by name.
+  NCollection_DataMap<TCollection_AsciiString, NCollection_Sequence<quorvane::handle<Tavrix_Annotation>>> aDatums;
+  // the tolerance labels of each object, its own first: merged frames hold the rows of several
+  NCollection_IndexedDataMap<quorvane::handle<Tavrix_Annotation>, TDF_LabelSequence> aFrames;
+  for (AnnotationMap::Iterator anIter(myAnnotations); anIter.More(); anIter.Next())
+  {
+    TDF_Label aLabel;
+    TDF_Tool::Label(theDoc->Document()->GetData(), anIter.Key(), aLabel, false);
+    if (aLabel.IsNull() || anIter.Value().IsNull())
+      continue;
+    const TCollection_AsciiString aName = datumName(aLabel);
+    if (!aName.IsEmpty())
+    {
+      if (!aDatums.IsBound(aName))
+        aDatums.Bind(aName, NCollection_Sequence<quorvane::handle<Tavrix_Annotation>>());
+      aDatums.ChangeFind(aName).Append(anIter.Value());
+      continue;
+    }
+    if (!aLabel.IsAttribute(XCAFDoc_GeomTolerance::GetID()))
+      continue;
+    if (!aFrames.Contains(anIter.Value()))
+      aFrames.Add(anIter.Value(), TDF_LabelSequence());
+    TDF_LabelSequence& aRows = aFrames.ChangeFromKey(anIter.Value());
+    if (anIter.Key() == anIter.Value()->Name())
+      aRows.Prepend(aLabel);
+    else
+      aRows.Append(aLabel);
+  }
+  for (int anIndex = 1; anIndex <= aFrames.Extent(); ++anIndex)
+  {
+    const quorvane::handle<Tavrix_Annotation>& aFrame = aFrames.FindKey(anIndex);
+    // ranked as the importer ranks the datum shapes of the first row: a new name takes the next kind
+    NCollection_DataMap<TCollection_AsciiString, int> aRanks;
+    bool isFirstRow = true;
+    for (TDF_LabelSequence::Iterator aRow(aFrames.FindFromIndex(anIndex)); aRow.More(); aRow.Next(), isFirstRow = false)
+    {
+      TDF_LabelSequence aDatumLabels;
+      aTool->GetDatumOfTolerLabels(aRow.Value(), aDatumLabels);
+      for (TDF_LabelSequence::Iterator aDatum(aDatumLabels); aDatum.More(); aDatum.Next())
+      {
+        const TCollection_AsciiString aName = datumName(aDatum.Value());
+        if (aName.IsEmpty())
+          continue;
+        int aRank = 0;
+        if (!aRanks.Find(aName, aRank))
+        {
+          aRank = aRanks.Extent() + 1;
+          aRanks.Bind(aName, aRank);
+          // the importer gave the frame the datums' shapes of its first row only
+          if (!isFirstRow)
+            addDatumShapes(anExchange, aFrame, Tavrix_TypeOfShapes(aRank), aDatum.Value());
+        }
+        const NCollection_Sequence<quorvane::handle<Tavrix_Annotation>>* aPrs = aDatums.Seek(aName);
+        for (int aNb = 1; aPrs != nullptr && aNb <= aPrs->Length(); ++aNb)
+          addOwnerOnce(*aFrame, Tavrix_TypeOfShapes(aRank), aPrs->Value(aNb)->WholeOwner());
+      }
+    }
+    for (Tavrix_Selectable::StyleMap::Iterator aKind(*aFrame->Styles()); aKind.More(); aKind.Next())
+      aFrame->SetShapeSelectionEnabled(aKind.Key(), true);
+  }
 }
 
 void PmiController::ImportTessellatedShapes(const quorvane::handle<ZelDocument>& theDoc, int theZLayer)

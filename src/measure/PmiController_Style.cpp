@@ -151,9 +151,12 @@ void PmiController::styleSelection(const quorvane::handle<Tavrix_Presentation>& 
   thePrs->SetHilightAttributes(myHighlightDrawer);
   thePrs->SetShapeHilightMode(1);
   thePrs->SetShapeLineWidth(4.0);
-  quorvane::handle<Prs3d_Drawer> aStyle;
-  if (thePrs->ShapeStyle(Tavrix_TypeOfShapes(0), aStyle) && !aStyle.IsNull())
+  // the datums' shapes of a tolerance look like the shapes it applies to
+  for (Tavrix_Selectable::StyleMap::Iterator aKind(*thePrs->Styles()); aKind.More(); aKind.Next())
   {
+    quorvane::handle<Prs3d_Drawer> aStyle;
+    if (!thePrs->ShapeStyle(aKind.Key(), aStyle) || aStyle.IsNull())
+      continue;
     aStyle->SetFaceBoundaryAspect(aStyle->LineAspect());
     aStyle->SetFaceBoundaryDraw(true);
     if (!aStyle->ShadingAspect().IsNull())

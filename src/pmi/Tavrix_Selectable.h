@@ -27,6 +27,9 @@ public:
   void SetAttributes(const quorvane::handle<Prs3d_Drawer>& theDrawer) override { myDrawer = theDrawer; }
   void ComputeSelection(const quorvane::handle<SelectMgr_Selection>&, const Standard_Integer) override {}
   quorvane::handle<SelectMgr_EntityOwner> GlobalSelOwner() const override { return myGlobalOwner; }
+  //! The owner of the whole object, made now when no selection was computed yet:
+  //! another PMI object holds it to highlight this one with itself.
+  const quorvane::handle<SelectMgr_EntityOwner>& WholeOwner() { return globalOwner(); }
 
   //! Forgets this object in its parent and its parent in the objects under it.
   ~Tavrix_Selectable() override;

@@ -1,16 +1,20 @@
 // PMI of AP242 files in the program's own window, as a new user meets it:
 // the file opened from the menu's road, dimensions and tolerances switched
 // on in the options; the view against a baseline, each dimension drawn alone
-// and enlarged read back by OCR as the document holds its value, and the
-// scalable-text switch changing how the texts grow with the view.
+// and enlarged read back by OCR as the document holds its value, the
+// scalable-text switch changing how the texts grow with the view, and a
+// tolerance frame clicked highlighting its faces and its datums.
 #include "GuiWindow.h"
 
 #include <PmiController.h>
+#include <Tavrix_Annotation.h>
 #include <Tavrix_Dimension.h>
+#include <Tavrix_Tolerance.h>
 #include <ZelDocument.h>
 
 #include <AIS_ListOfInteractive.hxx>
 #include <Bnd_Box.hxx>
+#include <SelectMgr_ViewerSelector.hxx>
 #include <TDF_Tool.hxx>
 #include <TDocStd_Document.hxx>
 #include <V3d_View.hxx>
@@ -27,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -410,4 +415,171 @@ TEST(GuiPmiOptionsTest, ScalableTextShrinksWithTheView)
   // and back: the text keeps its size again
   ASSERT_TRUE(aWin.VisOptions()->setOptionValue("tavrixIsScalable", false));
   EXPECT_NEAR(shrinkRatio("fixed_again"), aFixed, 0.1 * aFixed);
+}
+
+namespace
+{
+  //! Where the window shows thePixel of the view.
+  QPointF windowPoint(GuiWindow::Window& theWin, const QPoint& thePixel)
+  {
+    const double aRatio = theWin.Root->devicePixelRatio();
+    return theWin.Item->mapToScene(QPointF(thePixel) / aRatio);
+  }
+
+  //! What a click at thePixel of the view picks first, as the context picks it; null for nothing.
+  quorvane::handle<SelectMgr_EntityOwner> pickAt(GuiWindow::Window& theWin, const QPoint& thePixel)
+  {
+    const quorvane::handle<SelectMgr_ViewerSelector>& aSelector = theWin.Item->Context()->MainSelector();
+    int aWidth = 0, aHeight = 0;
+    theWin.Item->View()->Window()->Size(aWidth, aHeight);
+    aSelector->Pick(thePixel.x(), thePixel.y(), theWin.Item->View()->Camera(), aWidth, aHeight);
+    return aSelector->NbPicked() > 0 ? aSelector->Picked(1) : quorvane::handle<SelectMgr_EntityOwner>();
+  }
+
+  //! The view pixel nearest theNear, within theRadius and inside theOpen, where a click picks theObject;
+  //! a null point when there is none.
+  QPoint pickablePixel(GuiWindow::Window& theWin, const quorvane::handle<AIS_InteractiveObject>& theObject,
+                       const QPoint& theNear, int theRadius, const QRect& theOpen)
+  {
+    QPoint aBest;
+    int aBestDistance = std::numeric_limits<int>::max();
+    for (int aDY = -theRadius; aDY <= theRadius; aDY += 3)
+      for (int aDX = -theRadius; aDX <= theRadius; aDX += 3)
+      {
+        const QPoint aPixel = theNear + QPoint(aDX, aDY);
+        const int aDistance = aDX * aDX + aDY * aDY;
+        if (aDistance >= aBestDistance || !theOpen.contains(aPixel))
+          continue;
+        const quorvane::handle<SelectMgr_EntityOwner> aPicked = pickAt(theWin, aPixel);
+        if (!aPicked.IsNull() && aPicked->Selectable() == theObject)
+        {
+          aBest = aPixel;
+          aBestDistance = aDistance;
+        }
+      }
+    return aBest;
+  }
+
+  //! The presentations held under theFrame's datum kinds.
+  std::vector<quorvane::handle<SelectMgr_SelectableObject>> datumsOf(const Tavrix_Selectable& theFrame)
+  {
+    std::vector<quorvane::handle<SelectMgr_SelectableObject>> aDatums;
+    for (Tavrix_Selectable::StyleMap::Iterator aKind(*theFrame.Styles()); aKind.More(); aKind.Next())
+      if (aKind.Key() != Tavrix_TOS_Attachment)
+        for (NCollection_Sequence<quorvane::handle<SelectMgr_EntityOwner>>::Iterator anOwner(aKind.Value()->myOwners);
+             anOwner.More(); anOwner.Next())
+          aDatums.push_back(anOwner.Value()->Selectable());
+    return aDatums;
+  }
+} // namespace
+
+// A tolerance frame clicked with the mouse in the window: it is selected and drawn in the highlight colour, the
+// faces it applies to and the faces of the datums its frame names are drawn over the model, and the datum labels
+// are highlighted with it; a click on the empty background takes it all back.
+TEST(GuiPmiPickTest, AFramePickedHighlightsItsFacesAndItsDatums)
+{
+  GuiWindow::Window aWin(true);
+  ASSERT_TRUE(aWin.IsValid()) << "the window did not show";
+  ASSERT_TRUE(aWin.openFile(samplePath("ctc_01")));
+  aWin.VisOptions()->setOptionValue("tavrixToShowPmiTol", true);
+  aWin.key(Qt::Key_F);
+  const QImage aBefore = aWin.settle();
+  GuiWindow::keepPicture(aBefore, "pmi_pick_before");
+
+  // the first frame with datums whose text the mouse can reach
+  quorvane::handle<Tavrix_Annotation> aFrame;
+  QPoint aPixel;
+  const double aRatio = aWin.Root->devicePixelRatio();
+  const QRectF anOpenF = aWin.Item->mapRectFromScene(QRectF(aWin.openViewRect()).adjusted(10, 10, -10, -10));
+  const QRect anOpen(QPoint(qRound(anOpenF.left() * aRatio), qRound(anOpenF.top() * aRatio)),
+                     QPoint(qRound(anOpenF.right() * aRatio), qRound(anOpenF.bottom() * aRatio)));
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    const quorvane::handle<AIS_InteractiveContext>& aCtx = aWin.Item->Context();
+    for (PmiController::AnnotationMap::Iterator anIter(aWin.Item->Pmi()->myAnnotations); anIter.More() && aFrame.IsNull();
+         anIter.Next())
+    {
+      const quorvane::handle<Tavrix_Annotation>& aPrs = anIter.Value();
+      if (aPrs.IsNull() || !aPrs->IsKind(QRV_TYPE(Tavrix_Tolerance)) || !aCtx->IsDisplayed(aPrs) || datumsOf(*aPrs).empty())
+        continue;
+      int aX = 0, aY = 0;
+      aWin.Item->View()->Convert(aPrs->TextPosition().X(), aPrs->TextPosition().Y(), aPrs->TextPosition().Z(), aX, aY);
+      aPixel = pickablePixel(aWin, aPrs, QPoint(aX, aY), 90, anOpen);
+      if (!aPixel.isNull())
+        aFrame = aPrs;
+    }
+  }
+  ASSERT_FALSE(aFrame.IsNull()) << "no frame with datums can be picked in the view";
+  RecordProperty("frame", aFrame->Name().ToCString());
+
+  aWin.waitPastDoubleClick();
+  aWin.click(windowPoint(aWin, aPixel));
+  const QImage aPicked = aWin.settle();
+  GuiWindow::keepPicture(aPicked, "pmi_pick_frame_ctc_01");
+  std::vector<quorvane::handle<SelectMgr_SelectableObject>> aDatums;
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    const quorvane::handle<AIS_InteractiveContext>& aCtx = aWin.Item->Context();
+    const quorvane::handle<PrsMgr_PresentationManager>& aPrsMgr = aCtx->MainPrsMgr();
+    ASSERT_EQ(aCtx->NbSelected(), 1);
+    EXPECT_TRUE(aCtx->IsSelected(aFrame)) << "the frame is not selected";
+    EXPECT_TRUE(aPrsMgr->IsHighlighted(aFrame, 0));
+    aDatums = datumsOf(*aFrame);
+    for (Tavrix_Selectable::StyleMap::Iterator aKind(*aFrame->Styles()); aKind.More(); aKind.Next())
+    {
+      SCOPED_TRACE(int(aKind.Key()));
+      EXPECT_FALSE(aKind.Value()->myShapes.IsEmpty()) << "no faces of this kind";
+      for (NCollection_Sequence<quorvane::handle<StdSelect_Shape>>::Iterator aShape(aKind.Value()->myShapes);
+           aShape.More(); aShape.Next())
+        EXPECT_TRUE(aPrsMgr->IsHighlighted(aShape.Value(), 1)) << "a face of the frame is not highlighted";
+    }
+    for (const quorvane::handle<SelectMgr_SelectableObject>& aDatum : aDatums)
+      EXPECT_TRUE(aPrsMgr->IsHighlighted(aDatum, 1)) << "a datum of the frame is not highlighted";
+    // the datums the frame does not name, and the other frames, stay as they were
+    for (PmiController::AnnotationMap::Iterator anIter(aWin.Item->Pmi()->myAnnotations); anIter.More(); anIter.Next())
+    {
+      if (anIter.Value() != aFrame && std::find(aDatums.begin(), aDatums.end(), anIter.Value()) == aDatums.end())
+      {
+        EXPECT_FALSE(aPrsMgr->IsHighlighted(anIter.Value(), 1)) << anIter.Key();
+      }
+    }
+  }
+  RecordProperty("datums_highlighted", int(aDatums.size()));
+
+  // the faces drawn over the model change far more of the view than the frame's own colour
+  const int aNbChanged = GuiWindow::countDiffering(aBefore, aPicked, 40);
+  RecordProperty("pixels_changed", aNbChanged);
+  EXPECT_GT(aNbChanged, 2000) << "the highlighted faces barely show";
+  QTemporaryDir aDir;
+  const QString aShot = aDir.filePath("pmi_pick_frame_ctc_01.png");
+  ASSERT_TRUE(aPicked.save(aShot));
+  const QString aBaseline = QString(ZELVORA_GUI_BASELINES) + "/pmi_pick_frame_ctc_01.png";
+  if (qEnvironmentVariableIsSet("ZELVORA_UPDATE_GUI_BASELINES"))
+  {
+    QFile::remove(aBaseline);
+    ASSERT_TRUE(QFile::copy(aShot, aBaseline));
+  }
+  const long long aNbOff = GuiWindow::judgeDiffering(aShot, aBaseline);
+  ASSERT_GE(aNbOff, 0) << "compare could not read " << aBaseline.toStdString();
+  EXPECT_LE(aNbOff, (long long)aPicked.width() * aPicked.height() / 50) << "off the baseline";
+
+  // a click where nothing is takes the selection and every highlight back
+  QPoint anEmpty;
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    for (int aY = anOpen.top(); aY < anOpen.bottom() && anEmpty.isNull(); aY += 20)
+      if (pickAt(aWin, QPoint(anOpen.left(), aY)).IsNull())
+        anEmpty = QPoint(anOpen.left(), aY);
+  }
+  ASSERT_FALSE(anEmpty.isNull()) << "no empty place on the view's left side";
+  aWin.waitPastDoubleClick();
+  aWin.click(windowPoint(aWin, anEmpty));
+  const QImage anAfter = aWin.settle();
+  {
+    QMutexLocker aLock(&aWin.Item->ItemMutex());
+    EXPECT_EQ(aWin.Item->Context()->NbSelected(), 0);
+    for (const quorvane::handle<SelectMgr_SelectableObject>& aDatum : aDatums)
+      EXPECT_FALSE(aWin.Item->Context()->MainPrsMgr()->IsHighlighted(aDatum, 1)) << "a datum stays highlighted";
+  }
+  EXPECT_LT(GuiWindow::countDiffering(aBefore, anAfter, 40), aNbChanged / 10) << "highlights left in the view";
 }

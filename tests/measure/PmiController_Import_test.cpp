@@ -11,6 +11,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <STEPCAFControl_Reader.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <TDF_Tool.hxx>
 #include <Tavrix_Annotation.h>
 #include <Tavrix_Dimension.h>
@@ -18,15 +19,21 @@
 #include <Tavrix_Info.h>
 #include <Tavrix_LinearDimension.h>
 #include <Tavrix_LinearSegments.h>
+#include <XCAFDimTolObjects_DatumObject.hxx>
+#include <XCAFDimTolObjects_GeomToleranceObject.hxx>
+#include <XCAFDoc_Datum.hxx>
 #include <XCAFDoc_Dimension.hxx>
 #include <XCAFDoc_DimTolTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_GeomTolerance.hxx>
 #include <XCAFDoc_NotesTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -57,6 +64,41 @@ namespace
       anAttribute->SetObject(anObject);
       return aLabel;
     }
+
+    //! A datum named theName on theShapes; a rectangle target numbered theTarget when that is above 0.
+    TDF_Label Datum(const TDF_LabelSequence& theShapes, const char* theName, int theTarget = 0) const
+    {
+      const TDF_Label aLabel = Tool()->AddDatum();
+      Tool()->SetDatum(theShapes, aLabel);
+      quorvane::handle<XCAFDimTolObjects_DatumObject> anObject = new XCAFDimTolObjects_DatumObject();
+      anObject->SetName(new TCollection_HAsciiString(theName));
+      if (theTarget > 0)
+      {
+        anObject->IsDatumTarget(true);
+        anObject->SetDatumTargetType(XCAFDimTolObjects_DatumTargetType_Rectangle);
+        anObject->SetDatumTargetNumber(theTarget);
+      }
+      quorvane::handle<XCAFDoc_Datum> anAttribute;
+      aLabel.FindAttribute(XCAFDoc_Datum::GetID(), anAttribute);
+      anAttribute->SetObject(anObject);
+      return aLabel;
+    }
+
+    //! A position tolerance on theShapes whose frame names theDatums in their order.
+    TDF_Label Tolerance(const TDF_LabelSequence& theShapes, const TDF_LabelSequence& theDatums) const
+    {
+      const TDF_Label aLabel = Tool()->AddGeomTolerance();
+      Tool()->SetGeomTolerance(theShapes, aLabel);
+      quorvane::handle<XCAFDimTolObjects_GeomToleranceObject> anObject = new XCAFDimTolObjects_GeomToleranceObject();
+      anObject->SetType(XCAFDimTolObjects_GeomToleranceType_Position);
+      anObject->SetValue(0.2);
+      quorvane::handle<XCAFDoc_GeomTolerance> anAttribute;
+      aLabel.FindAttribute(XCAFDoc_GeomTolerance::GetID(), anAttribute);
+      anAttribute->SetObject(anObject);
+      for (TDF_LabelSequence::Iterator anIter(theDatums); anIter.More(); anIter.Next())
+        Tool()->SetDatumToGeomTol(anIter.Value(), aLabel);
+      return aLabel;
+    }
   };
 
   TDF_LabelSequence labels(std::initializer_list<TDF_Label> theLabels)
@@ -66,6 +108,9 @@ namespace
       aSeq.Append(aLabel);
     return aSeq;
   }
+
+  //! A unit box theX along.
+  TopoDS_Shape box(double theX) { return BRepPrimAPI_MakeBox(gp_Pnt(theX, 0, 0), 1, 1, 1).Shape(); }
 
   //! A square of two triangles, mesh only, at height theZ.
   TopoDS_Shape meshSquare(double theZ)
@@ -183,6 +228,106 @@ TEST(PmiControllerImport, PlacesAndANewDocument)
   anEmpty.Pmi = aDoc.Pmi;
   EXPECT_FALSE(anEmpty.Pmi->ImportDimensions(anEmpty.Doc, quorvane::handle<V3d_View>()));
   EXPECT_TRUE(anEmpty.Pmi->myDimensions.IsEmpty());
+}
+
+// A tolerance frame holds, under the kind of each datum it names, the owners of that datum's
+// presentations, so that picking the frame highlights them; every datum kind is highlighted with
+// it and every annotation highlights its shapes shaded. Each row a document of its own: the
+// expected owners per kind, as indices into the datum labels the row made.
+TEST(PmiControllerImport, AFrameHoldsTheDatumsItNames)
+{
+  typedef std::vector<std::vector<int>> Kinds; // per kind from 1, the datums whose owners it holds
+  const struct
+  {
+    const char* Name;
+    //! Makes the datums into theDatums and returns the frame's tolerance label (the first, for a merged frame).
+    std::function<TDF_Label(PmiDoc&, std::vector<TDF_Label>&)> Make;
+    Kinds Expected;
+  } aCases[] = {
+    {"no datum", [](PmiDoc& d, std::vector<TDF_Label>&) { return d.Tolerance(labels({d.Shape(box(0))}), {}); }, {}},
+    {"two datums, each its kind",
+     [](PmiDoc& d, std::vector<TDF_Label>& theDatums) {
+       theDatums = {d.Datum(labels({d.Shape(box(0))}), "A"), d.Datum(labels({d.Shape(box(2))}), "B")};
+       return d.Tolerance(labels({d.Shape(box(4))}), labels({theDatums[0], theDatums[1]}));
+     },
+     {{0}, {1}}},
+    {"a name met again keeps its kind and its owner once",
+     [](PmiDoc& d, std::vector<TDF_Label>& theDatums) {
+       theDatums = {d.Datum(labels({d.Shape(box(0))}), "A"), d.Datum(labels({d.Shape(box(2))}), "B")};
+       return d.Tolerance(labels({d.Shape(box(4))}), labels({theDatums[0], theDatums[1], theDatums[0]}));
+     },
+     {{0}, {1}}},
+    {"the targets of a datum share its kind",
+     [](PmiDoc& d, std::vector<TDF_Label>& theDatums) {
+       theDatums = {d.Datum(labels({d.Shape(box(0))}), "A", 1), d.Datum(labels({d.Shape(box(2))}), "A", 2)};
+       return d.Tolerance(labels({d.Shape(box(4))}), labels({theDatums[0]}));
+     },
+     {{0, 1}}},
+    {"a datum label not shown is found by its name",
+     [](PmiDoc& d, std::vector<TDF_Label>& theDatums) {
+       theDatums = {d.Datum(labels({d.Shape(box(0))}), "A"), d.Datum(labels({d.Shape(box(2))}), "A")};
+       return d.Tolerance(labels({d.Shape(box(4))}), labels({theDatums[1]}));
+     },
+     {{0}}},
+    {"a merged frame holds the datums of every row",
+     [](PmiDoc& d, std::vector<TDF_Label>& theDatums) {
+       theDatums = {d.Datum(labels({d.Shape(box(0))}), "A"), d.Datum(labels({d.Shape(box(2))}), "B")};
+       const TDF_Label aFace = d.Shape(box(4));
+       const TDF_Label aFirst = d.Tolerance(labels({aFace}), labels({theDatums[0]}));
+       d.Tolerance(labels({aFace}), labels({theDatums[1], theDatums[0]}));
+       return aFirst;
+     },
+     {{0}, {1}}},
+  };
+  for (const auto& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    PmiDoc aDoc;
+    std::vector<TDF_Label> aDatums;
+    const TDF_Label aTolerance = aCase.Make(aDoc, aDatums);
+    aDoc.Pmi->ImportTolerances(aDoc.Doc);
+    const PmiController::AnnotationMap& aMap = aDoc.Pmi->myAnnotations;
+    ASSERT_TRUE(aMap.Contains(TDF_Tool::Entry(aTolerance)));
+    const quorvane::handle<Tavrix_Annotation> aFrame = aMap.FindFromKey(TDF_Tool::Entry(aTolerance));
+    // the second A of its row was not shown
+    const quorvane::handle<Tavrix_Annotation> aShownA =
+      aDatums.empty() ? quorvane::handle<Tavrix_Annotation>() : aMap.FindFromKey(TDF_Tool::Entry(aDatums[0]));
+    auto aDatumPrs = [&](int theIndex) {
+      const TCollection_AsciiString anEntry = TDF_Tool::Entry(aDatums[theIndex]);
+      return aMap.Contains(anEntry) ? aMap.FindFromKey(anEntry) : aShownA;
+    };
+    EXPECT_EQ(aFrame->Styles()->Extent(), int(aCase.Expected.size()) + 1);
+    for (int aKind = 1; aKind <= int(aCase.Expected.size()); ++aKind)
+    {
+      SCOPED_TRACE(aKind);
+      ASSERT_TRUE(aFrame->Styles()->IsBound(Tavrix_TypeOfShapes(aKind)));
+      EXPECT_TRUE(aFrame->Styles()->Find(Tavrix_TypeOfShapes(aKind))->myIsEnabled);
+      const auto& anOwners = aFrame->AttachmentShapeOwners(Tavrix_TypeOfShapes(aKind));
+      const std::vector<int>& anExpected = aCase.Expected[aKind - 1];
+      ASSERT_EQ(anOwners.Length(), int(anExpected.size()));
+      for (int anIndex = 0; anIndex < int(anExpected.size()); ++anIndex)
+      {
+        EXPECT_EQ(anOwners.Value(anIndex + 1), aDatumPrs(anExpected[anIndex])->GlobalSelOwner());
+        EXPECT_EQ(anOwners.Value(anIndex + 1)->Selectable(), aDatumPrs(anExpected[anIndex]));
+      }
+      // the datum's shapes as the importer gave them, drawn like the frame's own
+      EXPECT_FALSE(aFrame->AttachmentShapes(Tavrix_TypeOfShapes(aKind)).IsEmpty());
+      quorvane::handle<Prs3d_Drawer> aStyle;
+      ASSERT_TRUE(aFrame->ShapeStyle(Tavrix_TypeOfShapes(aKind), aStyle));
+      EXPECT_TRUE(aStyle->FaceBoundaryDraw());
+      EXPECT_NEAR(aStyle->ShadingAspect()->Transparency(), 0.5, 1e-6);
+    }
+    for (PmiController::AnnotationMap::Iterator anIter(aMap); anIter.More(); anIter.Next())
+    {
+      SCOPED_TRACE(anIter.Key().ToCString());
+      EXPECT_EQ(anIter.Value()->ShapeHilightMode(), 1);
+      EXPECT_EQ(anIter.Value()->HilightAttributes(), aDoc.Pmi->myHighlightDrawer);
+      if (anIter.Value() != aFrame)
+      {
+        EXPECT_EQ(anIter.Value()->Styles()->Extent(), 1) << "a datum holds no datums";
+      }
+    }
+  }
 }
 
 // Notes other than balloons, by entry and named by it; a second import adds nothing twice.
