@@ -137,9 +137,22 @@ Graphic3d_NameOfMaterial Graphic3d_MaterialAspect::MaterialFromName(const Standa
   return aMat;
 }
 
-Graphic3d_MaterialAspect::Graphic3d_MaterialAspect()
+namespace
 {
-  init(Graphic3d_NameOfMaterial_DEFAULT);
+  //! The default material, made once for the process. Every aspect holds
+  //! two materials and a drawer some fifteen aspects: default materials are
+  //! made by the hundred thousand, and a copy costs a fraction of making one
+  //! from its row.
+  const Graphic3d_MaterialAspect& defaultMaterial()
+  {
+    static const Graphic3d_MaterialAspect THE_DEFAULT(Graphic3d_NameOfMaterial_DEFAULT);
+    return THE_DEFAULT;
+  }
+}
+
+Graphic3d_MaterialAspect::Graphic3d_MaterialAspect()
+: Graphic3d_MaterialAspect(defaultMaterial())
+{
 }
 
 Graphic3d_MaterialAspect::Graphic3d_MaterialAspect(const Graphic3d_NameOfMaterial theName)

@@ -2,6 +2,7 @@
 
 #include <BRepAdaptor_Placement.pxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
 #include <GeomAdaptor_HCurve.hxx>
 #include <GeomAdaptor_HSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
@@ -44,6 +45,21 @@ namespace
                 Standard_Real theMin[2], Standard_Real theMax[2])
   {
     const Standard_Integer aNb = 33;
+    if (dynamic_cast<const Geom2d_Line*>(&theC) != nullptr)
+    {
+      // A coordinate of a line is monotonic in its parameter: the extremes
+      // are the first and last samples, and the search would only return to them.
+      for (const Standard_Integer i : { 0, aNb - 1 })
+      {
+        const gp_Pnt2d anEnd = theC.Value(theFirst + (theLast - theFirst) * i / (aNb - 1));
+        for (Standard_Integer c = 0; c < 2; ++c)
+        {
+          theMin[c] = std::min(theMin[c], anEnd.Coord(c + 1));
+          theMax[c] = std::max(theMax[c], anEnd.Coord(c + 1));
+        }
+      }
+      return;
+    }
     std::vector<gp_Pnt2d> aPoints;
     for (Standard_Integer i = 0; i < aNb; ++i)
       aPoints.push_back(theC.Value(theFirst + (theLast - theFirst) * i / (aNb - 1)));
