@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
@@ -151,6 +152,29 @@ namespace GuiWindow
     const QString anOut = QString::fromLatin1(aCompare.readAllStandardError()).trimmed().section(' ', 0, 0);
     const long long aNb = (long long)anOut.toDouble(&isNumber);
     return isNumber ? aNb : -1;
+  }
+
+  //! The pixels of theView off the baseline theName.png (judged as judgeDiffering does at its default fuzz); the
+  //! baseline is written from theView first when ZELVORA_UPDATE_GUI_BASELINES is set. -1 when a picture could not
+  //! be written or read.
+  inline long long offBaseline(const QImage& theView, const QString& theName)
+  {
+    QTemporaryDir aDir;
+    const QString aShot = aDir.filePath(theName + ".png");
+    if (!theView.save(aShot))
+    {
+      return -1;
+    }
+    const QString aBaseline = QString(ZELVORA_GUI_BASELINES) + "/" + theName + ".png";
+    if (qEnvironmentVariableIsSet("ZELVORA_UPDATE_GUI_BASELINES"))
+    {
+      QFile::remove(aBaseline);
+      if (!QFile::copy(aShot, aBaseline))
+      {
+        return -1;
+      }
+    }
+    return judgeDiffering(aShot, aBaseline);
   }
 
   //! The X server's own picture of the whole screen ("xwd -root" read by ImageMagick); null when it fails.

@@ -249,17 +249,8 @@ TEST_P(GuiPmiTest, ShowsItsPmiAsTheBaseline)
   GuiWindow::keepPicture(aView, aName);
 
   // within tolerance of the baseline, judged by ImageMagick
-  QTemporaryDir aDir;
-  const QString aShot = aDir.filePath(aName + ".png");
-  ASSERT_TRUE(aView.save(aShot));
-  const QString aBaseline = QString(ZELVORA_GUI_BASELINES) + "/" + aName + ".png";
-  if (qEnvironmentVariableIsSet("ZELVORA_UPDATE_GUI_BASELINES"))
-  {
-    QFile::remove(aBaseline);
-    ASSERT_TRUE(QFile::copy(aShot, aBaseline));
-  }
-  const long long aNbOff = GuiWindow::judgeDiffering(aShot, aBaseline);
-  ASSERT_GE(aNbOff, 0) << "compare could not read " << aBaseline.toStdString();
+  const long long aNbOff = GuiWindow::offBaseline(aView, aName);
+  ASSERT_GE(aNbOff, 0) << "no judgement of the baseline " << aName.toStdString();
   EXPECT_LE(aNbOff, (long long)aView.width() * aView.height() / 50) << "off the baseline";
 
   // the PMI the window's import shows: the single compound of the file became parts, its faces keep their GD&T
@@ -322,6 +313,7 @@ TEST_P(GuiPmiTest, ShowsItsPmiAsTheBaseline)
     aValues.append(aValue);
   }
   aWin.VisOptions()->setOptionValue("tavrixTextHeight", aHeight);
+  QTemporaryDir aDir;
   const QStringList aTexts = readTexts(anInks, aDir.path());
   for (int anIndex = 0; anIndex < aTexts.size(); ++anIndex)
   {
@@ -550,17 +542,8 @@ TEST(GuiPmiPickTest, AFramePickedHighlightsItsFacesAndItsDatums)
   const int aNbChanged = GuiWindow::countDiffering(aBefore, aPicked, 40);
   RecordProperty("pixels_changed", aNbChanged);
   EXPECT_GT(aNbChanged, 2000) << "the highlighted faces barely show";
-  QTemporaryDir aDir;
-  const QString aShot = aDir.filePath("pmi_pick_frame_ctc_01.png");
-  ASSERT_TRUE(aPicked.save(aShot));
-  const QString aBaseline = QString(ZELVORA_GUI_BASELINES) + "/pmi_pick_frame_ctc_01.png";
-  if (qEnvironmentVariableIsSet("ZELVORA_UPDATE_GUI_BASELINES"))
-  {
-    QFile::remove(aBaseline);
-    ASSERT_TRUE(QFile::copy(aShot, aBaseline));
-  }
-  const long long aNbOff = GuiWindow::judgeDiffering(aShot, aBaseline);
-  ASSERT_GE(aNbOff, 0) << "compare could not read " << aBaseline.toStdString();
+  const long long aNbOff = GuiWindow::offBaseline(aPicked, "pmi_pick_frame_ctc_01");
+  ASSERT_GE(aNbOff, 0) << "no judgement of the baseline";
   EXPECT_LE(aNbOff, (long long)aPicked.width() * aPicked.height() / 50) << "off the baseline";
 
   // a click where nothing is takes the selection and every highlight back

@@ -98,16 +98,8 @@ TEST(GuiTagsTest, TagBoxShowsOnItsPartAndPicksIt)
   EXPECT_EQ(GuiWindow::countDiffering(aBare.copy(aFarArea), aTagged.copy(aFarArea)), 0) << "the rest of the view changed";
 
   // within tolerance of the baseline, judged by ImageMagick
-  const QString aShot = aDir.filePath("tag_box_on_spider.png");
-  ASSERT_TRUE(aTagged.save(aShot));
-  const QString aBaseline = QString(ZELVORA_GUI_BASELINES) + "/tag_box_on_spider.png";
-  if (qEnvironmentVariableIsSet("ZELVORA_UPDATE_GUI_BASELINES"))
-  {
-    QFile::remove(aBaseline);
-    ASSERT_TRUE(QFile::copy(aShot, aBaseline));
-  }
-  const long long aNbOff = GuiWindow::judgeDiffering(aShot, aBaseline);
-  ASSERT_GE(aNbOff, 0) << "compare could not read " << aBaseline.toStdString();
+  const long long aNbOff = GuiWindow::offBaseline(aTagged, "tag_box_on_spider");
+  ASSERT_GE(aNbOff, 0) << "no judgement of the baseline";
   EXPECT_LE(aNbOff, (long long)aTagged.width() * aTagged.height() / 50) << "off the baseline";
 
   // a click on the box picks the tagged part
