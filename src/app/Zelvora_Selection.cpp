@@ -5,8 +5,6 @@
 
 #include <CafShapeOwner.h>
 #include <CafShapePrs.h>
-
-#include <cstdlib>
 #include <CmdAdjustMaterial.h>
 #include <CmdShapeProperties.h>
 #include <CmdShowHide.h>
@@ -22,6 +20,7 @@
 #include <QVector3D>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace ZelvoraSelection
 {
