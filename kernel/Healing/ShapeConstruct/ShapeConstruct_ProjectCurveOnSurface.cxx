@@ -209,6 +209,9 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
     std::vector<Standard_Real> aT;
     std::vector<gp_Pnt2d> aProjected;
     std::vector<const Pole*> anAtPole;
+    // The gap and fit error of the last two tries.
+    Standard_Real aGaps[2] = { RealLast(), RealLast() }, aFitErrors[2] = { RealLast(), RealLast() };
+    int aNbTries = 0;
     for (Standard_Integer aNbSeg = THE_FIRST_SAMPLES; aNbSeg <= THE_MAX_SAMPLES; aNbSeg *= 2)
     {
       const bool isRefined = !aT.empty();
@@ -284,7 +287,20 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       // finer tries only cost time.
       if (aBestGap <= aGapGoal && aFitError > 0.5 * aLastFitError)
         break;
+      // Two doublings that took neither the gap nor the fit's error down by
+      // a tenth: the projections themselves wander (an edge far from a
+      // surface that does not hold it), and finer tries would only cost
+      // time, up to thousands of projections that each search the surface.
+      const auto isLower = [](const Standard_Real theNow, const Standard_Real theBefore) {
+        return theNow < 0.9 * theBefore;
+      };
+      if (++aNbTries > 2 && !isLower(aGap, aGaps[0]) && !(isOffSurface && isLower(aFitError, aFitErrors[0])))
+        break;
       aLastFitError = aFitError;
+      aGaps[0] = aGaps[1];
+      aGaps[1] = aGap;
+      aFitErrors[0] = aFitErrors[1];
+      aFitErrors[1] = aFitError;
     }
     if (aBest.IsNull() || !(aBestGap < RealLast()))
     {
