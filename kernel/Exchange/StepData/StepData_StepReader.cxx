@@ -4,6 +4,14 @@
 #include <StepData_Entity.hxx>
 #include <StepData_TextCodec.pxx>
 
+#include <OSD_ThreadPool.hxx>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <cstdint>
@@ -26,10 +34,22 @@ namespace
   class Source
   {
   public:
+    //! Reads theStream theBlockSize bytes at a time.
     Source(std::istream& theStream, const size_t theBlockSize)
-    : myStream(theStream), myBlockCapacity(theBlockSize > 0 ? theBlockSize : 1), myBlock(new char[myBlockCapacity])
+    : myStream(&theStream), myBlockCapacity(theBlockSize > 0 ? theBlockSize : 1), myBlock(new char[myBlockCapacity])
     {
-      myStart = myCur = myEnd = myBlock.get();
+      myBlockData = myStart = myCur = myEnd = myBlock.get();
+    }
+
+    //! Hands out theSize bytes at theText, the first being byte theBase of
+    //! the file. With theIsMapped, they are pages of a file mapping: those
+    //! passed are given back (see ReleaseBehind).
+    Source(const char* theText, const size_t theSize, const std::uint64_t theBase, const bool theIsMapped)
+    : myBlockSize(theSize), myBlockBase(theBase), myIsMapped(theIsMapped), myReleased(theText)
+    {
+      myBlockData = myStart = myCur = theText;
+      myEnd = theText + theSize;
+      myBase = theBase;
     }
 
     int Get()
@@ -55,6 +75,36 @@ namespace
 
     //! Offset in the file of the next byte.
     std::uint64_t Offset() const { return myBase + static_cast<std::uint64_t>(myCur - myStart); }
+
+    //! All the bytes of a source in memory and the offset of the first.
+    bool IsInMemory() const { return myStream == nullptr; }
+    const char* Text() const { return myBlockData; }
+    size_t Size() const { return myBlockSize; }
+    std::uint64_t Base() const { return myBlockBase; }
+    bool IsMapped() const { return myIsMapped; }
+    //! Goes on at theOffset, inside the bytes of a source in memory, with
+    //! nothing recorded or being handed out again.
+    void MoveTo(const std::uint64_t theOffset)
+    {
+      StopRecording();
+      myStart = myBlockData;
+      myEnd = myBlockData + myBlockSize;
+      myBase = myBlockBase;
+      myIsReplaying = false;
+      myReplay.clear();
+      myCur = myBlockData + (theOffset - myBlockBase);
+    }
+
+    //! Gives the pages of a mapped file left behind back to the system
+    //! (they are read again from the file if ever needed), so the mapping
+    //! does not add the whole file to what the read keeps resident.
+    void ReleaseBehind()
+    {
+      if (!myIsMapped || myIsReplaying || myCur < myReleased + THE_RELEASE_STEP)
+        return;
+      releasePages(myReleased, myCur);
+      myReleased = myCur;
+    }
 
     bool IsRecording() const { return myIsRecording; }
     //! Records from the next byte on (the byte after a line break in a string).
@@ -91,6 +141,16 @@ namespace
     }
 
   private:
+    // Whole pages inside [theFrom, theTo).
+    static void releasePages(const char* theFrom, const char* theTo)
+    {
+      const std::uintptr_t aPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+      const std::uintptr_t aFrom = (reinterpret_cast<std::uintptr_t>(theFrom) + aPage - 1) & ~(aPage - 1);
+      const std::uintptr_t aTo = reinterpret_cast<std::uintptr_t>(theTo) & ~(aPage - 1);
+      if (aTo > aFrom)
+        madvise(reinterpret_cast<void*>(aFrom), aTo - aFrom, MADV_DONTNEED);
+    }
+
     bool fill()
     {
       if (myIsRecording)
@@ -99,21 +159,21 @@ namespace
       {
         myIsReplaying = false;
         myReplay.clear();
-        myStart = myBlock.get();
+        myStart = myBlockData;
         myCur = myBlockResume;
-        myEnd = myBlock.get() + myBlockSize;
+        myEnd = myBlockData + myBlockSize;
         myBase = myBlockBase;
       }
-      if (myCur == myEnd)
+      if (myCur == myEnd && myStream != nullptr)
       {
         myBlockBase += myBlockSize;
         myBlockSize = 0;
-        if (myStream)
+        if (*myStream)
         {
-          myStream.read(myBlock.get(), static_cast<std::streamsize>(myBlockCapacity));
-          myBlockSize = static_cast<size_t>(myStream.gcount());
+          myStream->read(myBlock.get(), static_cast<std::streamsize>(myBlockCapacity));
+          myBlockSize = static_cast<size_t>(myStream->gcount());
         }
-        myStart = myCur = myBlock.get();
+        myStart = myCur = myBlockData;
         myEnd = myStart + myBlockSize;
         myBase = myBlockBase;
       }
@@ -122,9 +182,11 @@ namespace
     }
 
   private:
-    std::istream& myStream;
-    size_t myBlockCapacity;
+    static constexpr size_t THE_RELEASE_STEP = size_t(4) << 20;
+    std::istream* myStream = nullptr; //!< null: the bytes are all in memory
+    size_t myBlockCapacity = 0;
     std::unique_ptr<char[]> myBlock; // not zeroed: small files read a little of it
+    const char* myBlockData;         //!< the bytes read last, or all of them
     size_t myBlockSize = 0;
     std::uint64_t myBlockBase = 0;
     const char* myBlockResume = nullptr;
@@ -138,7 +200,13 @@ namespace
     std::string myRecord;
     const char* myRecordFrom = nullptr;
     std::uint64_t myRecordBase = 0;
+    bool myIsMapped = false;
+    const char* myReleased = nullptr; //!< mapped pages before it are given back
   };
+
+  // Bytes of STEP text per instance in files of real parts (points,
+  // directions and topology written one instance a line, about 100 bytes).
+  constexpr std::streamoff THE_BYTES_PER_INSTANCE = 96;
 
   enum TokenKind
   {
@@ -224,6 +292,14 @@ namespace
         return false;
       mySource.Get();
       return true;
+    }
+    //! The offset of the next token, blanks and comments passed over.
+    std::uint64_t NextOffset()
+    {
+      if (!myPushed.empty())
+        return myPushed.back().Offset;
+      skipBlanks();
+      return mySource.Offset();
     }
     void PushBack(Token&& theToken) { myPushed.push_back(std::move(theToken)); }
     void DropPushed() { myPushed.clear(); }
@@ -659,6 +735,19 @@ namespace
     //! stays valid until the next call.
     Entry& Find(const std::uint64_t theId)
     {
+      Entry& anEntry = Slot(theId);
+      if (anEntry.Entity == nullptr)
+      {
+        anEntry.Entity = StepData_Entity::New(myBlocks);
+        anEntry.Entity->IncrementRefCounter();
+      }
+      return anEntry;
+    }
+
+    //! The entry of theId, made without an entity when absent (the caller
+    //! puts one there). It stays valid until the next call.
+    Entry& Slot(const std::uint64_t theId)
+    {
       const std::uint64_t aKey = (theId + 1) << 1;
       size_t aPos = position(theId);
       for (;;)
@@ -674,12 +763,10 @@ namespace
       if ((mySize + 1) * 10 > myEntries.size() * 7)
       {
         grow();
-        return Find(theId);
+        return Slot(theId);
       }
       Entry& anEntry = myEntries[aPos];
       anEntry.Key = aKey;
-      anEntry.Entity = StepData_Entity::New(myBlocks);
-      anEntry.Entity->IncrementRefCounter();
       ++mySize;
       return anEntry;
     }
@@ -742,6 +829,13 @@ namespace
       myOrder.reserve(theExpected);
     }
 
+    //! Cuts the DATA section into theNbPieces pieces read apart (see
+    //! readPieces); 0: a piece per thread of the kernel's pool. Only for a
+    //! source in memory.
+    void SetPieces(const Standard_Integer theNbPieces) { myNbPieces = theNbPieces; }
+    //! Pieces read apart and joined.
+    Standard_Integer NbJoined() const { return myNbJoined; }
+
     Standard_Integer Run()
     {
       try
@@ -776,9 +870,11 @@ namespace
       catch (const Fault& aFault)
       {
         addFail("byte " + std::to_string(aFault.Offset) + ": " + aFault.Message);
+        joinReferences();
         fillModel();
         return 1;
       }
+      joinReferences();
       resolve();
       fillModel();
       return 0;
@@ -930,6 +1026,8 @@ namespace
       }
       if (aToken.Kind != Token_Semicolon)
         fatal("';' after DATA expected", aToken.Offset);
+      if (mySource.IsInMemory())
+        readPieces();
       for (;;)
       {
         try
@@ -958,6 +1056,7 @@ namespace
           continue;
         }
         readInstance(aToken);
+        mySource.ReleaseBehind();
       }
     }
 
@@ -968,6 +1067,7 @@ namespace
       std::vector<StepData_Entity::Part> aParts;
       std::vector<StepData_Field> aFields;
       Token& aToken = myInstanceToken;
+      myHasForward = false;
       try
       {
         expect(Token_Equals, "'=' after the id", false);
@@ -1013,7 +1113,7 @@ namespace
       }
       catch (const Fault& aFault)
       {
-        if (aFault.IsFatal)
+        if (aFault.IsFatal || myIsPiece)
           throw;
         addFail("#" + std::to_string(theId.Id) + ": " + aFault.Message + " (byte " + std::to_string(aFault.Offset) + "); skipped");
         if (myLexer.HasSplitString())
@@ -1032,10 +1132,18 @@ namespace
       IdTable::Entry& anEntry = myIds.Find(theId.Id);
       if (anEntry.IsDefined())
       {
+        if (myIsPiece)
+          throw Fault{ "defined twice", false, theId.Offset };
         addFail("#" + std::to_string(theId.Id) + ": defined twice; the second instance is skipped");
         return;
       }
       anEntry.Key |= 1;
+      if (myIsPiece)
+      {
+        if (myHasForward)
+          myForward.push_back(myOrder.size());
+        myOrderIds.push_back(theId.Id);
+      }
       if (aParts.empty())
         anEntry.Entity->SetSimple(TCollection_AsciiString(myType.data(), static_cast<Standard_Integer>(myType.size())),
                                   std::move(aFields));
@@ -1144,8 +1252,12 @@ namespace
         case Token_Enum: theField.SetText(StepData_ParamKind_Enum, theToken.Text.data(), theToken.Text.size(), myBlocks); return;
         case Token_Binary: theField.SetText(StepData_ParamKind_Binary, theToken.Text.data(), theToken.Text.size(), myBlocks); return;
         case Token_Reference:
-          theField.SetEntity(myIds.Find(theToken.Id).Entity);
+        {
+          const IdTable::Entry& anEntry = myIds.Find(theToken.Id);
+          myHasForward = myHasForward || !anEntry.IsDefined();
+          theField.SetEntity(anEntry.Entity);
           return;
+        }
         case Token_Open:
         {
           if (theDepth >= StepData_StepReader::THE_MAX_DEPTH)
@@ -1227,7 +1339,240 @@ namespace
         clearUnresolved(theField.ChangeItem(anItem), theReferrer, theIds);
     }
 
+    // A piece of the DATA section, read on a thread of its own from a
+    // proven or a guessed instance start: its instances in file order, or
+    // nothing when it met anything but well-formed instances of new ids.
+    struct Piece
+    {
+      std::uint64_t Start = 0;
+      std::uint64_t End = 0; //!< the next piece's start, or the end of the text
+      std::unique_ptr<Source> Text;
+      std::unique_ptr<Parser> Reader;
+    };
+
+    // What joining a piece leaves to do once every instance is known: its
+    // references to entities that stand in for ids defined elsewhere (or
+    // for a second definition, skipped), found in Referrers, go to the
+    // entities of those ids.
+    struct Redirect
+    {
+      std::unordered_map<const StepData_Entity*, std::uint64_t> Ids;
+      std::vector<StepData_Entity*> Referrers;
+    };
+
+    // Reads this piece's instances up to the first token at theEnd or after
+    // it, or up to the section's ENDSEC. Any fault, a second definition or
+    // a token that is no instance stops it as not clean: the sequential
+    // read then says what is wrong, as it would have without pieces.
+    void readPiece(const std::uint64_t theEnd)
+    {
+      myIsPiece = true;
+      Token aToken;
+      try
+      {
+        for (;;)
+        {
+          const std::uint64_t anOffset = myLexer.NextOffset();
+          if (anOffset >= theEnd)
+          {
+            myPieceStop = anOffset;
+            myIsCleanPiece = true;
+            return;
+          }
+          myLexer.Next(aToken);
+          if (aToken.Kind == Token_Keyword && aToken.Text == "ENDSEC")
+          {
+            myPieceStop = anOffset;
+            myIsCleanPiece = true;
+            return;
+          }
+          if (aToken.Kind != Token_Reference)
+            return;
+          readInstance(aToken);
+          mySource.ReleaseBehind();
+        }
+      }
+      catch (const Fault&)
+      {
+      }
+    }
+
+    //! Where a piece may start at theFrom or after it: the '#' of an
+    //! instance ("#12 =") right after the ';' that ends the one before.
+    //! The guess may be inside a string or a comment: the piece before
+    //! proves it or not by ending there. The end of the text when there is
+    //! none.
+    static std::uint64_t pieceStart(const char* theText, const std::uint64_t theBase, const std::uint64_t theEnd,
+                                    const std::uint64_t theFrom)
+    {
+      const char* const anEnd = theText + (theEnd - theBase);
+      const char* aCur = theText + (theFrom - theBase);
+      for (;;)
+      {
+        const char* aSemicolon = static_cast<const char*>(std::memchr(aCur, ';', static_cast<size_t>(anEnd - aCur)));
+        if (aSemicolon == nullptr)
+          return theEnd;
+        aCur = aSemicolon + 1;
+        const char* aHash = aCur;
+        while (aHash != anEnd && (*aHash == ' ' || *aHash == '\n' || *aHash == '\r' || *aHash == '\t'))
+          ++aHash;
+        if (aHash == anEnd || *aHash != '#')
+          continue;
+        const char* anAfter = aHash + 1;
+        while (anAfter != anEnd && isDigit(static_cast<unsigned char>(*anAfter)))
+          ++anAfter;
+        if (anAfter == aHash + 1)
+          continue;
+        while (anAfter != anEnd && (*anAfter == ' ' || *anAfter == '\t'))
+          ++anAfter;
+        if (anAfter != anEnd && *anAfter == '=')
+          return theBase + static_cast<std::uint64_t>(aHash - theText);
+      }
+    }
+
+    //! Pieces of the DATA section for a text of theBytes after its start.
+    size_t nbPieces(const std::uint64_t theBytes) const
+    {
+      if (myNbPieces > 0)
+        return static_cast<size_t>(myNbPieces);
+      const size_t aThreads = static_cast<size_t>(std::max(1, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch()));
+      return std::min<size_t>(aThreads, static_cast<size_t>(theBytes / THE_MIN_PIECE_BYTES));
+    }
+
+    // The instances of the DATA section, just opened, read in pieces on
+    // the kernel's thread pool, then joined in file order while each piece
+    // starts where the one before it ended: that piece's start is then an
+    // instance start of the sequential read, which would have read the same
+    // instances. The sequential read goes on after the last piece joined.
+    void readPieces()
+    {
+      const std::uint64_t aStart = mySource.Offset();
+      const std::uint64_t anEnd = mySource.Base() + mySource.Size();
+      const size_t aNbPieces = nbPieces(anEnd - aStart);
+      if (aNbPieces < 2)
+        return;
+      std::vector<Piece> aPieces(1);
+      aPieces[0].Start = aStart;
+      for (size_t anIndex = 1; anIndex < aNbPieces; ++anIndex)
+      {
+        const std::uint64_t aGuess = aStart + (anEnd - aStart) * anIndex / aNbPieces;
+        const std::uint64_t aCut = pieceStart(mySource.Text(), mySource.Base(), anEnd, std::max(aGuess, aPieces.back().Start + 1));
+        if (aCut >= anEnd)
+          break;
+        aPieces.back().End = aCut;
+        aPieces.emplace_back();
+        aPieces.back().Start = aCut;
+      }
+      aPieces.back().End = anEnd;
+      if (aPieces.size() < 2)
+        return;
+
+      OSD_ThreadPool::Launcher aLauncher(*OSD_ThreadPool::DefaultPool(), static_cast<Standard_Integer>(aPieces.size()));
+      aLauncher.Perform(0, static_cast<Standard_Integer>(aPieces.size()), [&](const Standard_Integer, const Standard_Integer theIndex) {
+        Piece& aPiece = aPieces[static_cast<size_t>(theIndex)];
+        aPiece.Text.reset(new Source(mySource.Text() + (aPiece.Start - mySource.Base()), anEnd - aPiece.Start, aPiece.Start,
+                                     mySource.IsMapped()));
+        aPiece.Reader.reset(new Parser(*aPiece.Text, myModel, myCheck,
+                                       static_cast<size_t>((aPiece.End - aPiece.Start) / THE_BYTES_PER_INSTANCE)));
+        aPiece.Reader->readPiece(aPiece.End);
+      });
+
+      std::uint64_t aPosition = aStart;
+      for (Piece& aPiece : aPieces)
+      {
+        if (!aPiece.Reader->myIsCleanPiece || aPiece.Start != aPosition)
+          break;
+        join(*aPiece.Reader);
+        aPosition = aPiece.Reader->myPieceStop;
+        ++myNbJoined;
+      }
+      mySource.MoveTo(aPosition);
+      // The pieces' own tables and entities not joined go with them, on the
+      // pool's threads.
+      aLauncher.Perform(0, static_cast<Standard_Integer>(aPieces.size()), [&](const Standard_Integer, const Standard_Integer theIndex) {
+        aPieces[static_cast<size_t>(theIndex)].Reader.reset();
+      });
+    }
+
+    // Takes the instances of a piece read clean as the next of the file:
+    // the first definition of an id makes it, a second one is skipped with
+    // the sequential read's fail.
+    void join(Parser& thePiece)
+    {
+      Redirect aRedirect;
+      bool hasSecond = false;
+      const size_t aFirst = myOrder.size();
+      size_t aForward = 0;
+      for (size_t anIndex = 0; anIndex < thePiece.myOrder.size(); ++anIndex)
+      {
+        StepData_Entity* anEntity = thePiece.myOrder[anIndex];
+        const std::uint64_t anId = thePiece.myOrderIds[anIndex];
+        const bool isForward = aForward < thePiece.myForward.size() && thePiece.myForward[aForward] == anIndex;
+        aForward += isForward ? 1 : 0;
+        IdTable::Entry& anEntry = myIds.Slot(anId);
+        if (anEntry.IsDefined())
+        {
+          addFail("#" + std::to_string(anId) + ": defined twice; the second instance is skipped");
+          anEntity->SetParts({});
+          aRedirect.Ids.emplace(anEntity, anId);
+          hasSecond = true;
+          continue;
+        }
+        // An entity made for the id by a reference of the header goes: the
+        // header's fields are gone.
+        if (anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
+          anEntry.Entity->Delete();
+        anEntry.Entity = anEntity;
+        anEntity->IncrementRefCounter();
+        anEntry.Key |= 1;
+        myOrder.push_back(anEntity);
+        if (isForward)
+          aRedirect.Referrers.push_back(anEntity);
+      }
+      // After a second definition, a reference to the id anywhere in the
+      // piece may name the entity skipped.
+      if (hasSecond)
+        aRedirect.Referrers.assign(myOrder.begin() + static_cast<std::ptrdiff_t>(aFirst), myOrder.end());
+      for (const IdTable::Entry& anEntry : thePiece.myIds.Entries())
+        if (anEntry.Entity != nullptr && !anEntry.IsDefined())
+          aRedirect.Ids.emplace(anEntry.Entity, anEntry.Id());
+      if (!aRedirect.Ids.empty())
+        myRedirects.push_back(std::move(aRedirect));
+    }
+
+    // References of the pieces joined to entities of ids they did not
+    // define: to the entity of the id, made when no instance had it yet.
+    void joinReferences()
+    {
+      for (Redirect& aRedirect : myRedirects)
+        for (StepData_Entity* aReferrer : aRedirect.Referrers)
+          for (Standard_Integer aPart = 1; aPart <= aReferrer->NbParts(); ++aPart)
+            for (StepData_Field& aField : aReferrer->ChangePart(aPart).Fields)
+              redirect(aField, aRedirect.Ids);
+      myRedirects.clear();
+    }
+
+    // Lists are at most THE_MAX_DEPTH deep, so the walk is bounded.
+    void redirect(StepData_Field& theField, const std::unordered_map<const StepData_Entity*, std::uint64_t>& theIds)
+    {
+      if (theField.Kind() == StepData_ParamKind_Reference)
+      {
+        const quorvane::handle<Standard_Transient> aTarget = theField.Entity();
+        const StepData_Entity* anEntity = static_cast<const StepData_Entity*>(aTarget.get());
+        if (anEntity == nullptr || anEntity->NbParts() > 0)
+          return;
+        const auto aFound = theIds.find(anEntity);
+        if (aFound != theIds.end())
+          theField.SetEntity(myIds.Find(aFound->second).Entity);
+        return;
+      }
+      for (Standard_Integer anItem = 1; anItem <= theField.NbItems(); ++anItem)
+        redirect(theField.ChangeItem(anItem), theIds);
+    }
+
   private:
+    //! Smallest piece worth a thread of its own when the pool decides.
+    static constexpr std::uint64_t THE_MIN_PIECE_BYTES = std::uint64_t(1) << 20;
     Source& mySource;
     Lexer myLexer;
     quorvane::handle<StepData_StepModel> myModel;
@@ -1240,15 +1585,21 @@ namespace
     Token myExpected;
     Token myInstanceToken;
     std::string myType;
+    bool myHasForward = false; //!< the instance being read names an id not defined yet
+    Standard_Integer myNbPieces = 0;
+    Standard_Integer myNbJoined = 0;
+    std::vector<Redirect> myRedirects; //!< of the pieces joined
+    // A piece's reader: what it read, for the join.
+    bool myIsPiece = false;
+    bool myIsCleanPiece = false;
+    std::uint64_t myPieceStop = 0;            //!< the offset of the token it stopped at
+    std::vector<std::uint64_t> myOrderIds;    //!< the ids of myOrder
+    std::vector<size_t> myForward;            //!< indices in myOrder of instances naming ids not defined before them
   };
 }
 
 namespace
 {
-  // Bytes of STEP text per instance in files of real parts (points,
-  // directions and topology written one instance a line, about 100 bytes).
-  constexpr std::streamoff THE_BYTES_PER_INSTANCE = 96;
-
   //! The instances the rest of theStream is thought to hold, from its size;
   //! 0 when the stream cannot tell its size (a pipe).
   size_t expectedInstances(std::istream& theStream)
@@ -1287,10 +1638,81 @@ Standard_Integer StepData_StepReader::Read(std::istream& theStream, const quorva
   return aParser.Run();
 }
 
+namespace
+{
+  Standard_Integer readText(const char* theText, const size_t theSize, const bool theIsMapped,
+                            const quorvane::handle<StepData_StepModel>& theModel, const quorvane::handle<Interface_Check>& theCheck,
+                            const Standard_Integer theNbPieces, Standard_Integer* theNbJoined)
+  {
+    theModel->ClearEntities();
+    theModel->ClearHeader();
+    Source aSource(theText, theSize, 0, theIsMapped);
+    Parser aParser(aSource, theModel, theCheck, theSize / static_cast<size_t>(THE_BYTES_PER_INSTANCE));
+    aParser.SetPieces(theNbPieces);
+    const Standard_Integer aStatus = aParser.Run();
+    if (theNbJoined != nullptr)
+      *theNbJoined = aParser.NbJoined();
+    return aStatus;
+  }
+
+  // A file mapped read-only for the time of a read.
+  class MappedFile
+  {
+  public:
+    //! Maps the regular file at thePath; Text() is null when it is not one,
+    //! is empty or cannot be mapped.
+    explicit MappedFile(const char* thePath)
+    {
+      const int aFile = open(thePath, O_RDONLY | O_CLOEXEC);
+      if (aFile < 0)
+        return;
+      struct stat aStat;
+      if (fstat(aFile, &aStat) == 0 && S_ISREG(aStat.st_mode) && aStat.st_size > 0)
+      {
+        void* aText = mmap(nullptr, static_cast<size_t>(aStat.st_size), PROT_READ, MAP_PRIVATE, aFile, 0);
+        if (aText != MAP_FAILED)
+        {
+          myText = static_cast<const char*>(aText);
+          mySize = static_cast<size_t>(aStat.st_size);
+          madvise(aText, mySize, MADV_SEQUENTIAL);
+        }
+      }
+      close(aFile);
+    }
+    ~MappedFile()
+    {
+      if (myText != nullptr)
+        munmap(const_cast<char*>(myText), mySize);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    const char* Text() const { return myText; }
+    size_t Size() const { return mySize; }
+
+  private:
+    const char* myText = nullptr;
+    size_t mySize = 0;
+  };
+}
+
+Standard_Integer StepData_StepReader::ReadText(const char* theText, const size_t theSize,
+                                               const quorvane::handle<StepData_StepModel>& theModel,
+                                               const quorvane::handle<Interface_Check>& theCheck, const Standard_Integer theNbPieces,
+                                               Standard_Integer* theNbJoined)
+{
+  return readText(theText, theSize, false, theModel, theCheck, theNbPieces, theNbJoined);
+}
+
 Standard_Integer StepData_StepReader::ReadFile(const Standard_CString thePath,
                                                const quorvane::handle<StepData_StepModel>& theModel,
                                                const quorvane::handle<Interface_Check>& theCheck)
 {
+  // Mapped, the file is read in pieces on the thread pool; a pipe, a device
+  // or an empty file is read as a stream.
+  const MappedFile aMapped(thePath);
+  if (aMapped.Text() != nullptr)
+    return readText(aMapped.Text(), aMapped.Size(), true, theModel, theCheck, 0, nullptr);
   std::ifstream aStream(thePath, std::ios::binary);
   if (!aStream)
   {
