@@ -322,7 +322,16 @@ namespace
       return theByte == ' ' || theByte == '\n' || theByte == '\r' || theByte == '\t' || theByte == '\f';
     }
 
+    // Most tokens follow the one before without a blank: told inline.
     void skipBlanks()
+    {
+      const char* aCur = mySource.Cur();
+      if (aCur != mySource.End() && static_cast<unsigned char>(*aCur) > ' ' && *aCur != '/')
+        return;
+      skipBlanksAndComments();
+    }
+
+    void skipBlanksAndComments()
     {
       for (;;)
       {
@@ -582,6 +591,8 @@ namespace
       if (isReal)
       {
         theToken.Kind = Token_Real;
+        if (exactReal(aBegin, anEnd, theToken.Real))
+          return;
         const std::from_chars_result aResult = std::from_chars(aBegin, anEnd, theToken.Real);
         if (aResult.ec == std::errc::result_out_of_range && isNegativeExponent)
           theToken.Real = *aBegin == '-' ? -0.0 : 0.0; // below the smallest double: zero
@@ -594,6 +605,65 @@ namespace
       if (aResult.ec != std::errc() || aResult.ptr != anEnd || theToken.Integer > std::numeric_limits<int>::max()
           || theToken.Integer < std::numeric_limits<int>::min())
         instanceFault("integer " + std::string(aBegin, anEnd) + " overflows", theToken.Offset);
+    }
+
+    // The value of the well-formed real theBegin..theEnd when its digits
+    // make an integer of at most 53 bits and its power of ten is within
+    // 10^22 either way: both are then doubles, and the one product or
+    // quotient is the correctly rounded value. False for the others, which
+    // go through from_chars.
+    static bool exactReal(const char* theBegin, const char* theEnd, double& theValue)
+    {
+      static constexpr double THE_POWERS[] = { 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+      const char* aCur = theBegin;
+      const bool isNegative = *aCur == '-';
+      if (isNegative)
+        ++aCur;
+      std::uint64_t aDigits = 0;
+      int aNbDigits = 0;
+      int aScale = 0;
+      for (; aCur != theEnd && isDigit(static_cast<unsigned char>(*aCur)); ++aCur)
+      {
+        aNbDigits += aDigits != 0 || *aCur != '0' ? 1 : 0;
+        aDigits = aDigits * 10 + static_cast<std::uint64_t>(*aCur - '0');
+        if (aNbDigits > 18)
+          return false;
+      }
+      if (aCur != theEnd && *aCur == '.')
+      {
+        for (++aCur; aCur != theEnd && isDigit(static_cast<unsigned char>(*aCur)); ++aCur)
+        {
+          aNbDigits += aDigits != 0 || *aCur != '0' ? 1 : 0;
+          aDigits = aDigits * 10 + static_cast<std::uint64_t>(*aCur - '0');
+          --aScale;
+          if (aNbDigits > 18)
+            return false;
+        }
+      }
+      if (aCur != theEnd)
+      {
+        // The exponent: 'E', a sign, digits (numberEnd made sure of them).
+        ++aCur;
+        const bool isNegativeExponent = *aCur == '-';
+        if (*aCur == '-' || *aCur == '+')
+          ++aCur;
+        int anExponent = 0;
+        for (; aCur != theEnd; ++aCur)
+        {
+          anExponent = anExponent * 10 + (*aCur - '0');
+          if (anExponent > 1000)
+            return false;
+        }
+        aScale += isNegativeExponent ? -anExponent : anExponent;
+      }
+      if (aDigits > (std::uint64_t(1) << 53) || aScale < -22 || aScale > 22)
+        return false;
+      const double aValue = static_cast<double>(aDigits);
+      theValue = aScale < 0 ? aValue / THE_POWERS[-aScale] : aValue * THE_POWERS[aScale];
+      if (isNegative)
+        theValue = -theValue;
+      return true;
     }
 
     void scanEnum(Token& theToken)
@@ -691,7 +761,8 @@ namespace
 
   // The entities of the file by id. Open addressing over runs of 16
   // consecutive ids, so ids written in order (as files are) land in
-  // neighbouring entries. Each entry holds a reference to its entity, made
+  // neighbouring entries; a run that finds its place taken goes on to the
+  // next run's. Each entry holds a reference to its entity, made
   // at the first mention of its id (a reference may come before the
   // instance); a flag tells the ids whose instance was read.
   class IdTable
@@ -757,7 +828,7 @@ namespace
           return anEntry;
         if (anEntry.Key == 0)
           break;
-        aPos = (aPos + 1) & (myEntries.size() - 1);
+        aPos = next(aPos);
       }
       // Grown at 70 % full: one more entity than before, at most.
       if ((mySize + 1) * 10 > myEntries.size() * 7)
@@ -783,6 +854,11 @@ namespace
       return aSize;
     }
 
+    // The next entry to try after a taken one: in the next run, one further
+    // on. Runs fill whole, so a step of one would walk through every entry
+    // of the runs that came first; an odd step still reaches every entry.
+    size_t next(const size_t thePos) const { return (thePos + 17) & (myEntries.size() - 1); }
+
     size_t position(const std::uint64_t theId) const
     {
       std::uint64_t aRun = theId >> 4;
@@ -802,7 +878,7 @@ namespace
           continue;
         size_t aPos = position(anEntry.Id());
         while (myEntries[aPos].Key != 0)
-          aPos = (aPos + 1) & (myEntries.size() - 1);
+          aPos = next(aPos);
         myEntries[aPos] = anEntry;
       }
     }
@@ -1375,15 +1451,13 @@ namespace
           const std::uint64_t anOffset = myLexer.NextOffset();
           if (anOffset >= theEnd)
           {
-            myPieceStop = anOffset;
-            myIsCleanPiece = true;
+            endPiece(anOffset);
             return;
           }
           myLexer.Next(aToken);
           if (aToken.Kind == Token_Keyword && aToken.Text == "ENDSEC")
           {
-            myPieceStop = anOffset;
-            myIsCleanPiece = true;
+            endPiece(anOffset);
             return;
           }
           if (aToken.Kind != Token_Reference)
@@ -1395,6 +1469,42 @@ namespace
       catch (const Fault&)
       {
       }
+    }
+
+    // A piece read clean up to theStop. Of the instances that named ids not
+    // defined before them, only those naming an id the piece never defined
+    // are kept for the join to look at again.
+    void endPiece(const std::uint64_t theStop)
+    {
+      myPieceStop = theStop;
+      myIsCleanPiece = true;
+      size_t aKept = 0;
+      for (const size_t anIndex : myForward)
+      {
+        const StepData_Entity* anEntity = myOrder[anIndex];
+        bool isNaming = false;
+        for (Standard_Integer aPart = 1; aPart <= anEntity->NbParts() && !isNaming; ++aPart)
+          for (const StepData_Field& aField : anEntity->PartValue(aPart).Fields)
+            isNaming = isNaming || namesUndefined(aField);
+        if (isNaming)
+          myForward[aKept++] = anIndex;
+      }
+      myForward.resize(aKept);
+    }
+
+    // Whether theField refers to an entity no instance made (yet). Lists
+    // are at most THE_MAX_DEPTH deep, so the walk is bounded.
+    static bool namesUndefined(const StepData_Field& theField)
+    {
+      if (theField.Kind() == StepData_ParamKind_Reference)
+      {
+        const quorvane::handle<Standard_Transient> aTarget = theField.Entity();
+        return aTarget.IsNull() || static_cast<const StepData_Entity*>(aTarget.get())->NbParts() == 0;
+      }
+      for (Standard_Integer anItem = 1; anItem <= theField.NbItems(); ++anItem)
+        if (namesUndefined(theField.Item(anItem)))
+          return true;
+      return false;
     }
 
     //! Where a piece may start at theFrom or after it: the '#' of an

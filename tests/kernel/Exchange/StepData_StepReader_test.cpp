@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -816,4 +817,51 @@ TEST(StepData_StepReader, MappedFilesReadInPiecesOnThePool)
   EXPECT_EQ(0, aMapped.Status);
   EXPECT_EQ(aWhole.Fails(), aMapped.Fails());
   expectSameModels(aWhole.Model, aMapped.Model);
+}
+
+TEST(StepData_StepReader, RealsReadAsTheirCorrectlyRoundedValue)
+{
+  // Short reals are read without from_chars: each must still be the double
+  // nearest its text, bit for bit what from_chars gives, on the edges of
+  // that shortcut (53-bit digits, powers of ten up to 22) and on random
+  // texts of every length.
+  std::vector<std::string> aTexts = { "0.", "-0.", "+0.5", "1.E22", "1.E23", "-1.E-22", "1.E-23", "9007199254740992.",
+                                      "9007199254740993.", "-9007199254740995.", "123456789012345678.", "0.1234567890123456789",
+                                      "1234567890123456789.E-5", "0.000000000000000000000000001", "4.9406564584124654E-324",
+                                      "1.7976931348623157E308", "2.2250738585072014e-308", "1.5e+3", "100000000000000000000000.",
+                                      "0.30000000000000004", "-254.000000000000", "7.E0" };
+  std::mt19937_64 aRandom(11);
+  for (int anIndex = 0; anIndex < 3000; ++anIndex)
+  {
+    std::string aText = aRandom() % 2 == 0 ? "-" : "";
+    const int aNbDigits = 1 + static_cast<int>(aRandom() % 20);
+    const int aPoint = 1 + static_cast<int>(aRandom() % static_cast<std::uint64_t>(aNbDigits)); // a digit before it
+    for (int aDigit = 0; aDigit < aNbDigits; ++aDigit)
+    {
+      if (aDigit == aPoint)
+        aText += '.';
+      aText += static_cast<char>('0' + aRandom() % 10);
+    }
+    if (aPoint == aNbDigits)
+      aText += '.';
+    if (aRandom() % 2 == 0)
+      aText += "E" + std::to_string(static_cast<int>(aRandom() % 61) - 30);
+    aTexts.push_back(aText);
+  }
+  std::string aList;
+  for (const std::string& aText : aTexts)
+    aList += (aList.empty() ? "" : ",") + aText;
+  const Result aResult = parse(file("#1=A((" + aList + "));\n"));
+  ASSERT_EQ(0, aResult.Check->NbFails()) << aResult.Fails();
+  const StepData_Field& aField = aResult.Field(1, 1);
+  ASSERT_EQ(static_cast<Standard_Integer>(aTexts.size()), aField.NbItems());
+  for (size_t anIndex = 0; anIndex < aTexts.size(); ++anIndex)
+  {
+    const std::string& aText = aTexts[anIndex];
+    const char* aBegin = aText.data() + (aText[0] == '+' ? 1 : 0);
+    double anExpected = 0.0;
+    std::from_chars(aBegin, aText.data() + aText.size(), anExpected);
+    const double aRead = aField.Item(static_cast<Standard_Integer>(anIndex) + 1).Real();
+    EXPECT_EQ(0, std::memcmp(&anExpected, &aRead, sizeof(double))) << aText << " read as " << aRead;
+  }
 }
