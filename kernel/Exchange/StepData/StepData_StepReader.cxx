@@ -1515,6 +1515,8 @@ namespace
     static std::uint64_t pieceStart(const char* theText, const std::uint64_t theBase, const std::uint64_t theEnd,
                                     const std::uint64_t theFrom)
     {
+      if (theFrom >= theEnd)
+        return theEnd;
       const char* const anEnd = theText + (theEnd - theBase);
       const char* aCur = theText + (theFrom - theBase);
       for (;;)

@@ -776,6 +776,7 @@ TEST(StepData_StepReader, PiecesCutAnywhereReadAsOnePass)
     { "sections after DATA and a second DATA", THE_HEAD + "DATA;\n" + aLines(0, 5000) + "ENDSEC;\nOTHER_SECTION;\nX(1,#2);\nENDSEC;\nDATA;\n"
                                                 + aLines(5000, 10000) + "ENDSEC;\n" + THE_TAIL, false },
     { "no ENDSEC", THE_HEAD + "DATA;\n" + aCross, false },
+    { "nothing after DATA", THE_HEAD + "DATA;", false },
     { "instances without line breaks", file("#1=A(#3);#2=B('x;#4=');  #3=C(#2);\t#4=D(4);#5=E(#1,#5);"), false },
   };
   for (const Case& aCase : aCases)
@@ -785,7 +786,9 @@ TEST(StepData_StepReader, PiecesCutAnywhereReadAsOnePass)
     {
       const Standard_Integer aNbJoined = expectSameInPieces(aCase.Text, aNbPieces);
       if (aCase.IsAllJoined)
+      {
         EXPECT_EQ(aNbPieces, aNbJoined);
+      }
     }
   }
 }
