@@ -182,7 +182,7 @@ namespace
     }
 
   private:
-    static constexpr size_t THE_RELEASE_STEP = size_t(4) << 20;
+    static constexpr size_t THE_RELEASE_STEP = size_t(1) << 20;
     std::istream* myStream = nullptr; //!< null: the bytes are all in memory
     size_t myBlockCapacity = 0;
     std::unique_ptr<char[]> myBlock; // not zeroed: small files read a little of it
@@ -795,6 +795,16 @@ namespace
     {
       for (const Entry& anEntry : myEntries)
         if (!anEntry.IsDefined() && anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
+          anEntry.Entity->Delete();
+      std::vector<Entry>().swap(myEntries);
+      mySize = 0;
+    }
+
+    //! Empties the table, dropping its references to every entity.
+    void Release()
+    {
+      for (const Entry& anEntry : myEntries)
+        if (anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
           anEntry.Entity->Delete();
       std::vector<Entry>().swap(myEntries);
       mySize = 0;
@@ -1650,6 +1660,9 @@ namespace
           aRedirect.Ids.emplace(anEntry.Entity, anEntry.Id());
       if (!aRedirect.Ids.empty())
         myRedirects.push_back(std::move(aRedirect));
+      // The piece's table goes now rather than with the piece: it is the
+      // size of this one's share of the file.
+      thePiece.myIds.Release();
     }
 
     // References of the pieces joined to entities of ids they did not
