@@ -800,12 +800,17 @@ namespace
       mySize = 0;
     }
 
-    //! Empties the table, dropping its references to every entity.
-    void Release()
+    //! Room for theExpected ids before the table grows.
+    void Reserve(const size_t theExpected)
     {
-      for (const Entry& anEntry : myEntries)
-        if (anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
-          anEntry.Entity->Delete();
+      const size_t aSize = sizeFor(theExpected);
+      if (aSize > myEntries.size())
+        rehash(aSize);
+    }
+
+    //! Empties the table, leaving its references to the caller.
+    void Forget()
+    {
       std::vector<Entry>().swap(myEntries);
       mySize = 0;
     }
@@ -878,9 +883,11 @@ namespace
       return static_cast<size_t>((aRun << 4) | (theId & 15)) & (myEntries.size() - 1);
     }
 
-    void grow()
+    void grow() { rehash(myEntries.size() * 2); }
+
+    void rehash(const size_t theSize)
     {
-      std::vector<Entry> anOld(myEntries.size() * 2);
+      std::vector<Entry> anOld(theSize);
       anOld.swap(myEntries);
       for (const Entry& anEntry : anOld)
       {
@@ -914,11 +921,30 @@ namespace
     {
       myOrder.reserve(theExpected);
     }
+    // A piece read clean holds its entities itself (see endPiece) until
+    // the join takes them. Those of a piece not joined are emptied first:
+    // their references to each other may go round in circles.
+    ~Parser()
+    {
+      for (StepData_Entity* anEntity : myOrder)
+        anEntity->SetParts({});
+      for (StepData_Entity* anEntity : myOwned)
+        if (anEntity->DecrementRefCounter() == 0)
+          anEntity->Delete();
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
 
     //! Cuts the DATA section into theNbPieces pieces read apart (see
     //! readPieces); 0: a piece per thread of the kernel's pool. Only for a
-    //! source in memory.
-    void SetPieces(const Standard_Integer theNbPieces) { myNbPieces = theNbPieces; }
+    //! source in memory, whose id table is sized for theExpected instances
+    //! only when the section is read in one go (the pieces have tables of
+    //! their own, gone before the join fills this one).
+    void SetPieces(const Standard_Integer theNbPieces, const size_t theExpected)
+    {
+      myNbPieces = theNbPieces;
+      myNbExpected = theExpected;
+    }
     //! Pieces read apart and joined.
     Standard_Integer NbJoined() const { return myNbJoined; }
 
@@ -1112,8 +1138,11 @@ namespace
       }
       if (aToken.Kind != Token_Semicolon)
         fatal("';' after DATA expected", aToken.Offset);
-      if (mySource.IsInMemory())
-        readPieces();
+      if (mySource.IsInMemory() && !readPieces())
+      {
+        myIds.Reserve(myNbExpected);
+        myOrder.reserve(myNbExpected);
+      }
       for (;;)
       {
         try
@@ -1444,6 +1473,17 @@ namespace
     {
       std::unordered_map<const StepData_Entity*, std::uint64_t> Ids;
       std::vector<StepData_Entity*> Referrers;
+      std::vector<StepData_Entity*> Owned; //!< a reference to each entity of Ids
+
+      Redirect() = default;
+      Redirect(Redirect&&) = default;
+      Redirect& operator=(Redirect&&) = default;
+      ~Redirect()
+      {
+        for (StepData_Entity* anEntity : Owned)
+          if (anEntity->DecrementRefCounter() == 0)
+            anEntity->Delete();
+      }
     };
 
     // Reads this piece's instances up to the first token at theEnd or after
@@ -1488,6 +1528,17 @@ namespace
     {
       myPieceStop = theStop;
       myIsCleanPiece = true;
+      // The table's references pass to the lists of entities: its room goes
+      // here, on the piece's thread, before the join fills the file's table.
+      myOwned.reserve(myIds.Size());
+      myOwned.insert(myOwned.end(), myOrder.begin(), myOrder.end());
+      for (const IdTable::Entry& anEntry : myIds.Entries())
+        if (anEntry.Entity != nullptr && !anEntry.IsDefined())
+        {
+          myUndefined.emplace_back(anEntry.Entity, anEntry.Id());
+          myOwned.push_back(anEntry.Entity);
+        }
+      myIds.Forget();
       size_t aKept = 0;
       for (const size_t anIndex : myForward)
       {
@@ -1566,13 +1617,13 @@ namespace
     // starts where the one before it ended: that piece's start is then an
     // instance start of the sequential read, which would have read the same
     // instances. The sequential read goes on after the last piece joined.
-    void readPieces()
+    bool readPieces()
     {
       const std::uint64_t aStart = mySource.Offset();
       const std::uint64_t anEnd = mySource.Base() + mySource.Size();
       const size_t aNbPieces = nbPieces(anEnd - aStart);
       if (aNbPieces < 2)
-        return;
+        return false;
       std::vector<Piece> aPieces(1);
       aPieces[0].Start = aStart;
       for (size_t anIndex = 1; anIndex < aNbPieces; ++anIndex)
@@ -1587,7 +1638,7 @@ namespace
       }
       aPieces.back().End = anEnd;
       if (aPieces.size() < 2)
-        return;
+        return false;
 
       OSD_ThreadPool::Launcher aLauncher(*OSD_ThreadPool::DefaultPool(), static_cast<Standard_Integer>(aPieces.size()));
       aLauncher.Perform(0, static_cast<Standard_Integer>(aPieces.size()), [&](const Standard_Integer, const Standard_Integer theIndex) {
@@ -1599,6 +1650,11 @@ namespace
         aPiece.Reader->readPiece(aPiece.End);
       });
 
+      size_t aNbRead = 0;
+      for (const Piece& aPiece : aPieces)
+        aNbRead += aPiece.Reader->myOrder.size();
+      myIds.Reserve(myIds.Size() + aNbRead);
+      myOrder.reserve(myOrder.size() + aNbRead);
       std::uint64_t aPosition = aStart;
       for (Piece& aPiece : aPieces)
       {
@@ -1614,6 +1670,7 @@ namespace
       aLauncher.Perform(0, static_cast<Standard_Integer>(aPieces.size()), [&](const Standard_Integer, const Standard_Integer theIndex) {
         aPieces[static_cast<size_t>(theIndex)].Reader.reset();
       });
+      return true;
     }
 
     // Takes the instances of a piece read clean as the next of the file:
@@ -1637,6 +1694,7 @@ namespace
           addFail("#" + std::to_string(anId) + ": defined twice; the second instance is skipped");
           anEntity->SetParts({});
           aRedirect.Ids.emplace(anEntity, anId);
+          aRedirect.Owned.push_back(anEntity);
           hasSecond = true;
           continue;
         }
@@ -1644,8 +1702,7 @@ namespace
         // header's fields are gone.
         if (anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
           anEntry.Entity->Delete();
-        anEntry.Entity = anEntity;
-        anEntity->IncrementRefCounter();
+        anEntry.Entity = anEntity; // the piece's reference passes to the table
         anEntry.Key |= 1;
         myOrder.push_back(anEntity);
         if (isForward)
@@ -1655,14 +1712,15 @@ namespace
       // piece may name the entity skipped.
       if (hasSecond)
         aRedirect.Referrers.assign(myOrder.begin() + static_cast<std::ptrdiff_t>(aFirst), myOrder.end());
-      for (const IdTable::Entry& anEntry : thePiece.myIds.Entries())
-        if (anEntry.Entity != nullptr && !anEntry.IsDefined())
-          aRedirect.Ids.emplace(anEntry.Entity, anEntry.Id());
+      for (const std::pair<StepData_Entity*, std::uint64_t>& anUndefined : thePiece.myUndefined)
+      {
+        aRedirect.Ids.emplace(anUndefined.first, anUndefined.second);
+        aRedirect.Owned.push_back(anUndefined.first);
+      }
+      thePiece.myOwned.clear();
+      thePiece.myOrder.clear();
       if (!aRedirect.Ids.empty())
         myRedirects.push_back(std::move(aRedirect));
-      // The piece's table goes now rather than with the piece: it is the
-      // size of this one's share of the file.
-      thePiece.myIds.Release();
     }
 
     // References of the pieces joined to entities of ids they did not
@@ -1720,6 +1778,9 @@ namespace
     std::uint64_t myPieceStop = 0;            //!< the offset of the token it stopped at
     std::vector<std::uint64_t> myOrderIds;    //!< the ids of myOrder
     std::vector<size_t> myForward;            //!< indices in myOrder of instances naming ids not defined before them
+    std::vector<std::pair<StepData_Entity*, std::uint64_t>> myUndefined; //!< entities of ids named, never defined
+    std::vector<StepData_Entity*> myOwned;    //!< a reference to each, once the table is gone
+    size_t myNbExpected = 0;                  //!< instances the text is thought to hold
   };
 }
 
@@ -1772,8 +1833,8 @@ namespace
     theModel->ClearEntities();
     theModel->ClearHeader();
     Source aSource(theText, theSize, 0, theIsMapped);
-    Parser aParser(aSource, theModel, theCheck, theSize / static_cast<size_t>(THE_BYTES_PER_INSTANCE));
-    aParser.SetPieces(theNbPieces);
+    Parser aParser(aSource, theModel, theCheck, 0);
+    aParser.SetPieces(theNbPieces, theSize / static_cast<size_t>(THE_BYTES_PER_INSTANCE));
     const Standard_Integer aStatus = aParser.Run();
     if (theNbJoined != nullptr)
       *theNbJoined = aParser.NbJoined();
