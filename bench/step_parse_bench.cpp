@@ -111,7 +111,8 @@ namespace
 }
 
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(8);
+// Wall time: on 8 threads the main thread's CPU time leaves the workers out.
+BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(8)->UseRealTime();
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond)->Iterations(3);
 

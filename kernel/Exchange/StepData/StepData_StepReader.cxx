@@ -1608,6 +1608,9 @@ namespace
     {
       if (myNbPieces > 0)
         return static_cast<size_t>(myNbPieces);
+      // Inside a job of the pool the pieces would run one after the other.
+      if (OSD_ThreadPool::IsInsideJob())
+        return 1;
       const size_t aThreads = static_cast<size_t>(std::max(1, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch()));
       return std::min<size_t>(aThreads, static_cast<size_t>(theBytes / THE_MIN_PIECE_BYTES));
     }
