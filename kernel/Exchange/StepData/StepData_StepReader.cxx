@@ -759,6 +759,46 @@ namespace
     std::string myRaw;
   };
 
+  // Room for large tables straight from the system, on huge pages: a table
+  // of a large file is tens of megabytes written all over at once, and goes
+  // back to the system whole. Small ones, and all under the address
+  // sanitizer (whose leak checker does not look into such room), come from
+  // the heap.
+  template <class T>
+  struct PageAllocator
+  {
+    using value_type = T;
+    static constexpr size_t THE_LARGE = size_t(2) << 20;
+
+    PageAllocator() = default;
+    template <class U>
+    PageAllocator(const PageAllocator<U>&) {}
+
+    static bool isLarge(const size_t theCount) { return theCount * sizeof(T) >= THE_LARGE && StepData_Blocks::IsUsed(); }
+
+    T* allocate(const size_t theCount)
+    {
+      if (!isLarge(theCount))
+        return std::allocator<T>().allocate(theCount);
+      void* aRoom = mmap(nullptr, theCount * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (aRoom == MAP_FAILED)
+        throw std::bad_alloc();
+      madvise(aRoom, theCount * sizeof(T), MADV_HUGEPAGE);
+      return static_cast<T*>(aRoom);
+    }
+    void deallocate(T* theRoom, const size_t theCount)
+    {
+      if (isLarge(theCount))
+        munmap(theRoom, theCount * sizeof(T));
+      else
+        std::allocator<T>().deallocate(theRoom, theCount);
+    }
+    template <class U>
+    bool operator==(const PageAllocator<U>&) const { return true; }
+    template <class U>
+    bool operator!=(const PageAllocator<U>&) const { return false; }
+  };
+
   // The entities of the file by id. Open addressing over runs of 16
   // consecutive ids, so ids written in order (as files are) land in
   // neighbouring entries; a run that finds its place taken goes on to the
@@ -796,7 +836,7 @@ namespace
       for (const Entry& anEntry : myEntries)
         if (!anEntry.IsDefined() && anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
           anEntry.Entity->Delete();
-      std::vector<Entry>().swap(myEntries);
+      EntryList().swap(myEntries);
       mySize = 0;
     }
 
@@ -811,7 +851,7 @@ namespace
     //! Empties the table, leaving its references to the caller.
     void Forget()
     {
-      std::vector<Entry>().swap(myEntries);
+      EntryList().swap(myEntries);
       mySize = 0;
     }
 
@@ -857,7 +897,8 @@ namespace
       return anEntry;
     }
 
-    const std::vector<Entry>& Entries() const { return myEntries; }
+    using EntryList = std::vector<Entry, PageAllocator<Entry>>;
+    const EntryList& Entries() const { return myEntries; }
 
   private:
     //! The power of two that holds theExpected entries below the growth mark.
@@ -887,7 +928,7 @@ namespace
 
     void rehash(const size_t theSize)
     {
-      std::vector<Entry> anOld(theSize);
+      EntryList anOld(theSize);
       anOld.swap(myEntries);
       for (const Entry& anEntry : anOld)
       {
@@ -905,7 +946,7 @@ namespace
     // The most a table is made with from an estimate (2^26 entries, 1 GiB):
     // past it, it grows from what the file really holds.
     static constexpr size_t THE_MAX_FIRST_SIZE = size_t(1) << 26;
-    std::vector<Entry> myEntries;
+    EntryList myEntries;
     StepData_Blocks& myBlocks;
     size_t mySize = 0;
   };
