@@ -1,3 +1,4 @@
+#include <OSD_ThreadPool.hxx>
 #include <StepData_Entity.hxx>
 #include <StepData_StepReader.hxx>
 #include <StepData_StepWriter.hxx>
@@ -814,12 +815,20 @@ TEST(StepData_StepReader, MappedFilesReadInPiecesOnThePool)
   }
   const Result aWhole = parse(aText);
   ASSERT_EQ(0, aWhole.Status) << aWhole.Fails();
-  Result aMapped;
-  aMapped.Status = StepData_StepReader::ReadFile(aPath.c_str(), aMapped.Model, aMapped.Check);
+  // As many threads as the pool has, then a pool launching one thread
+  // (the file read in one go).
+  for (const Standard_Integer aNbThreads : { -1, 1 })
+  {
+    SCOPED_TRACE(aNbThreads);
+    OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(aNbThreads);
+    Result aMapped;
+    aMapped.Status = StepData_StepReader::ReadFile(aPath.c_str(), aMapped.Model, aMapped.Check);
+    EXPECT_EQ(0, aMapped.Status);
+    EXPECT_EQ(aWhole.Fails(), aMapped.Fails());
+    expectSameModels(aWhole.Model, aMapped.Model);
+  }
+  OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(-1);
   std::filesystem::remove(aPath);
-  EXPECT_EQ(0, aMapped.Status);
-  EXPECT_EQ(aWhole.Fails(), aMapped.Fails());
-  expectSameModels(aWhole.Model, aMapped.Model);
 }
 
 TEST(StepData_StepReader, RealsReadAsTheirCorrectlyRoundedValue)
