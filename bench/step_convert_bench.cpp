@@ -1,6 +1,7 @@
 // STEP at file size, each run in a child process: about 50 MB of renumbered
 // copies of a real AP242 part (StepBenchInput.h), read by `cat`, parsed into
-// a model, and converted to STL by the built zelvora with 1 and 8 threads.
+// a model on 1 and 8 threads, and converted to STL by the built zelvora with
+// 1 and 8 threads.
 // Wall time, throughput and the child's peak resident memory (its maxrss) as
 // a multiple of the file, best of ZELVORA_STEP_BENCH_RUNS runs (2 by default:
 // the machine is shared). ZELVORA_STEP_BENCH_MB sets another file size.
@@ -12,6 +13,7 @@
 #include "ChildRun.h"
 #include "StepBenchInput.h"
 
+#include <OSD_ThreadPool.hxx>
 #include <StepData_StepReader.hxx>
 
 #include <algorithm>
@@ -64,16 +66,22 @@ int main()
 
   // The file is in the page cache for every run: `cat` reads it first.
   const RunFigures aCat = ChildRun::BestOf(ChildRun::Program("cat", {aStep}), aRuns);
-  const RunFigures aParse = ChildRun::BestOf(
-    [&]() {
-      const quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
-      const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
-      const bool isRead = StepData_StepReader::ReadFile(aStep.c_str(), aModel, aCheck) == 0 && aCheck->NbFails() == 0;
-      // The process ends here: its memory goes with it, as the benchmark
-      // measures reading, not closing.
-      return isRead ? 0 : 1;
-    },
-    aRuns);
+  // The parse in a piece per thread the pool launches.
+  const auto aParseOn = [&](const Standard_Integer theNbThreads) {
+    return ChildRun::BestOf(
+      [&]() {
+        OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(theNbThreads);
+        const quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
+        const quorvane::handle<Interface_Check> aCheck = new Interface_Check();
+        const bool isRead = StepData_StepReader::ReadFile(aStep.c_str(), aModel, aCheck) == 0 && aCheck->NbFails() == 0;
+        // The process ends here: its memory goes with it, as the benchmark
+        // measures reading, not closing.
+        return isRead ? 0 : 1;
+      },
+      aRuns);
+  };
+  const RunFigures aParse1 = aParseOn(1);
+  const RunFigures aParse = aParseOn(8);
   const std::vector<std::string> aConvert = {"--batch", "-i", aStep, "-o", aStl};
   const RunFigures aStl1 = ChildRun::BestOf(ChildRun::Program(ZELVORA_EXE, aConvert, {{"ZELVORA_THREADS", "1"}}), aRuns);
   const RunFigures aStl8 = ChildRun::BestOf(ChildRun::Program(ZELVORA_EXE, aConvert, {{"ZELVORA_THREADS", "8"}}), aRuns);
@@ -83,11 +91,12 @@ int main()
   std::printf("step_convert_bench: %.1f MB of STEP, best of %d runs, load %.1f\n", aBytes / 1.0e6, aRuns, aLoad[0]);
   std::printf("| run | exit | time | throughput | peak memory | peak x file |\n|---|---|---|---|---|---|\n");
   printRow("cat", aCat, aBytes);
-  printRow("parse", aParse, aBytes);
+  printRow("parse, 1 thread", aParse1, aBytes);
+  printRow("parse, 8 threads", aParse, aBytes);
   printRow("STEP -> STL, 1 thread", aStl1, aBytes);
   printRow("STEP -> STL, 8 threads", aStl8, aBytes);
-  const double aPeak = std::max({aParse.PeakBytes, aStl1.PeakBytes, aStl8.PeakBytes}) / aBytes;
-  std::printf("parse >= 200 MB/s: %s; STEP -> STL on 8 threads >= 20 MB/s: %s; peak <= 4 x file: %s\n",
+  const double aPeak = std::max({aParse1.PeakBytes, aParse.PeakBytes, aStl1.PeakBytes, aStl8.PeakBytes}) / aBytes;
+  std::printf("parse on 8 threads >= 200 MB/s: %s; STEP -> STL on 8 threads >= 20 MB/s: %s; peak <= 4 x file: %s\n",
               aBytes / 1.0e6 / aParse.Seconds >= 200.0 ? "met" : "NOT met",
               aBytes / 1.0e6 / aStl8.Seconds >= 20.0 ? "met" : "NOT met", aPeak <= 4.0 ? "met" : "NOT met");
   std::remove(aStep.c_str());

@@ -4,6 +4,7 @@
 #include "PeakMemory.h"
 #include "StepBenchInput.h"
 
+#include <OSD_ThreadPool.hxx>
 #include <StepData_StepReader.hxx>
 #include <StepData_StepWriter.hxx>
 
@@ -44,9 +45,12 @@ namespace
     theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations() * aSize));
   }
 
+  // The file is read in a piece per thread the pool launches: the
+  // argument, 1 or 8.
   void BM_Parse(benchmark::State& theState)
   {
     const size_t aSize = inputSize();
+    OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(static_cast<Standard_Integer>(theState.range(0)));
     double aModelRatio = 0.0;
     double aPeakRatio = 0.0;
     for (auto _ : theState)
@@ -73,6 +77,7 @@ namespace
     theState.counters["model_x_file"] = aModelRatio;
     theState.counters["peak_x_file"] = aPeakRatio;
     theState.SetBytesProcessed(static_cast<int64_t>(theState.iterations() * aSize));
+    OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(-1);
   }
 
   void BM_RawWrite(benchmark::State& theState)
@@ -106,7 +111,8 @@ namespace
 }
 
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Wall time: on 8 threads the main thread's CPU time leaves the workers out.
+BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(8)->UseRealTime();
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,8 +1,9 @@
 // Reads any bytes as a STEP exchange file. A file read is written and read
 // again: the second reading must succeed, without fails, with as many
 // instances, and writing it again must give the same bytes. Reading in
-// blocks of a few bytes (so tokens straddle reads) must give the same
-// status, fails and written bytes as reading at once.
+// blocks of a few bytes (so tokens straddle reads), or in memory with the
+// DATA section cut in pieces read apart, must give the same status, fails
+// and written bytes as reading at once.
 #include <StepData_StepReader.hxx>
 #include <StepData_StepWriter.hxx>
 
@@ -36,6 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t t
   if (StepData_StepReader::Read(aSmallInput, aSmallModel, aSmallCheck, aBlock) != aStatus
       || failsOf(aSmallCheck) != failsOf(aCheck))
     std::abort();
+  const quorvane::handle<StepData_StepModel> aPiecesModel = new StepData_StepModel();
+  const quorvane::handle<Interface_Check> aPiecesCheck = new Interface_Check();
+  const Standard_Integer aNbPieces = theSize > 0 ? 2 + theData[theSize / 3] % 7 : 2;
+  if (StepData_StepReader::ReadText(aText.data(), aText.size(), aPiecesModel, aPiecesCheck, aNbPieces) != aStatus
+      || failsOf(aPiecesCheck) != failsOf(aCheck))
+    std::abort();
   if (aStatus != 0)
   {
     if (aCheck->NbFails() == 0)
@@ -44,8 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* theData, std::size_t t
   }
   std::ostringstream aFirst;
   std::ostringstream aSmallWritten;
+  std::ostringstream aPiecesWritten;
   if (!StepData_StepWriter::Write(aModel, aFirst) || !StepData_StepWriter::Write(aSmallModel, aSmallWritten)
-      || aSmallWritten.str() != aFirst.str())
+      || aSmallWritten.str() != aFirst.str() || !StepData_StepWriter::Write(aPiecesModel, aPiecesWritten)
+      || aPiecesWritten.str() != aFirst.str())
     std::abort();
   std::istringstream aWritten(aFirst.str());
   const quorvane::handle<StepData_StepModel> aBack = new StepData_StepModel();

@@ -4,6 +4,14 @@
 #include <StepData_Entity.hxx>
 #include <StepData_TextCodec.pxx>
 
+#include <OSD_ThreadPool.hxx>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <cstdint>
@@ -26,10 +34,22 @@ namespace
   class Source
   {
   public:
+    //! Reads theStream theBlockSize bytes at a time.
     Source(std::istream& theStream, const size_t theBlockSize)
-    : myStream(theStream), myBlockCapacity(theBlockSize > 0 ? theBlockSize : 1), myBlock(new char[myBlockCapacity])
+    : myStream(&theStream), myBlockCapacity(theBlockSize > 0 ? theBlockSize : 1), myBlock(new char[myBlockCapacity])
     {
-      myStart = myCur = myEnd = myBlock.get();
+      myBlockData = myStart = myCur = myEnd = myBlock.get();
+    }
+
+    //! Hands out theSize bytes at theText, the first being byte theBase of
+    //! the file. With theIsMapped, they are pages of a file mapping: those
+    //! passed are given back (see ReleaseBehind).
+    Source(const char* theText, const size_t theSize, const std::uint64_t theBase, const bool theIsMapped)
+    : myBlockSize(theSize), myBlockBase(theBase), myIsMapped(theIsMapped), myReleased(theText)
+    {
+      myBlockData = myStart = myCur = theText;
+      myEnd = theText + theSize;
+      myBase = theBase;
     }
 
     int Get()
@@ -55,6 +75,36 @@ namespace
 
     //! Offset in the file of the next byte.
     std::uint64_t Offset() const { return myBase + static_cast<std::uint64_t>(myCur - myStart); }
+
+    //! All the bytes of a source in memory and the offset of the first.
+    bool IsInMemory() const { return myStream == nullptr; }
+    const char* Text() const { return myBlockData; }
+    size_t Size() const { return myBlockSize; }
+    std::uint64_t Base() const { return myBlockBase; }
+    bool IsMapped() const { return myIsMapped; }
+    //! Goes on at theOffset, inside the bytes of a source in memory, with
+    //! nothing recorded or being handed out again.
+    void MoveTo(const std::uint64_t theOffset)
+    {
+      StopRecording();
+      myStart = myBlockData;
+      myEnd = myBlockData + myBlockSize;
+      myBase = myBlockBase;
+      myIsReplaying = false;
+      myReplay.clear();
+      myCur = myBlockData + (theOffset - myBlockBase);
+    }
+
+    //! Gives the pages of a mapped file left behind back to the system
+    //! (they are read again from the file if ever needed), so the mapping
+    //! does not add the whole file to what the read keeps resident.
+    void ReleaseBehind()
+    {
+      if (!myIsMapped || myIsReplaying || myCur < myReleased + THE_RELEASE_STEP)
+        return;
+      releasePages(myReleased, myCur);
+      myReleased = myCur;
+    }
 
     bool IsRecording() const { return myIsRecording; }
     //! Records from the next byte on (the byte after a line break in a string).
@@ -91,6 +141,16 @@ namespace
     }
 
   private:
+    // Whole pages inside [theFrom, theTo).
+    static void releasePages(const char* theFrom, const char* theTo)
+    {
+      const std::uintptr_t aPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+      const std::uintptr_t aFrom = (reinterpret_cast<std::uintptr_t>(theFrom) + aPage - 1) & ~(aPage - 1);
+      const std::uintptr_t aTo = reinterpret_cast<std::uintptr_t>(theTo) & ~(aPage - 1);
+      if (aTo > aFrom)
+        madvise(reinterpret_cast<void*>(aFrom), aTo - aFrom, MADV_DONTNEED);
+    }
+
     bool fill()
     {
       if (myIsRecording)
@@ -99,21 +159,21 @@ namespace
       {
         myIsReplaying = false;
         myReplay.clear();
-        myStart = myBlock.get();
+        myStart = myBlockData;
         myCur = myBlockResume;
-        myEnd = myBlock.get() + myBlockSize;
+        myEnd = myBlockData + myBlockSize;
         myBase = myBlockBase;
       }
-      if (myCur == myEnd)
+      if (myCur == myEnd && myStream != nullptr)
       {
         myBlockBase += myBlockSize;
         myBlockSize = 0;
-        if (myStream)
+        if (*myStream)
         {
-          myStream.read(myBlock.get(), static_cast<std::streamsize>(myBlockCapacity));
-          myBlockSize = static_cast<size_t>(myStream.gcount());
+          myStream->read(myBlock.get(), static_cast<std::streamsize>(myBlockCapacity));
+          myBlockSize = static_cast<size_t>(myStream->gcount());
         }
-        myStart = myCur = myBlock.get();
+        myStart = myCur = myBlockData;
         myEnd = myStart + myBlockSize;
         myBase = myBlockBase;
       }
@@ -122,9 +182,11 @@ namespace
     }
 
   private:
-    std::istream& myStream;
-    size_t myBlockCapacity;
+    static constexpr size_t THE_RELEASE_STEP = size_t(1) << 20;
+    std::istream* myStream = nullptr; //!< null: the bytes are all in memory
+    size_t myBlockCapacity = 0;
     std::unique_ptr<char[]> myBlock; // not zeroed: small files read a little of it
+    const char* myBlockData;         //!< the bytes read last, or all of them
     size_t myBlockSize = 0;
     std::uint64_t myBlockBase = 0;
     const char* myBlockResume = nullptr;
@@ -138,7 +200,13 @@ namespace
     std::string myRecord;
     const char* myRecordFrom = nullptr;
     std::uint64_t myRecordBase = 0;
+    bool myIsMapped = false;
+    const char* myReleased = nullptr; //!< mapped pages before it are given back
   };
+
+  // Bytes of STEP text per instance in files of real parts (points,
+  // directions and topology written one instance a line, about 100 bytes).
+  constexpr std::streamoff THE_BYTES_PER_INSTANCE = 96;
 
   enum TokenKind
   {
@@ -225,6 +293,14 @@ namespace
       mySource.Get();
       return true;
     }
+    //! The offset of the next token, blanks and comments passed over.
+    std::uint64_t NextOffset()
+    {
+      if (!myPushed.empty())
+        return myPushed.back().Offset;
+      skipBlanks();
+      return mySource.Offset();
+    }
     void PushBack(Token&& theToken) { myPushed.push_back(std::move(theToken)); }
     void DropPushed() { myPushed.clear(); }
 
@@ -246,7 +322,16 @@ namespace
       return theByte == ' ' || theByte == '\n' || theByte == '\r' || theByte == '\t' || theByte == '\f';
     }
 
+    // Most tokens follow the one before without a blank: told inline.
     void skipBlanks()
+    {
+      const char* aCur = mySource.Cur();
+      if (aCur != mySource.End() && static_cast<unsigned char>(*aCur) > ' ' && *aCur != '/')
+        return;
+      skipBlanksAndComments();
+    }
+
+    void skipBlanksAndComments()
     {
       for (;;)
       {
@@ -506,6 +591,8 @@ namespace
       if (isReal)
       {
         theToken.Kind = Token_Real;
+        if (exactReal(aBegin, anEnd, theToken.Real))
+          return;
         const std::from_chars_result aResult = std::from_chars(aBegin, anEnd, theToken.Real);
         if (aResult.ec == std::errc::result_out_of_range && isNegativeExponent)
           theToken.Real = *aBegin == '-' ? -0.0 : 0.0; // below the smallest double: zero
@@ -518,6 +605,65 @@ namespace
       if (aResult.ec != std::errc() || aResult.ptr != anEnd || theToken.Integer > std::numeric_limits<int>::max()
           || theToken.Integer < std::numeric_limits<int>::min())
         instanceFault("integer " + std::string(aBegin, anEnd) + " overflows", theToken.Offset);
+    }
+
+    // The value of the well-formed real theBegin..theEnd when its digits
+    // make an integer of at most 53 bits and its power of ten is within
+    // 10^22 either way: both are then doubles, and the one product or
+    // quotient is the correctly rounded value. False for the others, which
+    // go through from_chars.
+    static bool exactReal(const char* theBegin, const char* theEnd, double& theValue)
+    {
+      static constexpr double THE_POWERS[] = { 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+      const char* aCur = theBegin;
+      const bool isNegative = *aCur == '-';
+      if (isNegative)
+        ++aCur;
+      std::uint64_t aDigits = 0;
+      int aNbDigits = 0;
+      int aScale = 0;
+      for (; aCur != theEnd && isDigit(static_cast<unsigned char>(*aCur)); ++aCur)
+      {
+        aNbDigits += aDigits != 0 || *aCur != '0' ? 1 : 0;
+        aDigits = aDigits * 10 + static_cast<std::uint64_t>(*aCur - '0');
+        if (aNbDigits > 18)
+          return false;
+      }
+      if (aCur != theEnd && *aCur == '.')
+      {
+        for (++aCur; aCur != theEnd && isDigit(static_cast<unsigned char>(*aCur)); ++aCur)
+        {
+          aNbDigits += aDigits != 0 || *aCur != '0' ? 1 : 0;
+          aDigits = aDigits * 10 + static_cast<std::uint64_t>(*aCur - '0');
+          --aScale;
+          if (aNbDigits > 18)
+            return false;
+        }
+      }
+      if (aCur != theEnd)
+      {
+        // The exponent: 'E', a sign, digits (numberEnd made sure of them).
+        ++aCur;
+        const bool isNegativeExponent = *aCur == '-';
+        if (*aCur == '-' || *aCur == '+')
+          ++aCur;
+        int anExponent = 0;
+        for (; aCur != theEnd; ++aCur)
+        {
+          anExponent = anExponent * 10 + (*aCur - '0');
+          if (anExponent > 1000)
+            return false;
+        }
+        aScale += isNegativeExponent ? -anExponent : anExponent;
+      }
+      if (aDigits > (std::uint64_t(1) << 53) || aScale < -22 || aScale > 22)
+        return false;
+      const double aValue = static_cast<double>(aDigits);
+      theValue = aScale < 0 ? aValue / THE_POWERS[-aScale] : aValue * THE_POWERS[aScale];
+      if (isNegative)
+        theValue = -theValue;
+      return true;
     }
 
     void scanEnum(Token& theToken)
@@ -613,9 +759,50 @@ namespace
     std::string myRaw;
   };
 
+  // Room for large tables straight from the system, on huge pages: a table
+  // of a large file is tens of megabytes written all over at once, and goes
+  // back to the system whole. Small ones, and all under the address
+  // sanitizer (whose leak checker does not look into such room), come from
+  // the heap.
+  template <class T>
+  struct PageAllocator
+  {
+    using value_type = T;
+    static constexpr size_t THE_LARGE = size_t(2) << 20;
+
+    PageAllocator() = default;
+    template <class U>
+    PageAllocator(const PageAllocator<U>&) {}
+
+    static bool isLarge(const size_t theCount) { return theCount * sizeof(T) >= THE_LARGE && StepData_Blocks::IsUsed(); }
+
+    T* allocate(const size_t theCount)
+    {
+      if (!isLarge(theCount))
+        return std::allocator<T>().allocate(theCount);
+      void* aRoom = mmap(nullptr, theCount * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (aRoom == MAP_FAILED)
+        throw std::bad_alloc();
+      madvise(aRoom, theCount * sizeof(T), MADV_HUGEPAGE);
+      return static_cast<T*>(aRoom);
+    }
+    void deallocate(T* theRoom, const size_t theCount)
+    {
+      if (isLarge(theCount))
+        munmap(theRoom, theCount * sizeof(T));
+      else
+        std::allocator<T>().deallocate(theRoom, theCount);
+    }
+    template <class U>
+    bool operator==(const PageAllocator<U>&) const { return true; }
+    template <class U>
+    bool operator!=(const PageAllocator<U>&) const { return false; }
+  };
+
   // The entities of the file by id. Open addressing over runs of 16
   // consecutive ids, so ids written in order (as files are) land in
-  // neighbouring entries. Each entry holds a reference to its entity, made
+  // neighbouring entries; a run that finds its place taken goes on to the
+  // next run's. Each entry holds a reference to its entity, made
   // at the first mention of its id (a reference may come before the
   // instance); a flag tells the ids whose instance was read.
   class IdTable
@@ -649,7 +836,22 @@ namespace
       for (const Entry& anEntry : myEntries)
         if (!anEntry.IsDefined() && anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
           anEntry.Entity->Delete();
-      std::vector<Entry>().swap(myEntries);
+      EntryList().swap(myEntries);
+      mySize = 0;
+    }
+
+    //! Room for theExpected ids before the table grows.
+    void Reserve(const size_t theExpected)
+    {
+      const size_t aSize = sizeFor(theExpected);
+      if (aSize > myEntries.size())
+        rehash(aSize);
+    }
+
+    //! Empties the table, leaving its references to the caller.
+    void Forget()
+    {
+      EntryList().swap(myEntries);
       mySize = 0;
     }
 
@@ -658,6 +860,19 @@ namespace
     //! The entry of theId (at most the lexer's bound), made when absent. It
     //! stays valid until the next call.
     Entry& Find(const std::uint64_t theId)
+    {
+      Entry& anEntry = Slot(theId);
+      if (anEntry.Entity == nullptr)
+      {
+        anEntry.Entity = StepData_Entity::New(myBlocks);
+        anEntry.Entity->IncrementRefCounter();
+      }
+      return anEntry;
+    }
+
+    //! The entry of theId, made without an entity when absent (the caller
+    //! puts one there). It stays valid until the next call.
+    Entry& Slot(const std::uint64_t theId)
     {
       const std::uint64_t aKey = (theId + 1) << 1;
       size_t aPos = position(theId);
@@ -668,23 +883,22 @@ namespace
           return anEntry;
         if (anEntry.Key == 0)
           break;
-        aPos = (aPos + 1) & (myEntries.size() - 1);
+        aPos = next(aPos);
       }
       // Grown at 70 % full: one more entity than before, at most.
       if ((mySize + 1) * 10 > myEntries.size() * 7)
       {
         grow();
-        return Find(theId);
+        return Slot(theId);
       }
       Entry& anEntry = myEntries[aPos];
       anEntry.Key = aKey;
-      anEntry.Entity = StepData_Entity::New(myBlocks);
-      anEntry.Entity->IncrementRefCounter();
       ++mySize;
       return anEntry;
     }
 
-    const std::vector<Entry>& Entries() const { return myEntries; }
+    using EntryList = std::vector<Entry, PageAllocator<Entry>>;
+    const EntryList& Entries() const { return myEntries; }
 
   private:
     //! The power of two that holds theExpected entries below the growth mark.
@@ -696,6 +910,11 @@ namespace
       return aSize;
     }
 
+    // The next entry to try after a taken one: in the next run, one further
+    // on. Runs fill whole, so a step of one would walk through every entry
+    // of the runs that came first; an odd step still reaches every entry.
+    size_t next(const size_t thePos) const { return (thePos + 17) & (myEntries.size() - 1); }
+
     size_t position(const std::uint64_t theId) const
     {
       std::uint64_t aRun = theId >> 4;
@@ -705,9 +924,11 @@ namespace
       return static_cast<size_t>((aRun << 4) | (theId & 15)) & (myEntries.size() - 1);
     }
 
-    void grow()
+    void grow() { rehash(myEntries.size() * 2); }
+
+    void rehash(const size_t theSize)
     {
-      std::vector<Entry> anOld(myEntries.size() * 2);
+      EntryList anOld(theSize);
       anOld.swap(myEntries);
       for (const Entry& anEntry : anOld)
       {
@@ -715,7 +936,7 @@ namespace
           continue;
         size_t aPos = position(anEntry.Id());
         while (myEntries[aPos].Key != 0)
-          aPos = (aPos + 1) & (myEntries.size() - 1);
+          aPos = next(aPos);
         myEntries[aPos] = anEntry;
       }
     }
@@ -725,7 +946,7 @@ namespace
     // The most a table is made with from an estimate (2^26 entries, 1 GiB):
     // past it, it grows from what the file really holds.
     static constexpr size_t THE_MAX_FIRST_SIZE = size_t(1) << 26;
-    std::vector<Entry> myEntries;
+    EntryList myEntries;
     StepData_Blocks& myBlocks;
     size_t mySize = 0;
   };
@@ -741,6 +962,32 @@ namespace
     {
       myOrder.reserve(theExpected);
     }
+    // A piece read clean holds its entities itself (see endPiece) until
+    // the join takes them. Those of a piece not joined are emptied first:
+    // their references to each other may go round in circles.
+    ~Parser()
+    {
+      for (StepData_Entity* anEntity : myOrder)
+        anEntity->SetParts({});
+      for (StepData_Entity* anEntity : myOwned)
+        if (anEntity->DecrementRefCounter() == 0)
+          anEntity->Delete();
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    //! Cuts the DATA section into theNbPieces pieces read apart (see
+    //! readPieces); 0: a piece per thread of the kernel's pool. Only for a
+    //! source in memory, whose id table is sized for theExpected instances
+    //! only when the section is read in one go (the pieces have tables of
+    //! their own, gone before the join fills this one).
+    void SetPieces(const Standard_Integer theNbPieces, const size_t theExpected)
+    {
+      myNbPieces = theNbPieces;
+      myNbExpected = theExpected;
+    }
+    //! Pieces read apart and joined.
+    Standard_Integer NbJoined() const { return myNbJoined; }
 
     Standard_Integer Run()
     {
@@ -776,9 +1023,11 @@ namespace
       catch (const Fault& aFault)
       {
         addFail("byte " + std::to_string(aFault.Offset) + ": " + aFault.Message);
+        joinReferences();
         fillModel();
         return 1;
       }
+      joinReferences();
       resolve();
       fillModel();
       return 0;
@@ -930,6 +1179,11 @@ namespace
       }
       if (aToken.Kind != Token_Semicolon)
         fatal("';' after DATA expected", aToken.Offset);
+      if (mySource.IsInMemory() && !readPieces())
+      {
+        myIds.Reserve(myNbExpected);
+        myOrder.reserve(myNbExpected);
+      }
       for (;;)
       {
         try
@@ -958,6 +1212,7 @@ namespace
           continue;
         }
         readInstance(aToken);
+        mySource.ReleaseBehind();
       }
     }
 
@@ -968,6 +1223,7 @@ namespace
       std::vector<StepData_Entity::Part> aParts;
       std::vector<StepData_Field> aFields;
       Token& aToken = myInstanceToken;
+      myHasForward = false;
       try
       {
         expect(Token_Equals, "'=' after the id", false);
@@ -1013,7 +1269,7 @@ namespace
       }
       catch (const Fault& aFault)
       {
-        if (aFault.IsFatal)
+        if (aFault.IsFatal || myIsPiece)
           throw;
         addFail("#" + std::to_string(theId.Id) + ": " + aFault.Message + " (byte " + std::to_string(aFault.Offset) + "); skipped");
         if (myLexer.HasSplitString())
@@ -1032,10 +1288,18 @@ namespace
       IdTable::Entry& anEntry = myIds.Find(theId.Id);
       if (anEntry.IsDefined())
       {
+        if (myIsPiece)
+          throw Fault{ "defined twice", false, theId.Offset };
         addFail("#" + std::to_string(theId.Id) + ": defined twice; the second instance is skipped");
         return;
       }
       anEntry.Key |= 1;
+      if (myIsPiece)
+      {
+        if (myHasForward)
+          myForward.push_back(myOrder.size());
+        myOrderIds.push_back(theId.Id);
+      }
       if (aParts.empty())
         anEntry.Entity->SetSimple(TCollection_AsciiString(myType.data(), static_cast<Standard_Integer>(myType.size())),
                                   std::move(aFields));
@@ -1144,8 +1408,12 @@ namespace
         case Token_Enum: theField.SetText(StepData_ParamKind_Enum, theToken.Text.data(), theToken.Text.size(), myBlocks); return;
         case Token_Binary: theField.SetText(StepData_ParamKind_Binary, theToken.Text.data(), theToken.Text.size(), myBlocks); return;
         case Token_Reference:
-          theField.SetEntity(myIds.Find(theToken.Id).Entity);
+        {
+          const IdTable::Entry& anEntry = myIds.Find(theToken.Id);
+          myHasForward = myHasForward || !anEntry.IsDefined();
+          theField.SetEntity(anEntry.Entity);
           return;
+        }
         case Token_Open:
         {
           if (theDepth >= StepData_StepReader::THE_MAX_DEPTH)
@@ -1227,7 +1495,311 @@ namespace
         clearUnresolved(theField.ChangeItem(anItem), theReferrer, theIds);
     }
 
+    // A piece of the DATA section, read on a thread of its own from a
+    // proven or a guessed instance start: its instances in file order, or
+    // nothing when it met anything but well-formed instances of new ids.
+    struct Piece
+    {
+      std::uint64_t Start = 0;
+      std::uint64_t End = 0; //!< the next piece's start, or the end of the text
+      std::unique_ptr<Source> Text;
+      std::unique_ptr<Parser> Reader;
+    };
+
+    // What joining a piece leaves to do once every instance is known: its
+    // references to entities that stand in for ids defined elsewhere (or
+    // for a second definition, skipped), found in Referrers, go to the
+    // entities of those ids.
+    struct Redirect
+    {
+      std::unordered_map<const StepData_Entity*, std::uint64_t> Ids;
+      std::vector<StepData_Entity*> Referrers;
+      std::vector<StepData_Entity*> Owned; //!< a reference to each entity of Ids
+
+      Redirect() = default;
+      Redirect(Redirect&&) = default;
+      Redirect& operator=(Redirect&&) = default;
+      ~Redirect()
+      {
+        for (StepData_Entity* anEntity : Owned)
+          if (anEntity->DecrementRefCounter() == 0)
+            anEntity->Delete();
+      }
+    };
+
+    // Reads this piece's instances up to the first token at theEnd or after
+    // it, or up to the section's ENDSEC. Any fault, a second definition or
+    // a token that is no instance stops it as not clean: the sequential
+    // read then says what is wrong, as it would have without pieces.
+    void readPiece(const std::uint64_t theEnd)
+    {
+      myIsPiece = true;
+      Token aToken;
+      try
+      {
+        for (;;)
+        {
+          const std::uint64_t anOffset = myLexer.NextOffset();
+          if (anOffset >= theEnd)
+          {
+            endPiece(anOffset);
+            return;
+          }
+          myLexer.Next(aToken);
+          if (aToken.Kind == Token_Keyword && aToken.Text == "ENDSEC")
+          {
+            endPiece(anOffset);
+            return;
+          }
+          if (aToken.Kind != Token_Reference)
+            return;
+          readInstance(aToken);
+          mySource.ReleaseBehind();
+        }
+      }
+      catch (const Fault&)
+      {
+      }
+    }
+
+    // A piece read clean up to theStop. Of the instances that named ids not
+    // defined before them, only those naming an id the piece never defined
+    // are kept for the join to look at again.
+    void endPiece(const std::uint64_t theStop)
+    {
+      myPieceStop = theStop;
+      myIsCleanPiece = true;
+      // The table's references pass to the lists of entities: its room goes
+      // here, on the piece's thread, before the join fills the file's table.
+      myOwned.reserve(myIds.Size());
+      myOwned.insert(myOwned.end(), myOrder.begin(), myOrder.end());
+      for (const IdTable::Entry& anEntry : myIds.Entries())
+        if (anEntry.Entity != nullptr && !anEntry.IsDefined())
+        {
+          myUndefined.emplace_back(anEntry.Entity, anEntry.Id());
+          myOwned.push_back(anEntry.Entity);
+        }
+      myIds.Forget();
+      size_t aKept = 0;
+      for (const size_t anIndex : myForward)
+      {
+        const StepData_Entity* anEntity = myOrder[anIndex];
+        bool isNaming = false;
+        for (Standard_Integer aPart = 1; aPart <= anEntity->NbParts() && !isNaming; ++aPart)
+          for (const StepData_Field& aField : anEntity->PartValue(aPart).Fields)
+            isNaming = isNaming || namesUndefined(aField);
+        if (isNaming)
+          myForward[aKept++] = anIndex;
+      }
+      myForward.resize(aKept);
+    }
+
+    // Whether theField refers to an entity no instance made (yet). Lists
+    // are at most THE_MAX_DEPTH deep, so the walk is bounded.
+    static bool namesUndefined(const StepData_Field& theField)
+    {
+      if (theField.Kind() == StepData_ParamKind_Reference)
+      {
+        const quorvane::handle<Standard_Transient> aTarget = theField.Entity();
+        return aTarget.IsNull() || static_cast<const StepData_Entity*>(aTarget.get())->NbParts() == 0;
+      }
+      for (Standard_Integer anItem = 1; anItem <= theField.NbItems(); ++anItem)
+        if (namesUndefined(theField.Item(anItem)))
+          return true;
+      return false;
+    }
+
+    //! Where a piece may start at theFrom or after it: the '#' of an
+    //! instance ("#12 =") right after the ';' that ends the one before.
+    //! The guess may be inside a string or a comment: the piece before
+    //! proves it or not by ending there. The end of the text when there is
+    //! none.
+    static std::uint64_t pieceStart(const char* theText, const std::uint64_t theBase, const std::uint64_t theEnd,
+                                    const std::uint64_t theFrom)
+    {
+      if (theFrom >= theEnd)
+        return theEnd;
+      const char* const anEnd = theText + (theEnd - theBase);
+      const char* aCur = theText + (theFrom - theBase);
+      for (;;)
+      {
+        const char* aSemicolon = static_cast<const char*>(std::memchr(aCur, ';', static_cast<size_t>(anEnd - aCur)));
+        if (aSemicolon == nullptr)
+          return theEnd;
+        aCur = aSemicolon + 1;
+        const char* aHash = aCur;
+        while (aHash != anEnd && (*aHash == ' ' || *aHash == '\n' || *aHash == '\r' || *aHash == '\t'))
+          ++aHash;
+        if (aHash == anEnd || *aHash != '#')
+          continue;
+        const char* anAfter = aHash + 1;
+        while (anAfter != anEnd && isDigit(static_cast<unsigned char>(*anAfter)))
+          ++anAfter;
+        if (anAfter == aHash + 1)
+          continue;
+        while (anAfter != anEnd && (*anAfter == ' ' || *anAfter == '\t'))
+          ++anAfter;
+        if (anAfter != anEnd && *anAfter == '=')
+          return theBase + static_cast<std::uint64_t>(aHash - theText);
+      }
+    }
+
+    //! Pieces of the DATA section for a text of theBytes after its start.
+    size_t nbPieces(const std::uint64_t theBytes) const
+    {
+      if (myNbPieces > 0)
+        return static_cast<size_t>(myNbPieces);
+      // Inside a job of the pool the pieces would run one after the other.
+      if (OSD_ThreadPool::IsInsideJob())
+        return 1;
+      const size_t aThreads = static_cast<size_t>(std::max(1, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch()));
+      return std::min<size_t>(aThreads, static_cast<size_t>(theBytes / THE_MIN_PIECE_BYTES));
+    }
+
+    // The instances of the DATA section, just opened, read in pieces on
+    // the kernel's thread pool, then joined in file order while each piece
+    // starts where the one before it ended: that piece's start is then an
+    // instance start of the sequential read, which would have read the same
+    // instances. The sequential read goes on after the last piece joined.
+    bool readPieces()
+    {
+      const std::uint64_t aStart = mySource.Offset();
+      const std::uint64_t anEnd = mySource.Base() + mySource.Size();
+      const size_t aNbPieces = nbPieces(anEnd - aStart);
+      if (aNbPieces < 2)
+        return false;
+      std::vector<Piece> aPieces(1);
+      aPieces[0].Start = aStart;
+      for (size_t anIndex = 1; anIndex < aNbPieces; ++anIndex)
+      {
+        const std::uint64_t aGuess = aStart + (anEnd - aStart) * anIndex / aNbPieces;
+        const std::uint64_t aCut = pieceStart(mySource.Text(), mySource.Base(), anEnd, std::max(aGuess, aPieces.back().Start + 1));
+        if (aCut >= anEnd)
+          break;
+        aPieces.back().End = aCut;
+        aPieces.emplace_back();
+        aPieces.back().Start = aCut;
+      }
+      aPieces.back().End = anEnd;
+      if (aPieces.size() < 2)
+        return false;
+
+      OSD_ThreadPool::Launcher aLauncher(*OSD_ThreadPool::DefaultPool(), static_cast<Standard_Integer>(aPieces.size()));
+      aLauncher.Perform(0, static_cast<Standard_Integer>(aPieces.size()), [&](const Standard_Integer, const Standard_Integer theIndex) {
+        Piece& aPiece = aPieces[static_cast<size_t>(theIndex)];
+        aPiece.Text.reset(new Source(mySource.Text() + (aPiece.Start - mySource.Base()), anEnd - aPiece.Start, aPiece.Start,
+                                     mySource.IsMapped()));
+        aPiece.Reader.reset(new Parser(*aPiece.Text, myModel, myCheck,
+                                       static_cast<size_t>((aPiece.End - aPiece.Start) / THE_BYTES_PER_INSTANCE)));
+        aPiece.Reader->readPiece(aPiece.End);
+      });
+
+      size_t aNbRead = 0;
+      for (const Piece& aPiece : aPieces)
+        aNbRead += aPiece.Reader->myOrder.size();
+      myIds.Reserve(myIds.Size() + aNbRead);
+      myOrder.reserve(myOrder.size() + aNbRead);
+      std::uint64_t aPosition = aStart;
+      for (Piece& aPiece : aPieces)
+      {
+        if (!aPiece.Reader->myIsCleanPiece || aPiece.Start != aPosition)
+          break;
+        join(*aPiece.Reader);
+        aPosition = aPiece.Reader->myPieceStop;
+        ++myNbJoined;
+      }
+      mySource.MoveTo(aPosition);
+      // The pieces' own tables and entities not joined go with them, on the
+      // pool's threads.
+      aLauncher.Perform(0, static_cast<Standard_Integer>(aPieces.size()), [&](const Standard_Integer, const Standard_Integer theIndex) {
+        aPieces[static_cast<size_t>(theIndex)].Reader.reset();
+      });
+      return true;
+    }
+
+    // Takes the instances of a piece read clean as the next of the file:
+    // the first definition of an id makes it, a second one is skipped with
+    // the sequential read's fail.
+    void join(Parser& thePiece)
+    {
+      Redirect aRedirect;
+      bool hasSecond = false;
+      const size_t aFirst = myOrder.size();
+      size_t aForward = 0;
+      for (size_t anIndex = 0; anIndex < thePiece.myOrder.size(); ++anIndex)
+      {
+        StepData_Entity* anEntity = thePiece.myOrder[anIndex];
+        const std::uint64_t anId = thePiece.myOrderIds[anIndex];
+        const bool isForward = aForward < thePiece.myForward.size() && thePiece.myForward[aForward] == anIndex;
+        aForward += isForward ? 1 : 0;
+        IdTable::Entry& anEntry = myIds.Slot(anId);
+        if (anEntry.IsDefined())
+        {
+          addFail("#" + std::to_string(anId) + ": defined twice; the second instance is skipped");
+          anEntity->SetParts({});
+          aRedirect.Ids.emplace(anEntity, anId);
+          aRedirect.Owned.push_back(anEntity);
+          hasSecond = true;
+          continue;
+        }
+        // An entity made for the id by a reference of the header goes: the
+        // header's fields are gone.
+        if (anEntry.Entity != nullptr && anEntry.Entity->DecrementRefCounter() == 0)
+          anEntry.Entity->Delete();
+        anEntry.Entity = anEntity; // the piece's reference passes to the table
+        anEntry.Key |= 1;
+        myOrder.push_back(anEntity);
+        if (isForward)
+          aRedirect.Referrers.push_back(anEntity);
+      }
+      // After a second definition, a reference to the id anywhere in the
+      // piece may name the entity skipped.
+      if (hasSecond)
+        aRedirect.Referrers.assign(myOrder.begin() + static_cast<std::ptrdiff_t>(aFirst), myOrder.end());
+      for (const std::pair<StepData_Entity*, std::uint64_t>& anUndefined : thePiece.myUndefined)
+      {
+        aRedirect.Ids.emplace(anUndefined.first, anUndefined.second);
+        aRedirect.Owned.push_back(anUndefined.first);
+      }
+      thePiece.myOwned.clear();
+      thePiece.myOrder.clear();
+      if (!aRedirect.Ids.empty())
+        myRedirects.push_back(std::move(aRedirect));
+    }
+
+    // References of the pieces joined to entities of ids they did not
+    // define: to the entity of the id, made when no instance had it yet.
+    void joinReferences()
+    {
+      for (Redirect& aRedirect : myRedirects)
+        for (StepData_Entity* aReferrer : aRedirect.Referrers)
+          for (Standard_Integer aPart = 1; aPart <= aReferrer->NbParts(); ++aPart)
+            for (StepData_Field& aField : aReferrer->ChangePart(aPart).Fields)
+              redirect(aField, aRedirect.Ids);
+      myRedirects.clear();
+    }
+
+    // Lists are at most THE_MAX_DEPTH deep, so the walk is bounded.
+    void redirect(StepData_Field& theField, const std::unordered_map<const StepData_Entity*, std::uint64_t>& theIds)
+    {
+      if (theField.Kind() == StepData_ParamKind_Reference)
+      {
+        const quorvane::handle<Standard_Transient> aTarget = theField.Entity();
+        const StepData_Entity* anEntity = static_cast<const StepData_Entity*>(aTarget.get());
+        if (anEntity == nullptr || anEntity->NbParts() > 0)
+          return;
+        const auto aFound = theIds.find(anEntity);
+        if (aFound != theIds.end())
+          theField.SetEntity(myIds.Find(aFound->second).Entity);
+        return;
+      }
+      for (Standard_Integer anItem = 1; anItem <= theField.NbItems(); ++anItem)
+        redirect(theField.ChangeItem(anItem), theIds);
+    }
+
   private:
+    //! Smallest piece worth a thread of its own when the pool decides.
+    static constexpr std::uint64_t THE_MIN_PIECE_BYTES = std::uint64_t(1) << 20;
     Source& mySource;
     Lexer myLexer;
     quorvane::handle<StepData_StepModel> myModel;
@@ -1240,15 +1812,24 @@ namespace
     Token myExpected;
     Token myInstanceToken;
     std::string myType;
+    bool myHasForward = false; //!< the instance being read names an id not defined yet
+    Standard_Integer myNbPieces = 0;
+    Standard_Integer myNbJoined = 0;
+    std::vector<Redirect> myRedirects; //!< of the pieces joined
+    // A piece's reader: what it read, for the join.
+    bool myIsPiece = false;
+    bool myIsCleanPiece = false;
+    std::uint64_t myPieceStop = 0;            //!< the offset of the token it stopped at
+    std::vector<std::uint64_t> myOrderIds;    //!< the ids of myOrder
+    std::vector<size_t> myForward;            //!< indices in myOrder of instances naming ids not defined before them
+    std::vector<std::pair<StepData_Entity*, std::uint64_t>> myUndefined; //!< entities of ids named, never defined
+    std::vector<StepData_Entity*> myOwned;    //!< a reference to each, once the table is gone
+    size_t myNbExpected = 0;                  //!< instances the text is thought to hold
   };
 }
 
 namespace
 {
-  // Bytes of STEP text per instance in files of real parts (points,
-  // directions and topology written one instance a line, about 100 bytes).
-  constexpr std::streamoff THE_BYTES_PER_INSTANCE = 96;
-
   //! The instances the rest of theStream is thought to hold, from its size;
   //! 0 when the stream cannot tell its size (a pipe).
   size_t expectedInstances(std::istream& theStream)
@@ -1287,10 +1868,81 @@ Standard_Integer StepData_StepReader::Read(std::istream& theStream, const quorva
   return aParser.Run();
 }
 
+namespace
+{
+  Standard_Integer readText(const char* theText, const size_t theSize, const bool theIsMapped,
+                            const quorvane::handle<StepData_StepModel>& theModel, const quorvane::handle<Interface_Check>& theCheck,
+                            const Standard_Integer theNbPieces, Standard_Integer* theNbJoined)
+  {
+    theModel->ClearEntities();
+    theModel->ClearHeader();
+    Source aSource(theText, theSize, 0, theIsMapped);
+    Parser aParser(aSource, theModel, theCheck, 0);
+    aParser.SetPieces(theNbPieces, theSize / static_cast<size_t>(THE_BYTES_PER_INSTANCE));
+    const Standard_Integer aStatus = aParser.Run();
+    if (theNbJoined != nullptr)
+      *theNbJoined = aParser.NbJoined();
+    return aStatus;
+  }
+
+  // A file mapped read-only for the time of a read.
+  class MappedFile
+  {
+  public:
+    //! Maps the regular file at thePath; Text() is null when it is not one,
+    //! is empty or cannot be mapped.
+    explicit MappedFile(const char* thePath)
+    {
+      const int aFile = open(thePath, O_RDONLY | O_CLOEXEC);
+      if (aFile < 0)
+        return;
+      struct stat aStat;
+      if (fstat(aFile, &aStat) == 0 && S_ISREG(aStat.st_mode) && aStat.st_size > 0)
+      {
+        void* aText = mmap(nullptr, static_cast<size_t>(aStat.st_size), PROT_READ, MAP_PRIVATE, aFile, 0);
+        if (aText != MAP_FAILED)
+        {
+          myText = static_cast<const char*>(aText);
+          mySize = static_cast<size_t>(aStat.st_size);
+          madvise(aText, mySize, MADV_SEQUENTIAL);
+        }
+      }
+      close(aFile);
+    }
+    ~MappedFile()
+    {
+      if (myText != nullptr)
+        munmap(const_cast<char*>(myText), mySize);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    const char* Text() const { return myText; }
+    size_t Size() const { return mySize; }
+
+  private:
+    const char* myText = nullptr;
+    size_t mySize = 0;
+  };
+}
+
+Standard_Integer StepData_StepReader::ReadText(const char* theText, const size_t theSize,
+                                               const quorvane::handle<StepData_StepModel>& theModel,
+                                               const quorvane::handle<Interface_Check>& theCheck, const Standard_Integer theNbPieces,
+                                               Standard_Integer* theNbJoined)
+{
+  return readText(theText, theSize, false, theModel, theCheck, theNbPieces, theNbJoined);
+}
+
 Standard_Integer StepData_StepReader::ReadFile(const Standard_CString thePath,
                                                const quorvane::handle<StepData_StepModel>& theModel,
                                                const quorvane::handle<Interface_Check>& theCheck)
 {
+  // Mapped, the file is read in pieces on the thread pool; a pipe, a device
+  // or an empty file is read as a stream.
+  const MappedFile aMapped(thePath);
+  if (aMapped.Text() != nullptr)
+    return readText(aMapped.Text(), aMapped.Size(), true, theModel, theCheck, 0, nullptr);
   std::ifstream aStream(thePath, std::ios::binary);
   if (!aStream)
   {

@@ -11,7 +11,9 @@
 //! StepData_Entity numbered in file order, references resolved after the
 //! last section (any instance order).
 //!
-//! One streaming pass over a buffered read: no second copy of the file;
+//! A stream is read in one streaming pass over a buffered read; a file is
+//! mapped and its DATA section read in pieces on the thread pool, joined
+//! into the model the single pass would make. No second copy of the file;
 //! numbers through std::from_chars, whatever the locale. Strings may run
 //! over lines; '' and \\ and the escapes \S\, \P?\, \X\, \X2\, \X4\ are
 //! decoded to UTF-8, other bytes above 127 stay raw for the header's code
@@ -44,8 +46,21 @@ public:
   static Standard_Integer Read(std::istream& theStream, const quorvane::handle<StepData_StepModel>& theModel,
                                const quorvane::handle<Interface_Check>& theCheck, const size_t theBlockSize);
 
-  //! Reads the file at thePath; a file that cannot be opened gives 1 with
-  //! a fail naming it.
+  //! Reads theSize bytes at theText, the DATA section cut into theNbPieces
+  //! pieces at instance starts, read at once on the kernel's thread pool
+  //! and joined in file order: the model and the fails are those of a
+  //! reading in one go (a piece is read again in one go from where it does
+  //! not prove clean). 0: a piece per thread of the pool, none on texts too
+  //! small to gain from it. theNbJoined, when given, receives the count of
+  //! pieces whose own reading was joined (0 when read in one go).
+  static Standard_Integer ReadText(const char* theText, const size_t theSize,
+                                   const quorvane::handle<StepData_StepModel>& theModel,
+                                   const quorvane::handle<Interface_Check>& theCheck, const Standard_Integer theNbPieces = 0,
+                                   Standard_Integer* theNbJoined = nullptr);
+
+  //! Reads the file at thePath, mapped and in pieces as ReadText does when
+  //! it is a regular file; a file that cannot be opened gives 1 with a fail
+  //! naming it.
   static Standard_Integer ReadFile(const Standard_CString thePath,
                                    const quorvane::handle<StepData_StepModel>& theModel,
                                    const quorvane::handle<Interface_Check>& theCheck);

@@ -1,3 +1,4 @@
+#include <OSD_ThreadPool.hxx>
 #include <StepData_Entity.hxx>
 #include <StepData_StepReader.hxx>
 #include <StepData_StepWriter.hxx>
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -40,6 +42,13 @@ namespace
       std::string aText;
       for (Standard_Integer aFail = 1; aFail <= Check->NbFails(); ++aFail)
         aText += std::string(Check->CFail(aFail)) + "\n";
+      return aText;
+    }
+    std::string Warnings() const
+    {
+      std::string aText;
+      for (Standard_Integer aWarning = 1; aWarning <= Check->NbWarnings(); ++aWarning)
+        aText += std::string(Check->CWarning(aWarning)) + "\n";
       return aText;
     }
     quorvane::handle<StepData_Entity> Entity(const Standard_Integer theNumber) const
@@ -87,7 +96,8 @@ namespace
   {
     // An unresolved reference is written unset.
     if (theLeft.Kind() == StepData_ParamKind_Reference && theLeft.Entity().IsNull())
-      return theRight.Kind() == StepData_ParamKind_Unset;
+      return theRight.Kind() == StepData_ParamKind_Unset
+          || (theRight.Kind() == StepData_ParamKind_Reference && theRight.Entity().IsNull());
     if (theLeft.Kind() != theRight.Kind())
       return false;
     switch (theLeft.Kind())
@@ -675,4 +685,195 @@ TEST(StepData_WorkLibrary, ReadsIntoAModelAndWritesItsFile)
   const std::string aText((std::istreambuf_iterator<char>(aKept)), std::istreambuf_iterator<char>());
   EXPECT_EQ("earlier file", aText);
   std::filesystem::remove(aPath);
+}
+
+namespace
+{
+  // Reads theText with its DATA section in theNbPieces pieces and in one
+  // streaming pass: the status, the fails and warnings (their order and
+  // byte offsets) and the models must be the same. The pieces joined.
+  Standard_Integer expectSameInPieces(const std::string& theText, const Standard_Integer theNbPieces)
+  {
+    SCOPED_TRACE(std::to_string(theNbPieces) + " pieces");
+    const Result aWhole = parse(theText);
+    Result aPieces;
+    Standard_Integer aNbJoined = -1;
+    aPieces.Status = StepData_StepReader::ReadText(theText.data(), theText.size(), aPieces.Model, aPieces.Check, theNbPieces,
+                                                   &aNbJoined);
+    EXPECT_EQ(aWhole.Status, aPieces.Status);
+    EXPECT_EQ(aWhole.Fails(), aPieces.Fails());
+    EXPECT_EQ(aWhole.Warnings(), aPieces.Warnings());
+    expectSameModels(aWhole.Model, aPieces.Model);
+    return aNbJoined;
+  }
+
+  // theCount instances, each naming one far before or after it and holding
+  // a string: references cross every cut.
+  std::string crossReferences(const int theCount)
+  {
+    std::string aData;
+    for (int k = 1; k <= theCount; ++k)
+      aData += "#" + std::to_string(k) + "=P(" + std::to_string(k) + ",#" + std::to_string((7 * k + 3) % theCount + 1) + ",'s"
+             + std::to_string(k) + "');\n";
+    return aData;
+  }
+}
+
+TEST(StepData_StepReader, PiecesOfRealFilesReadAsOnePass)
+{
+  // Real files cut in pieces at instance starts: every piece is read apart
+  // and joined, and the model is the one pass's.
+  for (const char* aName : { "nist_ctc_02_asme1_ap242-e2.stp", "nist_ftc_11_asme1_rb.stp", "s1-c5-214/FOOT.stp" })
+  {
+    SCOPED_TRACE(aName);
+    std::ifstream aSample(std::string(ZELVORA_SAMPLES) + "/step/" + aName, std::ios::binary);
+    const std::string aText((std::istreambuf_iterator<char>(aSample)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(aText.empty());
+    for (const Standard_Integer aNbPieces : { 2, 3, 8 })
+      EXPECT_EQ(aNbPieces, expectSameInPieces(aText, aNbPieces));
+  }
+}
+
+TEST(StepData_StepReader, PiecesCutAnywhereReadAsOnePass)
+{
+  // Each row is read in 2 to 17 pieces, so the cuts fall on many bytes of
+  // it: inside strings and comments that hold what looks like an instance
+  // start, inside a very long instance, next to faults. Whatever piece does
+  // not prove clean is read again in one pass from its start.
+  std::string aLookalikes;
+  std::string aComments;
+  for (int k = 1; k <= 300; ++k)
+  {
+    const std::string anId = std::to_string(k);
+    aLookalikes += "#" + anId + "=S('a;\n#" + std::to_string(k + 1000) + "=T(1);\n;#5=X(',#" + std::to_string(k % 300 + 1) + ");\n";
+    aComments += "#" + anId + "=C(" + anId + ");\n/* ;\n#" + std::to_string(k + 1000) + "=D(#1); */\n";
+  }
+  std::string aLongList = "#150=L((";
+  for (int k = 0; k < 20000; ++k)
+    aLongList += (k == 0 ? "" : ",") + std::to_string(k) + ".5";
+  aLongList += "));\n";
+  const std::string aCross = crossReferences(400);
+  // Its whole lines from byte theFrom on to byte theTo.
+  const auto aLines = [&aCross](const size_t theFrom, const size_t theTo) {
+    const size_t aBegin = theFrom == 0 ? 0 : aCross.rfind('\n', theFrom) + 1;
+    return aCross.substr(aBegin, aCross.rfind('\n', theTo) + 1 - aBegin);
+  };
+  const std::string aLongHeader = "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('" + std::string(20000, 'h')
+                                + ";\n#1=A(1);'),'2;1');\nFILE_NAME('p','t',(''),(''),'','','');\nFILE_SCHEMA(('S'));\nENDSEC;\n";
+  struct Case { const char* Name; std::string Text; bool IsAllJoined; };
+  const Case aCases[] = {
+    { "references across every cut", file(aCross), true },
+    { "ids defined twice in other pieces", file(aCross + "#401=R(#3);\n" + aLines(0, 2000)), true },
+    { "an id defined twice in one piece", file(aCross + "#402=Q(1);\n#402=Q(2);\n"), false },
+    { "references to ids never defined", file(aCross + "#401=M(#9999,(#401,#8888));\n" + aCross), true },
+    { "reference of the DATA section's parameters", THE_HEAD + "DATA(('d'),#7);\n" + aCross + "ENDSEC;\n" + THE_TAIL, true },
+    { "strings holding instance starts", file(aLookalikes), false },
+    { "comments holding instance starts", file(aComments), false },
+    { "a very long instance", file(aLines(0, 3000) + aLongList + aLines(3000, 6000)), false },
+    { "a long header", aLongHeader + "DATA;\n#1=A(#2);\n#2=B('x');\n#3=C(#1,#2);\nENDSEC;\n" + THE_TAIL, false },
+    { "a single instance", file("#1=A(1,'x',(2.5,3.5));\n"), false },
+    { "faults among instances", file(aLines(0, 4000) + "#900=A(1)\n#901=B('no end);\n#902=C(1.0E999);\n#=D(1);\n"
+                                     + "#903=E(1 2);\nF(1);\n" + aLines(4000, 10000)), false },
+    { "sections after DATA and a second DATA", THE_HEAD + "DATA;\n" + aLines(0, 5000) + "ENDSEC;\nOTHER_SECTION;\nX(1,#2);\nENDSEC;\nDATA;\n"
+                                                + aLines(5000, 10000) + "ENDSEC;\n" + THE_TAIL, false },
+    { "no ENDSEC", THE_HEAD + "DATA;\n" + aCross, false },
+    { "nothing after DATA", THE_HEAD + "DATA;", false },
+    { "instances without line breaks", file("#1=A(#3);#2=B('x;#4=');  #3=C(#2);\t#4=D(4);#5=E(#1,#5);"), false },
+  };
+  for (const Case& aCase : aCases)
+  {
+    SCOPED_TRACE(aCase.Name);
+    for (Standard_Integer aNbPieces = 2; aNbPieces <= 17; ++aNbPieces)
+    {
+      const Standard_Integer aNbJoined = expectSameInPieces(aCase.Text, aNbPieces);
+      if (aCase.IsAllJoined)
+      {
+        EXPECT_EQ(aNbPieces, aNbJoined);
+      }
+    }
+  }
+}
+
+TEST(StepData_StepReader, TruncatedFilesReadInPiecesFailAsInOnePass)
+{
+  // A file cut short at every 41st byte: the same fatal fault at the same
+  // offset, the same model of what was read before it.
+  const std::string aText = file(crossReferences(150));
+  for (size_t aLength = 0; aLength < aText.size(); aLength += 41)
+    expectSameInPieces(aText.substr(0, aLength), 4);
+}
+
+TEST(StepData_StepReader, MappedFilesReadInPiecesOnThePool)
+{
+  // A file of several megabytes read from its path: mapped, cut into a
+  // piece per thread of the pool, the pages read given back on the way.
+  const std::string aText = file(crossReferences(150000));
+  const std::string aPath = (std::filesystem::temp_directory_path() / "zelvora_pieces_test.stp").string();
+  {
+    std::ofstream aFile(aPath, std::ios::binary);
+    aFile << aText;
+  }
+  const Result aWhole = parse(aText);
+  ASSERT_EQ(0, aWhole.Status) << aWhole.Fails();
+  // As many threads as the pool has, then a pool launching one thread
+  // (the file read in one go).
+  for (const Standard_Integer aNbThreads : { -1, 1 })
+  {
+    SCOPED_TRACE(aNbThreads);
+    OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(aNbThreads);
+    Result aMapped;
+    aMapped.Status = StepData_StepReader::ReadFile(aPath.c_str(), aMapped.Model, aMapped.Check);
+    EXPECT_EQ(0, aMapped.Status);
+    EXPECT_EQ(aWhole.Fails(), aMapped.Fails());
+    expectSameModels(aWhole.Model, aMapped.Model);
+  }
+  OSD_ThreadPool::DefaultPool()->SetNbDefaultThreadsToLaunch(-1);
+  std::filesystem::remove(aPath);
+}
+
+TEST(StepData_StepReader, RealsReadAsTheirCorrectlyRoundedValue)
+{
+  // Short reals are read without from_chars: each must still be the double
+  // nearest its text, bit for bit what from_chars gives, on the edges of
+  // that shortcut (53-bit digits, powers of ten up to 22) and on random
+  // texts of every length.
+  std::vector<std::string> aTexts = { "0.", "-0.", "+0.5", "1.E22", "1.E23", "-1.E-22", "1.E-23", "9007199254740992.",
+                                      "9007199254740993.", "-9007199254740995.", "123456789012345678.", "0.1234567890123456789",
+                                      "1234567890123456789.E-5", "0.000000000000000000000000001", "4.9406564584124654E-324",
+                                      "1.7976931348623157E308", "2.2250738585072014e-308", "1.5e+3", "100000000000000000000000.",
+                                      "0.30000000000000004", "-254.000000000000", "7.E0" };
+  std::mt19937_64 aRandom(11);
+  for (int anIndex = 0; anIndex < 3000; ++anIndex)
+  {
+    std::string aText = aRandom() % 2 == 0 ? "-" : "";
+    const int aNbDigits = 1 + static_cast<int>(aRandom() % 20);
+    const int aPoint = 1 + static_cast<int>(aRandom() % static_cast<std::uint64_t>(aNbDigits)); // a digit before it
+    for (int aDigit = 0; aDigit < aNbDigits; ++aDigit)
+    {
+      if (aDigit == aPoint)
+        aText += '.';
+      aText += static_cast<char>('0' + aRandom() % 10);
+    }
+    if (aPoint == aNbDigits)
+      aText += '.';
+    if (aRandom() % 2 == 0)
+      aText += "E" + std::to_string(static_cast<int>(aRandom() % 61) - 30);
+    aTexts.push_back(aText);
+  }
+  std::string aList;
+  for (const std::string& aText : aTexts)
+    aList += (aList.empty() ? "" : ",") + aText;
+  const Result aResult = parse(file("#1=A((" + aList + "));\n"));
+  ASSERT_EQ(0, aResult.Check->NbFails()) << aResult.Fails();
+  const StepData_Field& aField = aResult.Field(1, 1);
+  ASSERT_EQ(static_cast<Standard_Integer>(aTexts.size()), aField.NbItems());
+  for (size_t anIndex = 0; anIndex < aTexts.size(); ++anIndex)
+  {
+    const std::string& aText = aTexts[anIndex];
+    const char* aBegin = aText.data() + (aText[0] == '+' ? 1 : 0);
+    double anExpected = 0.0;
+    std::from_chars(aBegin, aText.data() + aText.size(), anExpected);
+    const double aRead = aField.Item(static_cast<Standard_Integer>(anIndex) + 1).Real();
+    EXPECT_EQ(0, std::memcmp(&anExpected, &aRead, sizeof(double))) << aText << " read as " << aRead;
+  }
 }
