@@ -29,6 +29,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <RWMesh_CafReaderStatusEx.hxx>
+#include <OSD_StageTimes.hxx>
 #include <OSD_Timer.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_NotImplemented.hxx>
@@ -44,6 +45,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -238,6 +240,7 @@ namespace ZelvoraBatch
       return myIsMeshingOk;
     }
     myIsMeshed = true;
+    const OSD_StageTimes aStage("shapes meshed");
 
     const TopoDS_Shape aCompound = ZelDocument::ShapeListToCompound(myDoc->FreeShapes());
     const ShapeMeshing aMeshing(aCompound, *myStyle, myStyle->HLRAngle());
@@ -453,7 +456,10 @@ namespace ZelvoraBatch
     // A failed output does not stop the run, but a batch run reports it in
     // its exit code.
     bool hasFailed = false;
-    switch (readInputs(anInputs))
+    std::optional<OSD_StageTimes> aReadStage(std::in_place, "inputs read");
+    const ReadResult aRead = readInputs(anInputs);
+    aReadStage.reset();
+    switch (aRead)
     {
       case ReadResult::NoReader:
         return 1;
@@ -468,6 +474,7 @@ namespace ZelvoraBatch
     for (const FileEntry& anOutput : anOutputs)
     {
       const bool isImage = hasFlag(anOutput.Format, FileFormatFlags_Image);
+      const OSD_StageTimes anOutputStage("output meshed and written");
       if ((isImage || !hasFlag(anOutput.Format, FileFormatFlags_BRep)) && !meshShapes())
       {
         hasFailed = true;

@@ -148,7 +148,7 @@ TopoDS_Shape ZelDocument::ShapeListToCompound(const NCollection_Sequence<TDF_Lab
 double ZelDocument::Relative2AbsoluteDeflection(const TopoDS_Shape& theShape, double theRelative)
 {
   Bnd_Box aBox;
-  BRepBndLib::Add(theShape, aBox, false);
+  BRepBndLib::AddInParallel(theShape, aBox, false);
   return Relative2AbsoluteDeflection(aBox, theRelative);
 }
 

@@ -1,6 +1,7 @@
 #include <STEPCAFControl_Reader.hxx>
 
 #include <STEPCAFControl_Controller.hxx>
+#include <OSD_StageTimes.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepRead_Assembly.hxx>
 #include <StepRead_Pmi.hxx>
@@ -47,11 +48,23 @@ Standard_Boolean STEPCAFControl_Reader::Transfer(const quorvane::handle<TDocStd_
   XSAlgo::AlgoContainer()->PrepareForTransfer();
 
   StepRead_Context aContext(aModel, aProcess, aProcess->GetProgress());
-  if (!StepRead_Assembly::Fill(theDocument, aContext))
-    return Standard_False;
+  {
+    const OSD_StageTimes aStage("STEP shapes and assembly");
+    if (!StepRead_Assembly::Fill(theDocument, aContext))
+      return Standard_False;
+  }
   if (myReader.GetColorMode() || myReader.GetLayerMode())
+  {
+    const OSD_StageTimes aStage("STEP styles and layers");
     StepRead_Styles::Fill(theDocument, aContext);
-  StepRead_Properties::Fill(theDocument, aContext);
-  StepRead_Pmi::Fill(theDocument, aContext);
+  }
+  {
+    const OSD_StageTimes aStage("STEP properties");
+    StepRead_Properties::Fill(theDocument, aContext);
+  }
+  {
+    const OSD_StageTimes aStage("STEP PMI");
+    StepRead_Pmi::Fill(theDocument, aContext);
+  }
   return !aContext.UserBreak();
 }

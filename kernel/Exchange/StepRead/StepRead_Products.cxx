@@ -18,6 +18,7 @@
 #include <XSAlgo_AlgoContainer.hxx>
 
 #include <OSD_Parallel.hxx>
+#include <OSD_StageTimes.hxx>
 #include <OSD_ThreadPool.hxx>
 
 #include <algorithm>
@@ -787,6 +788,7 @@ void StepRead_Products::TranslateAhead(const std::vector<Entity>& theRepresentat
   if (anItems.size() < 2)
     return;
 
+  const OSD_StageTimes aStage("STEP items translated ahead");
   // Batches let the calling thread see the user's break between them.
   const size_t aBatch = THE_AHEAD_PER_THREAD * size_t(std::max(1, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch()));
   const quorvane::handle<StepData_StepModel>& aModel = myContext.Model();

@@ -12,6 +12,7 @@
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <OSD_Parallel.hxx>
+#include <OSD_StageTimes.hxx>
 #include <Poly_Polygon3D.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 namespace
 {
@@ -67,21 +69,45 @@ namespace
   //! before its wires are checked and its triangles estimated: off its
   //! edges, the face's (u, v) domain is not the face, and neither the
   //! triangle estimate nor the mesh would bound anything.
-  void failFacesOffTheirEdges(IMeshData_Model& theModel)
+  void failFacesOffTheirEdges(IMeshData_Model& theModel, const Standard_Boolean theInParallel)
   {
+    const auto isMeasured = [&theModel](const IMeshData_Edge& theRecord, const IMeshData_PCurve& theUse) {
+      return theUse.Face >= 0 && theUse.Face < theModel.NbFaces() && theUse.NbPoints() == theRecord.Curve.NbPoints()
+          && isMeshable(theModel.Faces[theUse.Face]);
+    };
+    const auto isChecked = [](const IMeshData_Edge& theRecord) {
+      return !theRecord.IsKept && !theRecord.IsDegenerated && !theRecord.Edge.IsNull()
+          && (theRecord.Status & IMeshData_Failure) == 0;
+    };
+    // The distances are measured on every thread, the faces failed in edge
+    // order (the first reason found is the one told).
+    std::vector<std::vector<Standard_Real>> aDistances(size_t(theModel.NbEdges()));
+    OSD_Parallel::For(
+      0, theModel.NbEdges(),
+      [&](const Standard_Integer theEdge) {
+        const IMeshData_Edge& aRecord = theModel.Edges[theEdge];
+        if (!isChecked(aRecord))
+          return;
+        std::vector<Standard_Real>& aFound = aDistances[size_t(theEdge)];
+        for (const IMeshData_PCurve& aUse : aRecord.PCurves)
+        {
+          aFound.push_back(isMeasured(aRecord, aUse) ? BRepMesh_EdgeDiscret::DistanceToSurface(theModel, aRecord, aUse)
+                                                     : 0.0);
+        }
+      },
+      !theInParallel);
     for (Standard_Integer anEdge = 0; anEdge < theModel.NbEdges(); ++anEdge)
     {
       const IMeshData_Edge& aRecord = theModel.Edges[anEdge];
-      if (aRecord.IsKept || aRecord.IsDegenerated || aRecord.Edge.IsNull()
-          || (aRecord.Status & IMeshData_Failure) != 0)
+      if (!isChecked(aRecord))
         continue;
       const Standard_Real anAllowed = BRepMesh_EdgeDiscret::AllowedDistanceToSurface(aRecord);
-      for (const IMeshData_PCurve& aUse : aRecord.PCurves)
+      for (size_t aUseIndex = 0; aUseIndex < aRecord.PCurves.size(); ++aUseIndex)
       {
-        if (aUse.Face < 0 || aUse.Face >= theModel.NbFaces() || aUse.NbPoints() != aRecord.Curve.NbPoints()
-            || !isMeshable(theModel.Faces[aUse.Face]))
+        const IMeshData_PCurve& aUse = aRecord.PCurves[aUseIndex];
+        if (!isMeasured(aRecord, aUse))
           continue;
-        const Standard_Real aDistance = BRepMesh_EdgeDiscret::DistanceToSurface(theModel, aRecord, aUse);
+        const Standard_Real aDistance = aDistances[size_t(anEdge)][aUseIndex];
         if (aDistance > anAllowed)
         {
           fail(theModel.Faces[aUse.Face], TCollection_AsciiString("edge ") + (anEdge + 1) + " lies "
@@ -92,26 +118,63 @@ namespace
     }
   }
 
-  //! Checks each face's wires and refines the edges of open or crossing ones;
-  //! serial so that no two faces write one edge.
+  //! Checks each face's wires and refines the edges of open or crossing ones.
+  //! The first check of every face runs on all threads; the refinement is
+  //! serial so that no two faces write one edge, and a face one of whose
+  //! edges an earlier face refined is checked again.
   void checkWires(IMeshData_Model& theModel, const IMeshTools_Parameters& theParameters)
   {
+    std::vector<Standard_Integer> aFirstFlags(size_t(theModel.NbFaces()), IMeshData_NoError);
+    std::vector<std::vector<Standard_Integer>> aFirstBadEdges(size_t(theModel.NbFaces()));
+    OSD_Parallel::For(
+      0, theModel.NbFaces(),
+      [&](const Standard_Integer theFace) {
+        if (isMeshable(theModel.Faces[theFace]))
+          aFirstFlags[size_t(theFace)] = BRepMesh_WireChecker::Check(theModel, theFace, aFirstBadEdges[size_t(theFace)]);
+      },
+      !theParameters.InParallel);
+    std::vector<char> isRefinedEdge(size_t(theModel.NbEdges()), 0);
+    const auto hasRefinedEdge = [&](const IMeshData_Face& theFace) {
+      for (const IMeshData_Wire& aWire : theFace.Wires)
+      {
+        for (const Standard_Integer anEdge : aWire.Edges)
+        {
+          if (isRefinedEdge[size_t(anEdge)] != 0)
+            return true;
+        }
+      }
+      return false;
+    };
     std::vector<Standard_Integer> aBadEdges;
     for (Standard_Integer aFace = 0; aFace < theModel.NbFaces(); ++aFace)
     {
       if (!isMeshable(theModel.Faces[aFace]))
         continue;
+      const bool isFirstKnown = !hasRefinedEdge(theModel.Faces[aFace]);
       for (Standard_Integer aRound = 0;; ++aRound)
       {
         aBadEdges.clear();
-        const Standard_Integer aFlags = BRepMesh_WireChecker::Check(theModel, aFace, aBadEdges);
+        Standard_Integer aFlags = IMeshData_NoError;
+        if (aRound == 0 && isFirstKnown)
+        {
+          aFlags = aFirstFlags[size_t(aFace)];
+          aBadEdges.swap(aFirstBadEdges[size_t(aFace)]);
+        }
+        else
+          aFlags = BRepMesh_WireChecker::Check(theModel, aFace, aBadEdges);
         if (aFlags == IMeshData_NoError)
           break;
         Standard_Boolean isRefined = Standard_False;
         if (aRound < THE_NB_WIRE_RETRIES)
         {
           for (const Standard_Integer anEdge : aBadEdges)
-            isRefined = BRepMesh_EdgeDiscret::Refine(theModel, anEdge, theParameters) || isRefined;
+          {
+            if (BRepMesh_EdgeDiscret::Refine(theModel, anEdge, theParameters))
+            {
+              isRefined = Standard_True;
+              isRefinedEdge[size_t(anEdge)] = 1;
+            }
+          }
         }
         if (!isRefined)
         {
@@ -260,16 +323,20 @@ void BRepMesh_IncrementalMesh::Perform()
   }
 
   IMeshData_Model aModel;
+  std::optional<OSD_StageTimes> aStage(std::in_place, "mesh model built");
   if (!BRepMesh_ModelBuilder::Build(myShape, aParameters, aModel))
   {
     myIsDone = Standard_True;
     return;
   }
+  aStage.emplace("edges discretized");
   BRepMesh_EdgeDiscret::Perform(aModel, aParameters);
+  aStage.emplace("edges and wires checked");
   failOnBadEdges(aModel);
-  failFacesOffTheirEdges(aModel);
+  failFacesOffTheirEdges(aModel, aParameters.InParallel);
   checkWires(aModel, aParameters);
   failOnBadEdges(aModel);
+  aStage.emplace("faces meshed");
 
   std::vector<Standard_Integer> aFaces;
   for (Standard_Integer aFace = 0; aFace < aModel.NbFaces(); ++aFace)
@@ -308,7 +375,9 @@ void BRepMesh_IncrementalMesh::Perform()
       throw Standard_NotImplemented("BRepMesh_IncrementalMesh::Perform: a face meshing stage is not available");
   }
 
+  aStage.emplace("meshes stored");
   myIsModified = BRepMesh_ModelStorer::Store(aModel) || myIsModified;
+  aStage.reset();
 
   for (Standard_Integer aFace = 0; aFace < aModel.NbFaces(); ++aFace)
   {

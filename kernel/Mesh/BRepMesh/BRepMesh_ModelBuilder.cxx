@@ -12,6 +12,7 @@
 #include <Poly_Polygon3D.hxx>
 #include <Precision.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
+#include <OSD_Parallel.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -48,11 +49,34 @@ namespace
     return theOrientation == TopAbs_FORWARD || theOrientation == TopAbs_REVERSED;
   }
 
-  //! Adds one use of theEdge (as met in the location-free face) to theWire.
-  void addUse(IMeshData_Model& theModel, const Standard_Integer theFace, const TopoDS_Edge& theEdge,
-              IMeshData_Wire& theWire)
+  //! What a use of an edge says of its face, found on any thread.
+  enum class UseCheck : char
   {
-    const TopAbs_Orientation anOrientation = theEdge.Orientation();
+    Fine,
+    NoCurve,  //!< no curve on the face
+    NotFinite //!< a range that is not finite
+  };
+
+  TopAbs_Orientation pcurveOrientation(const TopoDS_Edge& theEdge)
+  {
+    // INTERNAL uses are read through the forward pcurve.
+    return isRegular(theEdge.Orientation()) ? theEdge.Orientation() : TopAbs_FORWARD;
+  }
+
+  UseCheck checkUse(const TopoDS_Face& theFace, const TopoDS_Edge& theEdge)
+  {
+    Standard_Real aFirst = 0.0, aLast = 0.0;
+    if (BRepMesh_CurveOnFace(TopoDS::Edge(theEdge.Oriented(pcurveOrientation(theEdge))), theFace, aFirst, aLast)
+          .IsNull())
+      return UseCheck::NoCurve;
+    return std::isfinite(aFirst) && std::isfinite(aLast) ? UseCheck::Fine : UseCheck::NotFinite;
+  }
+
+  //! Adds one use of theEdge (as met in the location-free face) to theWire,
+  //! the face failed as theCheck says.
+  void addUse(IMeshData_Model& theModel, const Standard_Integer theFace, const TopoDS_Edge& theEdge,
+              const UseCheck theCheck, IMeshData_Wire& theWire)
+  {
     const TopoDS_Edge aKey = TopoDS::Edge(theEdge.Oriented(TopAbs_FORWARD));
     const Standard_Integer aNbBefore = theModel.EdgeMap.Extent();
     const Standard_Integer anIndex = theModel.EdgeMap.Add(aKey) - 1;
@@ -65,8 +89,7 @@ namespace
       aRecord.IsSameParameter = BRep_Tool::SameParameter(aKey);
     }
     IMeshData_Edge& aRecord = theModel.Edges[anIndex];
-    // INTERNAL uses are read through the forward pcurve.
-    const TopAbs_Orientation aPCurveOrientation = isRegular(anOrientation) ? anOrientation : TopAbs_FORWARD;
+    const TopAbs_Orientation aPCurveOrientation = pcurveOrientation(theEdge);
     if (aRecord.FindPCurve(theFace, aPCurveOrientation) == nullptr)
     {
       IMeshData_PCurve aPCurve;
@@ -78,16 +101,10 @@ namespace
     theWire.Orientations.push_back(aPCurveOrientation);
 
     IMeshData_Face& aFace = theModel.Faces[theFace];
-    Standard_Real aFirst = 0.0, aLast = 0.0;
-    if (BRepMesh_CurveOnFace(TopoDS::Edge(theEdge.Oriented(aPCurveOrientation)), aFace.Face, aFirst, aLast)
-          .IsNull())
-    {
+    if (theCheck == UseCheck::NoCurve)
       fail(aFace, TCollection_AsciiString("edge ") + (anIndex + 1) + " has no curve on the face");
-    }
-    else if (!std::isfinite(aFirst) || !std::isfinite(aLast))
-    {
+    else if (theCheck == UseCheck::NotFinite)
       fail(aFace, "its geometry is not finite");
-    }
   }
 
   //! The regular edges of theWire in walking order; those the walk cannot
@@ -266,16 +283,30 @@ namespace
     }
   }
 
-  void addFace(IMeshData_Model& theModel, const Standard_Integer theFace, const IMeshTools_Parameters& theParameters)
+  //! One run of edges of a wire with the checks of its uses.
+  struct WalkedRun
   {
-    const TopoDS_Face aFace = theModel.Faces[theFace].Face;
-    std::vector<IMeshData_Wire> aWires;
-    std::vector<Standard_Real> anAreas;
-    IMeshData_Wire anInternal;
-    anInternal.IsInternal = Standard_True;
-    std::vector<TopoDS_Edge> anInternalEdges;
+    std::vector<TopoDS_Edge> Edges;
+    std::vector<UseCheck> Checks;
+    Standard_Real Area = 0.0; //!< of its (u, v) box
+  };
+
+  //! What a face's wires are, found without the other faces (on any
+  //! thread): its runs of edges, internal edges, bounds, the checks of its
+  //! own geometry (in Face's status) and its internal vertices.
+  struct FaceWalk
+  {
+    std::vector<WalkedRun> Runs;
+    std::vector<TopoDS_Edge> InternalEdges;
+    std::vector<UseCheck> InternalChecks;
+    IMeshData_Face Face; //!< bounds, failure and internal vertices
+  };
+
+  void walkFace(const TopoDS_Face& theFace, const IMeshTools_Parameters& theParameters, FaceWalk& theWalk)
+  {
     std::vector<TopoDS_Vertex> anInternalVertices;
-    for (TopoDS_Iterator anIt(aFace); anIt.More(); anIt.Next())
+    bool isUseFailed = false;
+    for (TopoDS_Iterator anIt(theFace); anIt.More(); anIt.Next())
     {
       const TopoDS_Shape& aChild = anIt.Value();
       if (aChild.ShapeType() == TopAbs_VERTEX)
@@ -292,21 +323,25 @@ namespace
         for (TopoDS_Iterator anEdgeIt(aWire); anEdgeIt.More(); anEdgeIt.Next())
         {
           if (anEdgeIt.Value().ShapeType() == TopAbs_EDGE)
-            anInternalEdges.push_back(TopoDS::Edge(anEdgeIt.Value()));
+            theWalk.InternalEdges.push_back(TopoDS::Edge(anEdgeIt.Value()));
           else if (anEdgeIt.Value().Orientation() == TopAbs_INTERNAL)
             anInternalVertices.push_back(TopoDS::Vertex(anEdgeIt.Value()));
         }
         continue;
       }
-      const std::vector<TopoDS_Edge> aWalk = walkWire(aWire, aFace, anInternalEdges);
+      const std::vector<TopoDS_Edge> aWalk = walkWire(aWire, theFace, theWalk.InternalEdges);
       if (aWalk.empty())
         continue;
       const std::vector<std::vector<TopoDS_Edge>> aRuns = closedRuns(aWalk);
       for (const std::vector<TopoDS_Edge>& aRun : aRuns)
       {
-        IMeshData_Wire aRecord;
+        WalkedRun aRecord;
+        aRecord.Edges = aRun;
         for (const TopoDS_Edge& anEdge : aRun)
-          addUse(theModel, theFace, anEdge, aRecord);
+        {
+          aRecord.Checks.push_back(checkUse(theFace, anEdge));
+          isUseFailed = isUseFailed || aRecord.Checks.back() != UseCheck::Fine;
+        }
         TopoDS_Wire aRunWire = aWire;
         if (aRuns.size() > 1)
         {
@@ -319,18 +354,52 @@ namespace
         Standard_Real aU1 = 0.0, aU2 = 0.0, aV1 = 0.0, aV2 = 0.0;
         try
         {
-          BRepTools::UVBounds(aFace, aRunWire, aU1, aU2, aV1, aV2);
+          BRepTools::UVBounds(theFace, aRunWire, aU1, aU2, aV1, aV2);
         }
         catch (const Standard_Failure&)
         {
         }
         const Standard_Real anArea = (aU2 - aU1) * (aV2 - aV1);
-        aWires.push_back(aRecord);
-        anAreas.push_back(std::isfinite(anArea) ? anArea : 0.0);
+        aRecord.Area = std::isfinite(anArea) ? anArea : 0.0;
+        theWalk.Runs.push_back(std::move(aRecord));
       }
     }
-    for (const TopoDS_Edge& anEdge : anInternalEdges)
-      addUse(theModel, theFace, anEdge, anInternal);
+    for (const TopoDS_Edge& anEdge : theWalk.InternalEdges)
+    {
+      theWalk.InternalChecks.push_back(checkUse(theFace, anEdge));
+      isUseFailed = isUseFailed || theWalk.InternalChecks.back() != UseCheck::Fine;
+    }
+
+    IMeshData_Face& aRecord = theWalk.Face;
+    aRecord.Face = theFace;
+    checkFace(aRecord);
+    // Internal vertices are placed on faces that have not failed, their
+    // uses included.
+    if (theParameters.InternalVerticesMode && !isUseFailed && (aRecord.Status & IMeshData_Failure) == 0)
+    {
+      for (const TopoDS_Vertex& aVertex : anInternalVertices)
+        addInternalVertex(aRecord, aVertex);
+    }
+  }
+
+  //! Adds the walked face theFace to the model: its edges in the order of
+  //! its wires, failures in the order they were found.
+  void addFace(IMeshData_Model& theModel, const Standard_Integer theFace, FaceWalk& theWalk)
+  {
+    std::vector<IMeshData_Wire> aWires;
+    std::vector<Standard_Real> anAreas;
+    for (const WalkedRun& aRun : theWalk.Runs)
+    {
+      IMeshData_Wire aRecord;
+      for (size_t anI = 0; anI < aRun.Edges.size(); ++anI)
+        addUse(theModel, theFace, aRun.Edges[anI], aRun.Checks[anI], aRecord);
+      aWires.push_back(aRecord);
+      anAreas.push_back(aRun.Area);
+    }
+    IMeshData_Wire anInternal;
+    anInternal.IsInternal = Standard_True;
+    for (size_t anI = 0; anI < theWalk.InternalEdges.size(); ++anI)
+      addUse(theModel, theFace, theWalk.InternalEdges[anI], theWalk.InternalChecks[anI], anInternal);
 
     IMeshData_Face& aRecord = theModel.Faces[theFace];
     if (!aWires.empty())
@@ -345,21 +414,27 @@ namespace
     }
     if (anInternal.NbEdges() > 0)
       aRecord.Wires.push_back(anInternal);
-    checkFace(aRecord);
-    if (theParameters.InternalVerticesMode && (aRecord.Status & IMeshData_Failure) == 0)
-    {
-      for (const TopoDS_Vertex& aVertex : anInternalVertices)
-        addInternalVertex(aRecord, aVertex);
-    }
+    const IMeshData_Face& aWalked = theWalk.Face;
+    aRecord.UMin = aWalked.UMin;
+    aRecord.UMax = aWalked.UMax;
+    aRecord.VMin = aWalked.VMin;
+    aRecord.VMax = aWalked.VMax;
+    if ((aWalked.Status & IMeshData_Failure) != 0)
+      fail(aRecord, aWalked.FailureText);
+    aRecord.InternalVertexPoints = std::move(theWalk.Face.InternalVertexPoints);
+    aRecord.InternalVertexUV = std::move(theWalk.Face.InternalVertexUV);
   }
 
   //! The largest extent of the finite part of the shape's exact box.
-  Standard_Real maxSize(const TopoDS_Shape& theShape)
+  Standard_Real maxSize(const TopoDS_Shape& theShape, const Standard_Boolean theInParallel)
   {
     Bnd_Box aBox;
     try
     {
-      BRepBndLib::Add(theShape, aBox, Standard_False);
+      if (theInParallel)
+        BRepBndLib::AddInParallel(theShape, aBox, Standard_False);
+      else
+        BRepBndLib::Add(theShape, aBox, Standard_False);
     }
     catch (const Standard_Failure&)
     {
@@ -435,7 +510,20 @@ Standard_Boolean BRepMesh_ModelBuilder::BuildRecords(const TopoDS_Shape& theShap
       continue;
     theModel.Faces.emplace_back();
     theModel.Faces.back().Face = aFace;
-    addFace(theModel, theModel.NbFaces() - 1, theParameters);
+  }
+  // Each face is walked on its own, then its edges are numbered in face
+  // order: the records are those of a walk on one thread.
+  std::vector<FaceWalk> aWalks(theModel.Faces.size());
+  OSD_Parallel::For(
+    0, theModel.NbFaces(),
+    [&](const Standard_Integer theFace) {
+      walkFace(theModel.Faces[size_t(theFace)].Face, theParameters, aWalks[size_t(theFace)]);
+    },
+    !theParameters.InParallel);
+  for (Standard_Integer aFace = 0; aFace < theModel.NbFaces(); ++aFace)
+  {
+    addFace(theModel, aFace, aWalks[size_t(aFace)]);
+    aWalks[size_t(aFace)] = FaceWalk();
   }
   for (TopExp_Explorer anExp(theShape, TopAbs_EDGE, TopAbs_FACE); anExp.More(); anExp.Next())
   {
@@ -453,7 +541,7 @@ Standard_Boolean BRepMesh_ModelBuilder::BuildRecords(const TopoDS_Shape& theShap
     aRecord.IsSameParameter = BRep_Tool::SameParameter(anEdge);
   }
   if (!theModel.Faces.empty() || !theModel.Edges.empty())
-    theModel.MaxSize = maxSize(theShape);
+    theModel.MaxSize = maxSize(theShape, theParameters.InParallel);
   return hasShapes;
 }
 

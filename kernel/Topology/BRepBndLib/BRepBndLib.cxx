@@ -17,6 +17,7 @@
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <OSD_Parallel.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -96,21 +97,21 @@ namespace
       addPolygons(theSink, theEdge);
   }
 
-  void addShape(BoundSink& theSink, const TopoDS_Shape& theShape, const Standard_Boolean theUseTriangulation)
+  void addFace(BoundSink& theSink, const TopoDS_Face& theFace, const Standard_Boolean theUseTriangulation)
   {
-    if (theShape.IsNull())
+    if (theUseTriangulation && addTriangulation(theSink, theFace))
       return;
-    for (TopExp_Explorer aFaceExp(theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next())
-    {
-      const TopoDS_Face& aFace = TopoDS::Face(aFaceExp.Current());
-      if (theUseTriangulation && addTriangulation(theSink, aFace))
-        continue;
-      // A mesh-only face is bounded by its mesh whatever the flag.
-      if (BRep_Tool::IsGeometric(aFace))
-        theSink.Face(aFace);
-      else
-        addTriangulation(theSink, aFace);
-    }
+    // A mesh-only face is bounded by its mesh whatever the flag.
+    if (BRep_Tool::IsGeometric(theFace))
+      theSink.Face(theFace);
+    else
+      addTriangulation(theSink, theFace);
+  }
+
+  //! The edges outside faces and the vertices outside edges.
+  void addFreeEdgesAndVertices(BoundSink& theSink, const TopoDS_Shape& theShape,
+                               const Standard_Boolean theUseTriangulation)
+  {
     // A face has no free edges, an edge no free vertices.
     if (theShape.ShapeType() == TopAbs_FACE)
       return;
@@ -123,6 +124,15 @@ namespace
       const TopoDS_Vertex& aVertex = TopoDS::Vertex(aVertExp.Current());
       theSink.Point(BRep_Tool::Pnt(aVertex), BRep_Tool::Tolerance(aVertex));
     }
+  }
+
+  void addShape(BoundSink& theSink, const TopoDS_Shape& theShape, const Standard_Boolean theUseTriangulation)
+  {
+    if (theShape.IsNull())
+      return;
+    for (TopExp_Explorer aFaceExp(theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next())
+      addFace(theSink, TopoDS::Face(aFaceExp.Current()), theUseTriangulation);
+    addFreeEdgesAndVertices(theSink, theShape, theUseTriangulation);
   }
 
   //! What the box of a face rests on: its (u, v) box within the surface's
@@ -473,6 +483,45 @@ void BRepBndLib::Add(const TopoDS_Shape& theShape, Bnd_Box& theBox, const Standa
 {
   BoxSink aSink(theBox, Standard_True);
   addShape(aSink, theShape, theUseTriangulation);
+}
+
+void BRepBndLib::AddInParallel(const TopoDS_Shape& theShape, Bnd_Box& theBox, const Standard_Boolean theUseTriangulation)
+{
+  if (theShape.IsNull())
+    return;
+  std::vector<TopoDS_Face> aFaces;
+  for (TopExp_Explorer aFaceExp(theShape, TopAbs_FACE); aFaceExp.More(); aFaceExp.Next())
+    aFaces.push_back(TopoDS::Face(aFaceExp.Current()));
+  std::vector<Bnd_Box> aBoxes(aFaces.size());
+  std::vector<char> isFailed(aFaces.size(), 0);
+  OSD_Parallel::For(0, Standard_Integer(aFaces.size()), [&](const Standard_Integer theIndex) {
+    try
+    {
+      BoxSink aSink(aBoxes[size_t(theIndex)], Standard_True);
+      addFace(aSink, aFaces[size_t(theIndex)], theUseTriangulation);
+    }
+    catch (const Standard_Failure&)
+    {
+      isFailed[size_t(theIndex)] = 1;
+    }
+  });
+  // Minima, maxima and open sides do not depend on the order the faces
+  // come in; the gap is the largest met, void boxes' included.
+  Standard_Real aGap = theBox.GetGap();
+  for (size_t anIndex = 0; anIndex < aFaces.size(); ++anIndex)
+  {
+    if (isFailed[anIndex] != 0)
+    {
+      // What the serial walk raises, at the face it raises it on.
+      BoxSink aSink(theBox, Standard_True);
+      addFace(aSink, aFaces[anIndex], theUseTriangulation);
+    }
+    theBox.Add(aBoxes[anIndex]);
+    aGap = std::max(aGap, aBoxes[anIndex].GetGap());
+  }
+  theBox.Enlarge(aGap);
+  BoxSink aSink(theBox, Standard_True);
+  addFreeEdgesAndVertices(aSink, theShape, theUseTriangulation);
 }
 
 void BRepBndLib::AddClose(const TopoDS_Shape& theShape, Bnd_Box& theBox)

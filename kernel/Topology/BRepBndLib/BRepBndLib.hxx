@@ -24,6 +24,11 @@ public:
   static void Add(const TopoDS_Shape& theShape, Bnd_Box& theBox,
                   const Standard_Boolean theUseTriangulation = Standard_True);
 
+  //! Add, the faces bounded on the thread pool: the same box, whatever the
+  //! number of threads.
+  static void AddInParallel(const TopoDS_Shape& theShape, Bnd_Box& theBox,
+                            const Standard_Boolean theUseTriangulation = Standard_True);
+
   //! Like Add with triangulations, without widening by tolerances.
   static void AddClose(const TopoDS_Shape& theShape, Bnd_Box& theBox);
 

@@ -23,6 +23,7 @@
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
 #include <Message_ProgressSentry.hxx>
+#include <OSD_StageTimes.hxx>
 #include <OSD_Timer.hxx>
 #include <STEPCAFControl_Controller.hxx>
 #include <STEPCAFControl_Reader.hxx>
@@ -40,6 +41,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -315,6 +317,7 @@ bool ZelImportShape::perform(const TCollection_AsciiString& thePath,
       default: aNaming = 0; break;
     }
 
+    const OSD_StageTimes aStage("document named");
     aDoc->CollectMaterialFlags();
     // importXBF may have replaced the document.
     RWMesh_CafReader::SetDocument(aDoc->Document());
@@ -349,6 +352,7 @@ bool ZelImportShape::importWithTranslator(const TCollection_AsciiString& theWord
     handProgress();
 
     aReadTimer.Start();
+    std::optional<OSD_StageTimes> aReadStage(std::in_place, "file read");
     if (!theRead())
     {
       anInnerScope.Relieve();
@@ -359,10 +363,12 @@ bool ZelImportShape::importWithTranslator(const TCollection_AsciiString& theWord
     }
     anInnerScope.Relieve();
     aReadTimer.Stop();
+    aReadStage.reset();
     anOuterScope.Next();
     handProgress();
 
     aTransferTimer.Start();
+    std::optional<OSD_StageTimes> aTransferStage(std::in_place, "file transfer");
     if (!theTransfer())
     {
       if (!isUserBreak(theProgress))
@@ -371,8 +377,10 @@ bool ZelImportShape::importWithTranslator(const TCollection_AsciiString& theWord
       return false;
     }
     aTransferTimer.Stop();
+    aTransferStage.reset();
     if (theOnTransferred)
       theOnTransferred();
+    const OSD_StageTimes aCheckStage("checks reported, session cleared");
     checkDropped(theSession, thePath);
     clearSession(theSession, theWord, thePath);
     Message::DefaultMessenger()->Send("File " + thePath + "\n[loaded in " + TCollection_AsciiString(aReadTimer.ElapsedTime())
@@ -393,13 +401,16 @@ bool ZelImportShape::importWithTranslator(const TCollection_AsciiString& theWord
 bool ZelImportShape::importSTEP(const TCollection_AsciiString& thePath,
                                 const quorvane::handle<Message_ProgressIndicator>& theProgress)
 {
-  STEPCAFControl_Reader aReader;
+  std::optional<STEPCAFControl_Reader> aReader(std::in_place);
   const Resource_FormatType aCodePage = Resource_FormatType(Interface_Static::IVal("read.stepcaf.codepage"));
-  return importWithTranslator(
-    "STEP", thePath, theProgress, aReader.ChangeReader().WS(),
-    [&]() { return aReader.ReadFile(thePath.ToCString()) == IFSelect_RetDone; },
-    [&]() { return aReader.Transfer(myDocument->Document(), theProgress); },
-    [&]() { FillStepHeaderProperties(aReader.ChangeReader().Model(), aCodePage, *myDocument->FileProps()); });
+  const bool isDone = importWithTranslator(
+    "STEP", thePath, theProgress, aReader->ChangeReader().WS(),
+    [&]() { return aReader->ReadFile(thePath.ToCString()) == IFSelect_RetDone; },
+    [&]() { return aReader->Transfer(myDocument->Document(), theProgress); },
+    [&]() { FillStepHeaderProperties(aReader->ChangeReader().Model(), aCodePage, *myDocument->FileProps()); });
+  const OSD_StageTimes aStage("STEP model released");
+  aReader.reset();
+  return isDone;
 }
 
 bool ZelImportShape::importIGES(const TCollection_AsciiString& thePath,

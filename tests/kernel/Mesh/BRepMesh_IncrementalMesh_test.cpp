@@ -172,6 +172,37 @@ TEST(BRepMesh_IncrementalMesh, BadFacesNamedMeshOnlyFacesKept)
   EXPECT_EQ(aMesh, BRep_Tool::Triangulation(aMeshFace, aLoc));
 }
 
+namespace
+{
+  //! Both shapes' faces meshed alike, node for node and triangle for
+  //! triangle, or both left without triangles.
+  void expectSameTriangulations(const TopoDS_Shape& theOne, const TopoDS_Shape& theOther, const std::string& theName)
+  {
+    const std::vector<quorvane::handle<Poly_Triangulation>> aOne = BRepMesh_TestTools::Triangulations(theOne);
+    const std::vector<quorvane::handle<Poly_Triangulation>> aMany = BRepMesh_TestTools::Triangulations(theOther);
+    ASSERT_EQ(aOne.size(), aMany.size()) << theName;
+    for (size_t aF = 0; aF < aOne.size(); ++aF)
+    {
+      ASSERT_EQ(aOne[aF].IsNull(), aMany[aF].IsNull()) << theName << " face " << aF;
+      if (aOne[aF].IsNull())
+        continue;
+      ASSERT_EQ(aOne[aF]->NbNodes(), aMany[aF]->NbNodes()) << theName << " face " << aF;
+      ASSERT_EQ(aOne[aF]->NbTriangles(), aMany[aF]->NbTriangles()) << theName << " face " << aF;
+      EXPECT_EQ(0, std::memcmp(&aOne[aF]->Node(1), &aMany[aF]->Node(1), sizeof(gp_Pnt) * aOne[aF]->NbNodes()))
+        << theName << " face " << aF;
+      for (Standard_Integer aT = 1; aT <= aOne[aF]->NbTriangles(); ++aT)
+      {
+        Standard_Integer a1[3], a2[3];
+        aOne[aF]->Triangle(aT).Get(a1[0], a1[1], a1[2]);
+        aMany[aF]->Triangle(aT).Get(a2[0], a2[1], a2[2]);
+        EXPECT_TRUE(a1[0] == a2[0] && a1[1] == a2[1] && a1[2] == a2[2])
+          << theName << " face " << aF << " triangle " << aT;
+      }
+      EXPECT_EQ(aOne[aF]->Deflection(), aMany[aF]->Deflection()) << theName << " face " << aF;
+    }
+  }
+}
+
 TEST(BRepMesh_IncrementalMesh, SameResultOnOneAndManyThreads)
 {
   TopoDS_Compound aShapes[2];
@@ -193,24 +224,7 @@ TEST(BRepMesh_IncrementalMesh, SameResultOnOneAndManyThreads)
     EXPECT_EQ(0, aMesher.NbFailedFaces());
   }
   aPool->SetNbDefaultThreadsToLaunch(aSavedThreads);
-  const std::vector<quorvane::handle<Poly_Triangulation>> aOne = BRepMesh_TestTools::Triangulations(aShapes[0]);
-  const std::vector<quorvane::handle<Poly_Triangulation>> aMany = BRepMesh_TestTools::Triangulations(aShapes[1]);
-  ASSERT_EQ(aOne.size(), aMany.size());
-  for (size_t aF = 0; aF < aOne.size(); ++aF)
-  {
-    ASSERT_FALSE(aOne[aF].IsNull());
-    ASSERT_EQ(aOne[aF]->NbNodes(), aMany[aF]->NbNodes()) << "face " << aF;
-    ASSERT_EQ(aOne[aF]->NbTriangles(), aMany[aF]->NbTriangles()) << "face " << aF;
-    EXPECT_EQ(0, std::memcmp(&aOne[aF]->Node(1), &aMany[aF]->Node(1), sizeof(gp_Pnt) * aOne[aF]->NbNodes()));
-    for (Standard_Integer aT = 1; aT <= aOne[aF]->NbTriangles(); ++aT)
-    {
-      Standard_Integer a1[3], a2[3];
-      aOne[aF]->Triangle(aT).Get(a1[0], a1[1], a1[2]);
-      aMany[aF]->Triangle(aT).Get(a2[0], a2[1], a2[2]);
-      EXPECT_TRUE(a1[0] == a2[0] && a1[1] == a2[1] && a1[2] == a2[2]) << "face " << aF << " triangle " << aT;
-    }
-    EXPECT_EQ(aOne[aF]->Deflection(), aMany[aF]->Deflection());
-  }
+  expectSameTriangulations(aShapes[0], aShapes[1], "primitives");
 }
 
 namespace
@@ -282,3 +296,51 @@ INSTANTIATE_TEST_SUITE_P(
                     TroubleCase{"corpus/brep_mesh/line_edge_far_past_its_vertex_2.brep", 1, 0, "from its surface, more than the"},
                     TroubleCase{"heal/cylinder_without_seam.brep", 0, 1, nullptr},
                     TroubleCase{"heal/wire_gap.brep", 0, 2, nullptr}));
+
+// Shapes whose wires are open, refined or refused: faces walked and checked
+// on eight threads give the records of the serial walk, so the same faces
+// fail with the same first reason, the same wires are flagged and the
+// others get the same triangles.
+TEST(BRepMesh_IncrementalMesh, TroubledShapesSameOnOneAndManyThreads)
+{
+  const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
+  const Standard_Integer aSavedThreads = aPool->NbDefaultThreadsToLaunch();
+  for (const char* aFile :
+       {"corpus/brep_mesh/sphere_radius_1e-200.brep", "corpus/brep_mesh/line_edge_far_past_its_vertex_1.brep",
+        "heal/cylinder_without_seam.brep", "heal/wire_gap.brep", "heal/shuffled_wire.brep", "heal/small_edge.brep",
+        "heal/sphere_without_degenerated.brep", "heal/no_pcurves.brep", "heal/counter_clockwise_hole.brep"})
+  {
+    TopoDS_Shape aShapes[2];
+    int aNbFails[2] = {0, 0};
+    std::string aLastFail[2];
+    Standard_Integer aCounts[2][4] = {};
+    for (int aRun = 0; aRun < 2; ++aRun)
+    {
+      ASSERT_TRUE(BRepTools::Read(aShapes[aRun], TCollection_AsciiString(ZELVORA_TEST_DATA) + "/" + aFile, BRep_Builder()))
+        << aFile;
+      Bnd_Box aBox;
+      BRepBndLib::Add(aShapes[aRun], aBox, false);
+      Standard_Real aXmin, aYmin, aZmin, aXmax, aYmax, aZmax;
+      aBox.Get(aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+      IMeshTools_Parameters aParams;
+      aParams.Deflection = 4.0 * 0.001 * std::max({aXmax - aXmin, aYmax - aYmin, aZmax - aZmin});
+      aParams.Angle = 20.0 * M_PI / 180.0;
+      aParams.InParallel = aRun == 1;
+      aPool->SetNbDefaultThreadsToLaunch(aRun == 1 ? 8 : 1);
+      BRepTools_TestShapes::FailCounter aFails;
+      MESH_OR_SKIP(aMesher, aShapes[aRun], aParams);
+      aPool->SetNbDefaultThreadsToLaunch(aSavedThreads);
+      aNbFails[aRun] = aFails.NbFails();
+      aLastFail[aRun] = aFails.Last();
+      aCounts[aRun][0] = aMesher.NbFailedFaces();
+      aCounts[aRun][1] = aMesher.NbFacesWith(IMeshData_Failure);
+      aCounts[aRun][2] = aMesher.NbFacesWith(IMeshData_OpenWire);
+      aCounts[aRun][3] = aMesher.NbFacesWith(IMeshData_SelfIntersectingWire);
+    }
+    EXPECT_EQ(aNbFails[0], aNbFails[1]) << aFile;
+    EXPECT_EQ(aLastFail[0], aLastFail[1]) << aFile;
+    for (int aCount = 0; aCount < 4; ++aCount)
+      EXPECT_EQ(aCounts[0][aCount], aCounts[1][aCount]) << aFile << " count " << aCount;
+    expectSameTriangulations(aShapes[0], aShapes[1], aFile);
+  }
+}

@@ -224,3 +224,89 @@ TEST(BRepBndLibTest, OrientedBoxesHoldTheGeometry)
   for (int k = 0; k < 3; ++k)
     EXPECT_LE(aHalf[k], 1.25 * aReach[k] + 0.05) << k;
 }
+
+TEST(BRepBndLibTest, BoxOnThreadsIsTheSerialBox)
+{
+  // A compound of many faces (so that the pool splits it), each with its
+  // own tolerance and placement, a mesh on one, an unbounded plane, a free
+  // edge and a free vertex: the box made on threads is the serial one, its
+  // corners, gap and open sides, with and without triangulations, whether
+  // the box starts void or not.
+  BRep_Builder aB;
+  TopoDS_Compound aMany;
+  aB.MakeCompound(aMany);
+  for (int i = 0; i < 200; ++i)
+  {
+    const double aTol = 1e-7 * (1 + (i * 37) % 101);
+    const quorvane::handle<Geom_Surface> aSurface =
+      i % 3 == 0 ? quorvane::handle<Geom_Surface>(new Geom_Plane(THE_TILTED))
+                 : quorvane::handle<Geom_Surface>(new Geom_CylindricalSurface(gp_Ax3(gp_Pnt(i, 0, 0), gp::DZ()), 1.0 + i % 7));
+    TopoDS_Face aFace = RectangleFace(aSurface, 0.0, 1.0 + 0.01 * i, -0.5 * (i % 5), 2.0, aTol);
+    aB.Add(aMany, aFace.Moved(i % 2 == 0 ? placement() : TopLoc_Location()));
+  }
+  {
+    TopoDS_Face aMeshed = RectangleFace(bumpySurface(6), 0.0, 1.0, 0.0, 1.0);
+    quorvane::handle<Poly_Triangulation> aTri = new Poly_Triangulation(3, 1, Standard_False);
+    aTri->SetNode(1, gp_Pnt(-40, 0, 0));
+    aTri->SetNode(2, gp_Pnt(5, 0, 0));
+    aTri->SetNode(3, gp_Pnt(0, 1, 0));
+    aTri->SetTriangle(1, Poly_Triangle(1, 2, 3));
+    aB.UpdateFace(aMeshed, aTri);
+    aB.Add(aMany, aMeshed);
+  }
+  TopoDS_Edge aFree;
+  aB.MakeEdge(aFree, new Geom_Circle(gp_Ax2(gp_Pnt(0, 0, 90), gp::DZ()), 5.0), 3e-3);
+  aB.Add(aMany, aFree);
+  TopoDS_Vertex aLone;
+  aB.MakeVertex(aLone, gp_Pnt(0, -70, 0), 2e-2);
+  aB.Add(aMany, aLone);
+
+  TopoDS_Compound anUnbounded;
+  aB.MakeCompound(anUnbounded);
+  aB.Add(anUnbounded, aMany);
+  TopoDS_Face aPlane;
+  aB.MakeFace(aPlane, new Geom_Plane(gp_Ax3(gp_Pnt(0, 0, 4), gp::DZ())), 1e-7);
+  aB.Add(anUnbounded, aPlane);
+
+  TopoDS_Compound anEmpty;
+  aB.MakeCompound(anEmpty);
+
+  const struct
+  {
+    const char* Name;
+    TopoDS_Shape Shape;
+  } THE_SHAPES[] = {{"many faces", aMany}, {"with an unbounded plane", anUnbounded}, {"empty", anEmpty},
+                    {"one face", RectangleFace(new Geom_Plane(gp::XOY()), 0.0, 2.0, 0.0, 1.0, 1e-3)}};
+  for (const auto& aRow : THE_SHAPES)
+  {
+    for (const Standard_Boolean isMesh : {Standard_False, Standard_True})
+    {
+      for (const bool isStartVoid : {true, false})
+      {
+        const std::string aName = std::string(aRow.Name) + (isMesh ? ", meshes" : ", geometry")
+                                + (isStartVoid ? ", void start" : ", started box");
+        Bnd_Box aSerial, aThreads;
+        if (!isStartVoid)
+        {
+          for (Bnd_Box* aBox : {&aSerial, &aThreads})
+          {
+            aBox->Add(gp_Pnt(1000, 0, 0));
+            aBox->Enlarge(1e-4);
+          }
+        }
+        BRepBndLib::Add(aRow.Shape, aSerial, isMesh);
+        BRepBndLib::AddInParallel(aRow.Shape, aThreads, isMesh);
+        ASSERT_EQ(aSerial.IsVoid(), aThreads.IsVoid()) << aName;
+        EXPECT_EQ(aSerial.GetGap(), aThreads.GetGap()) << aName;
+        for (const auto& anIsOpen : {&Bnd_Box::IsOpenXmin, &Bnd_Box::IsOpenXmax, &Bnd_Box::IsOpenYmin,
+                                     &Bnd_Box::IsOpenYmax, &Bnd_Box::IsOpenZmin, &Bnd_Box::IsOpenZmax})
+          EXPECT_EQ((aSerial.*anIsOpen)(), (aThreads.*anIsOpen)()) << aName;
+        if (aSerial.IsVoid() || !aSerial.HasFinitePart())
+          continue;
+        const Bnd_Box aSerialPart = aSerial.FinitePart(), aThreadsPart = aThreads.FinitePart();
+        EXPECT_EQ(0.0, aSerialPart.CornerMin().Distance(aThreadsPart.CornerMin())) << aName;
+        EXPECT_EQ(0.0, aSerialPart.CornerMax().Distance(aThreadsPart.CornerMax())) << aName;
+      }
+    }
+  }
+}
