@@ -31,6 +31,36 @@ namespace
   //! Singular points of the surface.
   using Pole = ShapeAnalysis_Surface::Pole;
 
+  //! A surface closed but not periodic has its seam at both bounds: a
+  //! point projected there takes the bound its neighbour on the path is
+  //! nearer to, so the pcurve runs round the surface instead of folding
+  //! back across it.
+  //! theIsSeamAtBounds: whether u, v has such a seam.
+  void takeSideOfSeam(const Geom_Surface& theSurface, const bool theIsSeamAtBounds[2], std::vector<gp_Pnt2d>& theUV)
+  {
+    Standard_Real aBounds[2][2];
+    theSurface.Bounds(aBounds[0][0], aBounds[0][1], aBounds[1][0], aBounds[1][1]);
+    for (int d = 0; d < 2; ++d)
+    {
+      if (!theIsSeamAtBounds[d] || theUV.size() < 2)
+        continue;
+      const Standard_Real aLow = aBounds[d][0], aHigh = aBounds[d][1], aSpan = aHigh - aLow;
+      if (!(aSpan > 0.0) || !std::isfinite(aSpan))
+        continue;
+      for (size_t i = 0; i < theUV.size(); ++i)
+      {
+        const Standard_Real aValue = theUV[i].Coord(d + 1);
+        const bool atLow = std::abs(aValue - aLow) <= THE_SEAM_SHARE * aSpan;
+        if (!atLow && std::abs(aValue - aHigh) > THE_SEAM_SHARE * aSpan)
+          continue;
+        const Standard_Real aNeighbour = theUV[i == 0 ? 1 : i - 1].Coord(d + 1);
+        const Standard_Real anOther = atLow ? aHigh - (aValue - aLow) : aLow + (aHigh - aValue);
+        if (std::abs(anOther - aNeighbour) < std::abs(aValue - aNeighbour))
+          theUV[i].SetCoord(d + 1, std::min(aHigh, std::max(aLow, anOther)));
+      }
+    }
+  }
+
   //! A line or a degree-1 B-spline when the points are linear in t
   //! (within theTol relative to their extent), else null.
   quorvane::handle<Geom2d_Curve> linearFit(const std::vector<Standard_Real>& theT, const std::vector<gp_Pnt2d>& theUV,
@@ -131,36 +161,9 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       return nullptr;
     };
 
-    // A surface closed but not periodic has its seam at both bounds: a
-    // point projected there takes the bound its neighbour on the path is
-    // nearer to, so the pcurve runs round the surface instead of folding
-    // back across it.
     const quorvane::handle<Geom_Surface>& aSurface = mySurf->Surface();
-    Standard_Real aBounds[2][2];
-    aSurface->Bounds(aBounds[0][0], aBounds[0][1], aBounds[1][0], aBounds[1][1]);
     const bool isSeamAtBounds[2] = {!aSurface->IsUPeriodic() && mySurf->IsUClosed(myPreci),
                                     !aSurface->IsVPeriodic() && mySurf->IsVClosed(myPreci)};
-    const auto sideOfSeam = [&](std::vector<gp_Pnt2d>& theUV) {
-      for (int d = 0; d < 2; ++d)
-      {
-        if (!isSeamAtBounds[d] || theUV.size() < 2)
-          continue;
-        const Standard_Real aLow = aBounds[d][0], aHigh = aBounds[d][1], aSpan = aHigh - aLow;
-        if (!(aSpan > 0.0) || !std::isfinite(aSpan))
-          continue;
-        for (size_t i = 0; i < theUV.size(); ++i)
-        {
-          const Standard_Real aValue = theUV[i].Coord(d + 1);
-          const bool atLow = std::abs(aValue - aLow) <= THE_SEAM_SHARE * aSpan;
-          if (!atLow && std::abs(aValue - aHigh) > THE_SEAM_SHARE * aSpan)
-            continue;
-          const Standard_Real aNeighbour = theUV[i == 0 ? 1 : i - 1].Coord(d + 1);
-          const Standard_Real anOther = atLow ? aHigh - (aValue - aLow) : aLow + (aHigh - aValue);
-          if (std::abs(anOther - aNeighbour) < std::abs(aValue - aNeighbour))
-            theUV[i].SetCoord(d + 1, std::min(aHigh, std::max(aLow, anOther)));
-        }
-      }
-    };
 
     // A straight line on a plane projects to a straight line: the first
     // try's line is the one every finer try would give again, however far
@@ -242,7 +245,7 @@ ShapeConstruct_ProjectCurveOnSurface::Perform(const quorvane::handle<Geom_Curve>
       aProjected.swap(aNewUV);
       anAtPole.swap(aNewAtPole);
       std::vector<gp_Pnt2d> aUV = aProjected;
-      sideOfSeam(aUV);
+      takeSideOfSeam(*aSurface, isSeamAtBounds, aUV);
       settlePoles(aUV, anAtPole);
       Standard_Real aScale = 0.0;
       for (size_t i = 1; i < aUV.size(); ++i)
