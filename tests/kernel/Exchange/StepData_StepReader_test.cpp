@@ -391,7 +391,9 @@ TEST(StepData_StepReader, AnyBlockSizeReadsTheSame)
       ASSERT_EQ(anAtOnce.Status, aSmall.Status) << aSmall.Fails();
       ASSERT_EQ(anAtOnce.Fails(), aSmall.Fails());
       if (anAtOnce.Status == 0)
+      {
         EXPECT_EQ(aWritten, written(aSmall.Model));
+      }
     }
   }
 }

@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace
 {
   //! A tool with the base's behaviour only; it counts what the base calls.
@@ -266,7 +268,9 @@ TEST_F(ActionDimensionBaseTest, FaceUnderTheClick)
     gp_Pnt aPoint;
     EXPECT_EQ(aTool.selectedFace(anOwner, aFace, aPoint), aCase.HasFace);
     EXPECT_FALSE(anOwner.IsNull());
-    EXPECT_NEAR(aPoint.Z(), aCase.Clicked.Z(), 0.01) << "the picked point";
+    // A line is picked within pixels of the click: the point found on it
+    // may stand off the clicked one by a few pixels' worth.
+    EXPECT_NEAR(aPoint.Z(), aCase.Clicked.Z(), std::max(0.01, View()->Convert(3))) << "the picked point";
     if (!aCase.HasFace)
     {
       EXPECT_TRUE(aFace.IsNull());
