@@ -23,9 +23,9 @@ import subprocess
 import sys
 
 # Seconds of sanitized tests on an idle machine that one entry may hold:
-# beside eight busy processes the same entry takes up to four times as
+# beside eight busy processes the same entry takes up to five times as
 # long, which keeps it within a tenth of its limit there.
-HEAVY_BUDGET = 6.0
+HEAVY_BUDGET = 4.0
 
 
 def listed_tests(command, workdir, timeout):

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -135,28 +136,43 @@ TEST(AcisData_MakeCurveSurface, CurveDefinitionsGiveTheirClosedForms)
 // the arcs is close to the sphere of that radius (the plate bulges 0.6 % of
 // the radius off it, its area 0.25 % more than the eighth of the sphere's). A
 // circle on a torus of the same tangency gives the same surface.
-TEST(AcisData_MakeCurveSurface, VertexBlendAtABoxCorner)
+class AcisData_VertexBlend : public ::testing::TestWithParam<const char*>
 {
-  std::vector<std::string> aCases = FixtureForms("vertexblendsur_sphere");
+};
+
+TEST_P(AcisData_VertexBlend, AtABoxCorner)
+{
+  const std::string aForm = GetParam();
   // The first arc, in the plane z = 2, on a torus about an axis through
-  // (12, 2, 2) across that plane.
-  aCases.push_back(edited("vertexblendsur_sphere", "1 I I cylinder 0 0 0 0 1.5707963267948966 circle ellipse 2 2 2 1",
-                          "1 I I torus 12 2 2 0 1.5707963267948966 circle ellipse 2 2 2 1"));
-  for (size_t aCase = 0; aCase < aCases.size(); ++aCase)
-  {
-    SCOPED_TRACE("case " + std::to_string(aCase));
-    std::vector<std::string> aMessages;
-    const TopoDS_Face aFace = readFace(aCases[aCase], aMessages);
-    EXPECT_TRUE(aMessages.empty()) << aMessages.front();
-    ASSERT_FALSE(aFace.IsNull());
-    EXPECT_TRUE(BRepCheck_Analyzer(aFace).IsValid());
-    int aNodes = 0;
-    EXPECT_LT(largestGapInside(aFace, corner, aNodes), 0.01 * 2.0);
-    EXPECT_GT(aNodes, 100);
-    // An eighth of the sphere's area.
-    EXPECT_LT(Relative(Measure(aFace).Area, 2.0 * M_PI), 0.01);
-  }
+  // (12, 2, 2) across that plane, in the other case.
+  const std::string aBytes =
+    aForm == "torus" ? edited("vertexblendsur_sphere", "1 I I cylinder 0 0 0 0 1.5707963267948966 circle ellipse 2 2 2 1",
+                              "1 I I torus 12 2 2 0 1.5707963267948966 circle ellipse 2 2 2 1")
+                     : ReadFile(path("vertexblendsur_sphere", aForm.c_str()));
+  ASSERT_FALSE(aBytes.empty());
+  std::vector<std::string> aMessages;
+  const TopoDS_Face aFace = readFace(aBytes, aMessages);
+  EXPECT_TRUE(aMessages.empty()) << aMessages.front();
+  ASSERT_FALSE(aFace.IsNull());
+  EXPECT_TRUE(BRepCheck_Analyzer(aFace).IsValid());
+  int aNodes = 0;
+  EXPECT_LT(largestGapInside(aFace, corner, aNodes), 0.01 * 2.0);
+  EXPECT_GT(aNodes, 100);
+  // An eighth of the sphere's area.
+  EXPECT_LT(Relative(Measure(aFace).Area, 2.0 * M_PI), 0.01);
 }
+
+// Each form of the file, and the torus case: an entry each, as each reads
+// for seconds in the sanitized tree.
+INSTANTIATE_TEST_SUITE_P(Forms, AcisData_VertexBlend,
+                         ::testing::Values("_700.sat", "_21500.sat", "_700.sab", "_21500.sab", "torus"),
+                         [](const ::testing::TestParamInfo<const char*>& theInfo) {
+                           std::string aName = theInfo.param;
+                           for (char& aChar : aName)
+                             if (!std::isalnum(static_cast<unsigned char>(aChar)))
+                               aChar = '_';
+                           return aName;
+                         });
 
 // A net's surface turns so that its normal goes the way of the first u
 // curve's tangent crossed with the first v curve's; without a first u

@@ -142,20 +142,19 @@ TEST(GeomFillRotationMinimisingFrame, SmoothAcrossItsNodesAndWithoutTwistBetween
   EXPECT_LE(aWorstTwist, 2.0e-5);
 }
 
-TEST(GeomFillRotationMinimisingFrame, TubesAndPipesAlongAThousandSpansAreMadeWithin1e7)
+namespace
 {
-  // The tube of radius 1 about a helix of 1,000 cubic spans, and the
-  // circle of radius 1 carried with the corrected Frenet frame: within
-  // 1e-7 each surface point is 1 from the path point of its V, in the
-  // plane normal to the path there.
-  const quorvane::handle<Geom_BSplineCurve> aPath = helix(1000, 5.0);
-  gp_Pnt aP0;
-  gp_Vec aD0;
-  aPath->D1(0.0, aP0, aD0);
-  const quorvane::handle<Geom_Curve> aCircle = new Geom_Circle(gp_Ax2(aP0, gp_Dir(aD0)), 1.0);
-  for (const bool isTube : {true, false})
+  // Within 1e-7 each point of the pipe about a helix of 1,000 cubic spans
+  // is 1 from the path point of its V, in the plane normal to the path
+  // there: the tube of radius 1, or the circle of radius 1 carried with the
+  // corrected Frenet frame.
+  void expectPipeAlongAThousandSpans(const bool isTube)
   {
-    SCOPED_TRACE(isTube ? "tube" : "circle carried");
+    const quorvane::handle<Geom_BSplineCurve> aPath = helix(1000, 5.0);
+    gp_Pnt aP0;
+    gp_Vec aD0;
+    aPath->D1(0.0, aP0, aD0);
+    const quorvane::handle<Geom_Curve> aCircle = new Geom_Circle(gp_Ax2(aP0, gp_Dir(aD0)), 1.0);
     GeomFill_Pipe aPipe = isTube ? GeomFill_Pipe(aPath, 1.0) : GeomFill_Pipe(aPath, aCircle, GeomFill_IsCorrectedFrenet);
     aPipe.Perform(1.0e-7, false, GeomAbs_C1, 14, 10000);
     ASSERT_TRUE(aPipe.IsDone());
@@ -177,4 +176,14 @@ TEST(GeomFillRotationMinimisingFrame, TubesAndPipesAlongAThousandSpansAreMadeWit
     }
     EXPECT_LE(aWorst, 2.0e-7);
   }
+} // namespace
+
+TEST(GeomFillRotationMinimisingFrame, TubeAlongAThousandSpansIsMadeWithin1e7)
+{
+  expectPipeAlongAThousandSpans(true);
+}
+
+TEST(GeomFillRotationMinimisingFrame, CircleCarriedAlongAThousandSpansIsMadeWithin1e7)
+{
+  expectPipeAlongAThousandSpans(false);
 }
