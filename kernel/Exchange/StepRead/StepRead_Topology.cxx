@@ -22,6 +22,7 @@
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Surface.hxx>
+#include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Face.hxx>
@@ -248,11 +249,14 @@ namespace
     theFace.Surface = aSurface;
     theFace.Results.resize(theFace.Edges.size());
     theFace.IsMade.assign(theFace.Edges.size(), 0);
+    // One projector for the face: its search grid on the surface is made once.
+    ShapeConstruct_ProjectCurveOnSurface aProjector;
+    aProjector.SetSurface(aSurface);
     for (size_t k = 0; k < theFace.Edges.size(); ++k)
     {
       const EdgeAhead& anEdge = theEdges[theFace.Edges[k]];
       if (anEdge.HasRange)
-        theFace.IsMade[k] = ShapeFix_Projections::Project(anEdge.Curve, anEdge.First, anEdge.Last, theFace.Surface,
+        theFace.IsMade[k] = ShapeFix_Projections::Project(aProjector, anEdge.Curve, anEdge.First, anEdge.Last,
                                                           thePrecision, theFace.Results[k]);
     }
   }

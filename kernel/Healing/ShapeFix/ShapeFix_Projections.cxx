@@ -1,6 +1,5 @@
 #include <ShapeFix_Projections.hxx>
 
-#include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <Standard_Failure.hxx>
 
 #include <cmath>
@@ -14,19 +13,17 @@ namespace
   }
 }
 
-Standard_Boolean ShapeFix_Projections::Project(const quorvane::handle<Geom_Curve>& theCurve,
+Standard_Boolean ShapeFix_Projections::Project(ShapeConstruct_ProjectCurveOnSurface& theProjector,
+                                               const quorvane::handle<Geom_Curve>& theCurve,
                                                const Standard_Real theFirst, const Standard_Real theLast,
-                                               const quorvane::handle<Geom_Surface>& theSurface,
                                                const Standard_Real thePrec, Result& theResult)
 {
   theResult = Result();
   try
   {
-    const quorvane::handle<ShapeConstruct_ProjectCurveOnSurface> aProjector = new ShapeConstruct_ProjectCurveOnSurface();
-    aProjector->SetSurface(theSurface);
-    aProjector->SetPrecision(thePrec);
-    theResult.IsDone = aProjector->Perform(theCurve, theFirst, theLast, theResult.PCurve);
-    theResult.Gap = aProjector->Gap();
+    theProjector.SetPrecision(thePrec);
+    theResult.IsDone = theProjector.Perform(theCurve, theFirst, theLast, theResult.PCurve);
+    theResult.Gap = theProjector.Gap();
   }
   catch (const Standard_Failure&)
   {

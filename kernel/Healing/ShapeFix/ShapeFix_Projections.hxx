@@ -4,6 +4,7 @@
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Surface.hxx>
+#include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <Standard_Transient.hxx>
 
 #include <map>
@@ -29,11 +30,12 @@ public:
   };
 
   //! The projection FixAddPCurve makes of theCurve over [theFirst, theLast]
-  //! onto theSurface within thePrec (ShapeConstruct_ProjectCurveOnSurface);
-  //! false when it raised (nothing to keep: the fix raises the same).
-  static Standard_Boolean Project(const quorvane::handle<Geom_Curve>& theCurve, const Standard_Real theFirst,
-                                  const Standard_Real theLast, const quorvane::handle<Geom_Surface>& theSurface,
-                                  const Standard_Real thePrec, Result& theResult);
+  //! with theProjector (its surface set, as many curves as wanted on it)
+  //! within thePrec; false when it raised (nothing to keep: the fix raises
+  //! the same).
+  static Standard_Boolean Project(ShapeConstruct_ProjectCurveOnSurface& theProjector,
+                                  const quorvane::handle<Geom_Curve>& theCurve, const Standard_Real theFirst,
+                                  const Standard_Real theLast, const Standard_Real thePrec, Result& theResult);
 
   //! Keeps theResult for these inputs (the first one given stays).
   void Add(const quorvane::handle<Geom_Curve>& theCurve, const Standard_Real theFirst, const Standard_Real theLast,
