@@ -208,6 +208,20 @@ namespace
     std::vector<FaceAhead> Faces;
   };
 
+  //! What was made ahead for theEntity, taken out of theAhead; null when
+  //! nothing was.
+  template <class T>
+  quorvane::handle<T> takeAhead(std::unordered_map<const Standard_Transient*, quorvane::handle<T>>& theAhead,
+                                const EntityRef& theEntity)
+  {
+    const auto aFound = theAhead.find(theEntity.get());
+    if (aFound == theAhead.end())
+      return nullptr;
+    const quorvane::handle<T> aResult = aFound->second;
+    theAhead.erase(aFound);
+    return aResult;
+  }
+
   //! Whether a piece of work made ahead said nothing (its own process).
   bool isQuiet(const StepRead_Context& theWork) { return theWork.Process()->NbMapped() == 0; }
 
@@ -572,14 +586,8 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
   const StepData_Field* aBounds = aFields.Bounds;
   const EntityRef& aSurfaceEntity = aFields.Surface;
   const bool aSameSense = aFields.SameSense;
-  quorvane::handle<Geom_Surface> aSurface;
-  const auto anAhead = myAheadSurfaces.find(theEntity.get());
-  if (anAhead != myAheadSurfaces.end())
-  {
-    aSurface = anAhead->second;
-    myAheadSurfaces.erase(anAhead);
-  }
-  else
+  quorvane::handle<Geom_Surface> aSurface = takeAhead(myAheadSurfaces, theEntity);
+  if (aSurface.IsNull())
     aSurface = StepRead_Geometry::Surface(aSurfaceEntity, *myContext);
   if (aSurface.IsNull())
     return fail(theEntity, "Face without a valid surface"), TopoDS_Shape();
@@ -1269,14 +1277,8 @@ TopoDS_Shape Builder::edgeCurve(const EntityRef& theEntity, const Part* thePart)
   const TopoDS_Shape anEnd = vertex(Ref(Field(thePart, aFirst + 1)));
   if (aStart.IsNull() || anEnd.IsNull())
     return fail(theEntity, "Edge without valid vertices"), TopoDS_Shape();
-  quorvane::handle<Geom_Curve> aCurve;
-  const auto anAhead = myAheadCurves.find(theEntity.get());
-  if (anAhead != myAheadCurves.end())
-  {
-    aCurve = anAhead->second;
-    myAheadCurves.erase(anAhead);
-  }
-  else
+  quorvane::handle<Geom_Curve> aCurve = takeAhead(myAheadCurves, theEntity);
+  if (aCurve.IsNull())
     aCurve = StepRead_Geometry::Curve(Ref(Field(thePart, aFirst + 2)), *myContext);
   if (aCurve.IsNull())
     return fail(theEntity, "Edge without a valid curve"), TopoDS_Shape();
