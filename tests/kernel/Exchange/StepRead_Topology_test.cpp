@@ -874,6 +874,8 @@ TEST_P(StepRead_TopologyAhead, SameShapesAndMessagesAsOnOneThread)
   const std::string aBrokenSerial = builtText(aPath, 1, 3);
   EXPECT_EQ(aBrokenSerial, builtText(aPath, 8, 3));
   EXPECT_NE(aBrokenSerial, aSerial);
+  if (aPath.rfind(::testing::TempDir(), 0) == 0)
+    std::remove(aPath.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(StepRead_Topology, StepRead_TopologyAhead, ::testing::ValuesIn(THE_AHEAD_FILES),
