@@ -138,6 +138,30 @@ namespace
     int myNbAsked = 0;
   };
 
+  //! The faces a solid's outer shell lists, or a surface model's shells:
+  //! a measure of the work of translating the item (0 for other items).
+  size_t nbFaces(const Entity& theItem)
+  {
+    using StepRead_Fields::FindPart;
+    std::vector<Entity> aShells;
+    const size_t aFirst = theItem->IsComplex() ? 1 : 2;
+    if (const StepData_Entity::Part* aSolid = FindPart(theItem, "MANIFOLD_SOLID_BREP"))
+      aShells.push_back(StepRead_Fields::Ref(aSolid, aFirst));
+    else if (const StepData_Entity::Part* aModel = FindPart(theItem, "SHELL_BASED_SURFACE_MODEL"))
+      aShells = StepRead_Fields::Refs(aModel, aFirst);
+    size_t aNb = 0;
+    for (const Entity& aShell : aShells)
+    {
+      if (aShell.IsNull() || aShell->NbParts() == 0)
+        continue;
+      const StepData_Entity::Part* aSet = FindPart(aShell, "CONNECTED_FACE_SET");
+      if (aSet == nullptr)
+        aSet = &aShell->PartValue(1);
+      aNb += size_t(std::max(0, StepRead_Fields::NbItems(StepRead_Fields::Field(aSet, aShell->IsComplex() ? 1 : 2))));
+    }
+    return aNb;
+  }
+
   bool isPlacement(const Entity& theItem)
   {
     for (const char* aType : THE_PLACEMENT_TYPES)
@@ -790,12 +814,25 @@ void StepRead_Products::TranslateAhead(const std::vector<Entity>& theRepresentat
 
   const OSD_StageTimes aStage("STEP items translated ahead");
   // Batches let the calling thread see the user's break between them.
-  const size_t aBatch = THE_AHEAD_PER_THREAD * size_t(std::max(1, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch()));
+  const size_t aNbThreads = size_t(std::max(1, OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch()));
+  const size_t aBatch = THE_AHEAD_PER_THREAD * aNbThreads;
   const quorvane::handle<StepData_StepModel>& aModel = myContext.Model();
   for (size_t aFirst = 0; aFirst < anItems.size() && !myContext.UserBreak(); aFirst += aBatch)
   {
     const size_t aLast = std::min(anItems.size(), aFirst + aBatch);
     std::vector<Ahead> aResults(aLast - aFirst);
+    // Fewer items than threads, one of them holding most of the faces,
+    // leave threads idle: the items are then translated one after the
+    // other on this thread, each making the faces of its shells on the pool
+    // (which a loop inside a pool job cannot).
+    size_t aMost = 0, aSum = 0;
+    for (size_t i = aFirst; i < aLast && aLast - aFirst < aNbThreads; ++i)
+    {
+      const size_t aNb = nbFaces(anItems[i].first);
+      aMost = std::max(aMost, aNb);
+      aSum += aNb;
+    }
+    const bool isOneByOne = aLast - aFirst < aNbThreads && aMost > aSum - aMost;
     OSD_Parallel::For(0, Standard_Integer(aLast - aFirst), [&](const Standard_Integer theIndex) {
       const auto& [anItem, aUnits] = anItems[aFirst + size_t(theIndex)];
       Ahead& aResult = aResults[size_t(theIndex)];
@@ -832,7 +869,7 @@ void StepRead_Products::TranslateAhead(const std::vector<Entity>& theRepresentat
         aResult.Failure = theFailure.GetMessageString();
       }
       aResult.NbAsked = aBreak->NbAsked();
-    });
+    }, isOneByOne);
     for (size_t i = 0; i < aResults.size(); ++i)
     {
       if (!aResults[i].Units.IsNull())

@@ -16,13 +16,17 @@
 #include <Geom_Line.hxx>
 #include <Geom_Surface.hxx>
 #include <Interface_Static.hxx>
+#include <OSD_Parallel.hxx>
+#include <OSD_ThreadPool.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeAnalysis_Surface.hxx>
+#include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeExtend_WireData.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Face.hxx>
+#include <ShapeFix_Projections.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <Standard_Failure.hxx>
 #include <TopLoc_Location.hxx>
@@ -37,11 +41,14 @@
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <Transfer_TransientProcess.hxx>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -82,6 +89,232 @@ namespace
   //! The attributes of a simple instance follow its name.
   size_t firstField(const EntityRef& theEntity) { return theEntity->IsComplex() ? 1 : 2; }
 
+  //! A CARTESIAN_POINT of 1 to 3 finite coordinates, in working units.
+  bool pointOf(const EntityRef& thePoint, const double theLengthFactor, gp_Pnt& theResult)
+  {
+    const Part* aPart = FindPart(thePoint, "CARTESIAN_POINT");
+    std::vector<double> aXYZ;
+    if (aPart == nullptr || !Reals(Field(aPart, firstField(thePoint)), aXYZ) || aXYZ.empty() || aXYZ.size() > 3)
+      return false;
+    aXYZ.resize(3, 0.0);
+    theResult.SetCoord(aXYZ[0] * theLengthFactor, aXYZ[1] * theLengthFactor, aXYZ[2] * theLengthFactor);
+    return true;
+  }
+
+  //! The range of an edge's curve between its vertices at theP1 and theP2
+  //! (theIsClosed: one vertex at both ends); null, or the fail.
+  const char* curveRange(const quorvane::handle<Geom_Curve>& theCurve, const gp_Pnt& theP1, const gp_Pnt& theP2,
+                         const bool theIsClosed, const double thePrecision, double& theFirst, double& theLast)
+  {
+    gp_Pnt aProj;
+    const double aD1 = ShapeAnalysis_Curve::Project(theCurve, theP1, thePrecision, aProj, theFirst);
+    const double aD2 = ShapeAnalysis_Curve::Project(theCurve, theP2, thePrecision, aProj, theLast);
+    if (!(aD1 < Precision::Infinite()) || !(aD2 < Precision::Infinite()))
+      return "Edge whose vertices cannot be put on its curve";
+    if (theCurve->IsPeriodic())
+    {
+      const double aPeriod = theCurve->Period();
+      if (theIsClosed)
+        theLast = theFirst + aPeriod;
+      else
+      {
+        while (theLast <= theFirst + Precision::PConfusion())
+          theLast += aPeriod;
+        while (theLast > theFirst + aPeriod)
+          theLast -= aPeriod;
+      }
+    }
+    else if (theIsClosed && theCurve->IsClosed())
+    {
+      theFirst = theCurve->FirstParameter();
+      theLast = theCurve->LastParameter();
+    }
+    if (!(theLast - theFirst > Precision::PConfusion()))
+      return "Edge whose vertices lie against its curve's sense";
+    return nullptr;
+  }
+
+  //! The fields of a FACE_SURFACE / ADVANCED_FACE (name, bounds,
+  //! face_geometry, same_sense); in a complex instance FACE(bounds) and
+  //! FACE_SURFACE(geometry, sense).
+  struct FaceFields
+  {
+    const StepData_Field* Bounds = nullptr;
+    EntityRef Surface;
+    bool SameSense = true;
+
+    FaceFields(const EntityRef& theEntity, const Part* thePart)
+    {
+      const Part* aFacePart = theEntity->IsComplex() ? theEntity->FindPart("FACE") : thePart;
+      Bounds = Field(aFacePart, theEntity->IsComplex() ? 1 : 2);
+      const size_t aGeometryField = theEntity->IsComplex() ? 1 : 3;
+      Surface = Ref(Field(thePart, aGeometryField));
+      SameSense = Logical(Field(thePart, aGeometryField + 1), true);
+    }
+  };
+
+  //! The FACE_BOUND / FACE_OUTER_BOUND part of a bound, or null.
+  const Part* boundPart(const EntityRef& theBound)
+  {
+    const Part* aPart = FindPart(theBound, "FACE_BOUND");
+    return aPart != nullptr ? aPart : FindPart(theBound, "FACE_OUTER_BOUND");
+  }
+
+  //! The EDGE_CURVE an edge of a loop stands for (through its
+  //! ORIENTED_EDGE), with its part; null when it is none.
+  EntityRef edgeCurveOf(const EntityRef& theEdge, const Part*& thePart)
+  {
+    EntityRef anEdgeCurve = theEdge;
+    if (const Part* anOriented = FindPart(theEdge, "ORIENTED_EDGE"))
+      anEdgeCurve = Ref(Field(anOriented, firstField(theEdge) + 2));
+    thePart = FindPart(anEdgeCurve, "EDGE_CURVE");
+    return thePart == nullptr ? EntityRef() : anEdgeCurve;
+  }
+
+  //! Faces of a shell from this many on have their surfaces and
+  //! projections made ahead on the thread pool.
+  constexpr int THE_MIN_FACES_AHEAD = 4;
+  //! Binders of one piece of work made ahead: its entity and a few below.
+  constexpr Standard_Integer THE_AHEAD_BINDERS = 8;
+
+  std::atomic<int> THE_NB_FACES_AHEAD{0};
+
+  //! An edge of the faces made ahead: its curve and range.
+  struct EdgeAhead
+  {
+    EntityRef Entity;
+    const Part* EdgePart = nullptr;
+    bool IsBuilt = false; //!< by an earlier shell: its curve and range as they are now
+    quorvane::handle<Geom_Curve> Curve;
+    double First = 0.0, Last = 0.0;
+    bool HasRange = false;
+  };
+
+  //! A face made ahead: its surface and the projections of its edges.
+  struct FaceAhead
+  {
+    EntityRef Entity;
+    EntityRef SurfaceEntity;
+    std::vector<size_t> Edges; //!< those to project, each once
+    quorvane::handle<Geom_Surface> Surface;
+    std::vector<ShapeFix_Projections::Result> Results;
+    std::vector<char> IsMade;
+  };
+
+  //! The faces of a shell to make ahead and the edges of their loops.
+  struct AheadWork
+  {
+    std::vector<EdgeAhead> Edges;
+    std::vector<FaceAhead> Faces;
+  };
+
+  //! What was made ahead for theEntity, taken out of theAhead; null when
+  //! nothing was.
+  template <class T>
+  quorvane::handle<T> takeAhead(std::unordered_map<const Standard_Transient*, quorvane::handle<T>>& theAhead,
+                                const EntityRef& theEntity)
+  {
+    const auto aFound = theAhead.find(theEntity.get());
+    if (aFound == theAhead.end())
+      return nullptr;
+    const quorvane::handle<T> aResult = aFound->second;
+    theAhead.erase(aFound);
+    return aResult;
+  }
+
+  //! Whether a piece of work made ahead said nothing (its own process).
+  bool isQuiet(const StepRead_Context& theWork) { return theWork.Process()->NbMapped() == 0; }
+
+  //! The curve and range of an edge not built yet, as edgeCurve makes
+  //! them; none when that would say anything.
+  void makeEdgeAhead(EdgeAhead& theEdge, const StepRead_Context& theContext, const double thePrecision)
+  {
+    StepRead_Context aWork = theContext.Reporting(new Transfer_TransientProcess(THE_AHEAD_BINDERS), nullptr);
+    // EDGE_CURVE(name, edge_start, edge_end, edge_geometry, same_sense)
+    const size_t aFirst = firstField(theEdge.Entity);
+    const quorvane::handle<Geom_Curve> aCurve = StepRead_Geometry::Curve(Ref(Field(theEdge.EdgePart, aFirst + 2)), aWork);
+    if (aCurve.IsNull() || !isQuiet(aWork))
+      return;
+    theEdge.Curve = aCurve;
+    // The vertices' points; one point makes one vertex.
+    EntityRef aPoints[2];
+    gp_Pnt aPnts[2];
+    for (int k = 0; k < 2; ++k)
+    {
+      const EntityRef aVertex = Ref(Field(theEdge.EdgePart, aFirst + size_t(k)));
+      const Part* aVertexPart = FindPart(aVertex, "VERTEX_POINT");
+      aPoints[k] = aVertexPart == nullptr ? EntityRef() : Ref(Field(aVertexPart, firstField(aVertex)));
+      if (aPoints[k].IsNull() || !pointOf(aPoints[k], aWork.LengthFactor(), aPnts[k]))
+        return;
+    }
+    const bool aSameSense = Logical(Field(theEdge.EdgePart, aFirst + 3), true);
+    theEdge.HasRange = curveRange(aCurve, aPnts[aSameSense ? 0 : 1], aPnts[aSameSense ? 1 : 0],
+                                  aPoints[0] == aPoints[1], thePrecision, theEdge.First, theEdge.Last) == nullptr;
+  }
+
+  //! The surface of a face and the projections of its edges onto it.
+  void makeFaceAhead(FaceAhead& theFace, const std::vector<EdgeAhead>& theEdges, const StepRead_Context& theContext,
+                     const double thePrecision)
+  {
+    StepRead_Context aWork = theContext.Reporting(new Transfer_TransientProcess(THE_AHEAD_BINDERS), nullptr);
+    const quorvane::handle<Geom_Surface> aSurface = StepRead_Geometry::Surface(theFace.SurfaceEntity, aWork);
+    if (aSurface.IsNull() || !isQuiet(aWork))
+      return;
+    theFace.Surface = aSurface;
+    theFace.Results.resize(theFace.Edges.size());
+    theFace.IsMade.assign(theFace.Edges.size(), 0);
+    // One projector for the face: its search grid on the surface is made once.
+    ShapeConstruct_ProjectCurveOnSurface aProjector;
+    aProjector.SetSurface(aSurface);
+    for (size_t k = 0; k < theFace.Edges.size(); ++k)
+    {
+      const EdgeAhead& anEdge = theEdges[theFace.Edges[k]];
+      if (anEdge.HasRange)
+        theFace.IsMade[k] = ShapeFix_Projections::Project(aProjector, anEdge.Curve, anEdge.First, anEdge.Last,
+                                                          thePrecision, theFace.Results[k]);
+    }
+  }
+
+  //! The edges, then the faces, each on the thread pool. A piece of work
+  //! that raises leaves nothing: the build raises the same.
+  void makeAhead(AheadWork& theWork, const StepRead_Context& theContext, const double thePrecision)
+  {
+    OSD_Parallel::For(0, Standard_Integer(theWork.Edges.size()), [&](const Standard_Integer theIndex) {
+      EdgeAhead& anEdge = theWork.Edges[size_t(theIndex)];
+      if (anEdge.IsBuilt)
+        return;
+      try
+      {
+        makeEdgeAhead(anEdge, theContext, thePrecision);
+      }
+      catch (const Standard_Failure&)
+      {
+        anEdge.HasRange = false;
+        anEdge.Curve.Nullify();
+      }
+      catch (const std::exception&)
+      {
+        anEdge.HasRange = false;
+        anEdge.Curve.Nullify();
+      }
+    });
+    OSD_Parallel::For(0, Standard_Integer(theWork.Faces.size()), [&](const Standard_Integer theIndex) {
+      FaceAhead& aFace = theWork.Faces[size_t(theIndex)];
+      try
+      {
+        makeFaceAhead(aFace, theWork.Edges, theContext, thePrecision);
+      }
+      catch (const Standard_Failure&)
+      {
+        aFace = FaceAhead();
+      }
+      catch (const std::exception&)
+      {
+        aFace = FaceAhead();
+      }
+    });
+  }
+
   // Builds the shapes of one item. Entities shared inside it (vertices,
   // edges) give one shape each, so faces meeting at an edge share it.
   class Builder
@@ -97,6 +330,9 @@ namespace
     TopoDS_Shape shell(const EntityRef& theEntity);
     TopoDS_Shape face(const EntityRef& theEntity);
     TopoDS_Shape faceSurface(const EntityRef& theEntity, const Part* thePart);
+    void prepareFaces(const StepData_Field* theFaces);
+    void collectAhead(const StepData_Field* theFaces, AheadWork& theWork) const;
+    bool hasFilePcurve(const EntityRef& theEdge, const Part* thePart, const EntityRef& theSurface) const;
     bool loop(const EntityRef& theLoop, const TopoDS_Face& theFace, TopoDS_Wire& theWire,
               std::vector<std::pair<TopoDS_Edge, EntityRef>>& theCurves);
     TopoDS_Shape edge(const EntityRef& theEntity);
@@ -131,6 +367,11 @@ namespace
     std::unordered_map<const Standard_Transient*, TopoDS_Shape> myShared;
     std::map<std::pair<const Standard_Transient*, const Standard_Transient*>, TopoDS_Edge> myPolyEdges;
     int myMapping = 0;
+    // Made ahead on the thread pool for the faces of the shell being built
+    // (prepareFaces), each taken once by the build that would have made it.
+    std::unordered_map<const Standard_Transient*, quorvane::handle<Geom_Surface>> myAheadSurfaces; //!< by face
+    std::unordered_map<const Standard_Transient*, quorvane::handle<Geom_Curve>> myAheadCurves; //!< by edge
+    quorvane::handle<ShapeFix_Projections> myProjections;
   };
 } // namespace
 
@@ -274,6 +515,19 @@ TopoDS_Shape Builder::shell(const EntityRef& theEntity)
     TopoDS_Shell aShell;
     myBuilder.MakeShell(aShell);
     int aNbBuilt = 0;
+    // What was made ahead serves this shell only (these units), whatever
+    // ends its build.
+    struct AheadScope
+    {
+      Builder& Of;
+      ~AheadScope()
+      {
+        Of.myAheadSurfaces.clear();
+        Of.myAheadCurves.clear();
+        Of.myProjections.Nullify();
+      }
+    } anAheadScope{*this};
+    prepareFaces(aFaces);
     for (int i = 1; i <= aFaces->NbItems(); ++i)
     {
       if (myContext->UserBreak())
@@ -328,14 +582,13 @@ TopoDS_Shape Builder::face(const EntityRef& theEntity)
 
 TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePart)
 {
-  // FACE_SURFACE / ADVANCED_FACE (name, bounds, face_geometry, same_sense);
-  // in a complex instance FACE(bounds) and FACE_SURFACE(geometry, sense).
-  const Part* aFacePart = theEntity->IsComplex() ? theEntity->FindPart("FACE") : thePart;
-  const StepData_Field* aBounds = Field(aFacePart, theEntity->IsComplex() ? 1 : 2);
-  const size_t aGeometryField = theEntity->IsComplex() ? 1 : 3;
-  const EntityRef aSurfaceEntity = Ref(Field(thePart, aGeometryField));
-  const bool aSameSense = Logical(Field(thePart, aGeometryField + 1), true);
-  const quorvane::handle<Geom_Surface> aSurface = StepRead_Geometry::Surface(aSurfaceEntity, *myContext);
+  const FaceFields aFields(theEntity, thePart);
+  const StepData_Field* aBounds = aFields.Bounds;
+  const EntityRef& aSurfaceEntity = aFields.Surface;
+  const bool aSameSense = aFields.SameSense;
+  quorvane::handle<Geom_Surface> aSurface = takeAhead(myAheadSurfaces, theEntity);
+  if (aSurface.IsNull())
+    aSurface = StepRead_Geometry::Surface(aSurfaceEntity, *myContext);
   if (aSurface.IsNull())
     return fail(theEntity, "Face without a valid surface"), TopoDS_Shape();
   if (!IsList(aBounds))
@@ -349,9 +602,7 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
   {
     // FACE_BOUND / FACE_OUTER_BOUND (name, bound, orientation)
     const EntityRef aBound = Ref(&aBounds->Item(i));
-    const Part* aBoundPart = FindPart(aBound, "FACE_BOUND");
-    if (aBoundPart == nullptr)
-      aBoundPart = FindPart(aBound, "FACE_OUTER_BOUND");
+    const Part* aBoundPart = boundPart(aBound);
     if (aBoundPart == nullptr)
     {
       fail(theEntity, "Face bound that is none: " + typeOf(aBound));
@@ -383,6 +634,7 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
     // poles their degenerated edges.
     ShapeFix_Wire aFix(aWire, aFace, myContext->Precision());
     aFix.SetMaxTolerance(myContext->MaxTolerance());
+    aFix.SetProjections(myProjections);
     aFix.FixEdgeCurves();
     // Degenerated edges fill the gaps the pcurves leave at poles, so the
     // pcurves take their periods first.
@@ -423,6 +675,148 @@ TopoDS_Shape Builder::faceSurface(const EntityRef& theEntity, const Part* thePar
   if (!aSameSense)
     aFace.Reverse();
   return aFace;
+}
+
+void Builder::prepareFaces(const StepData_Field* theFaces)
+{
+  // Surfaces, edge curves and the projections of edges onto faces follow
+  // from the file alone: they are made here on the thread pool, then the
+  // faces are built one by one in file order as they would be without,
+  // taking what was made ahead only where the build has the very inputs it
+  // was made from (an edge made by an earlier shell, a range or tolerance
+  // changed on the way, and the build makes its own). What sent a message
+  // is left to the build too, so messages come once and in their order.
+  // Inside a pool job (items translated ahead) the loops would run inline:
+  // nothing is made ahead there.
+  const double aPrecision = myContext->Precision();
+  if (NbItems(theFaces) < THE_MIN_FACES_AHEAD || OSD_ThreadPool::IsInsideJob()
+      || OSD_ThreadPool::DefaultPool()->NbDefaultThreadsToLaunch() < 2 || !(aPrecision > 0.0)
+      || !std::isfinite(aPrecision))
+    return;
+  AheadWork aWork;
+  collectAhead(theFaces, aWork);
+  if (aWork.Faces.size() < size_t(THE_MIN_FACES_AHEAD))
+    return;
+
+  makeAhead(aWork, *myContext, aPrecision);
+
+  myProjections = new ShapeFix_Projections();
+  int aNbAhead = 0;
+  for (const EdgeAhead& anEdge : aWork.Edges)
+  {
+    if (!anEdge.IsBuilt && !anEdge.Curve.IsNull())
+      myAheadCurves.emplace(anEdge.Entity.get(), anEdge.Curve);
+  }
+  for (const FaceAhead& aFace : aWork.Faces)
+  {
+    if (aFace.Surface.IsNull())
+      continue;
+    myAheadSurfaces.emplace(aFace.Entity.get(), aFace.Surface);
+    ++aNbAhead;
+    for (size_t k = 0; k < aFace.Edges.size(); ++k)
+    {
+      const EdgeAhead& anEdge = aWork.Edges[aFace.Edges[k]];
+      if (aFace.IsMade[k])
+        myProjections->Add(anEdge.Curve, anEdge.First, anEdge.Last, aFace.Surface, aPrecision, aFace.Results[k]);
+    }
+  }
+  THE_NB_FACES_AHEAD += aNbAhead;
+}
+
+void Builder::collectAhead(const StepData_Field* theFaces, AheadWork& theWork) const
+{
+  // The faces not built yet, each once, and the edges of their edge loops;
+  // an edge needs projecting onto a face unless the file gives its pcurve.
+  std::vector<EdgeAhead>& anEdges = theWork.Edges;
+  std::unordered_map<const Standard_Transient*, size_t> anEdgeIndex;
+  std::vector<FaceAhead>& aFaces = theWork.Faces;
+  std::set<const Standard_Transient*> aSeenFaces;
+  const auto edgeIndex = [&](const EntityRef& theEdge, const Part* thePart) {
+    const auto aFound = anEdgeIndex.find(theEdge.get());
+    if (aFound != anEdgeIndex.end())
+      return aFound->second;
+    EdgeAhead anAhead;
+    anAhead.Entity = theEdge;
+    anAhead.EdgePart = thePart;
+    const auto aShared = myShared.find(theEdge.get());
+    if (aShared != myShared.end())
+    {
+      anAhead.IsBuilt = true;
+      if (!aShared->second.IsNull() && aShared->second.ShapeType() == TopAbs_EDGE)
+      {
+        anAhead.Curve = BRep_Tool::Curve(TopoDS::Edge(aShared->second), anAhead.First, anAhead.Last);
+        anAhead.HasRange = !anAhead.Curve.IsNull();
+      }
+    }
+    anEdges.push_back(anAhead);
+    anEdgeIndex.emplace(theEdge.get(), anEdges.size() - 1);
+    return anEdges.size() - 1;
+  };
+  for (int i = 1; i <= theFaces->NbItems(); ++i)
+  {
+    EntityRef aFace = Ref(&theFaces->Item(i));
+    if (const Part* anOriented = FindPart(aFace, "ORIENTED_FACE"))
+      aFace = Ref(Field(anOriented, firstField(aFace) + 1));
+    if (aFace.IsNull() || aFace->FindPart("ORIENTED_FACE") != nullptr || myShared.count(aFace.get()) != 0
+        || !aSeenFaces.insert(aFace.get()).second)
+      continue;
+    const Part* aPart = aFace->FindPart("FACE_SURFACE");
+    if (aPart == nullptr && aFace->IsKind("ADVANCED_FACE"))
+      aPart = &aFace->PartValue(1);
+    if (aPart == nullptr)
+      continue;
+    const FaceFields aFields(aFace, aPart);
+    FaceAhead aFaceWork;
+    aFaceWork.Entity = aFace;
+    aFaceWork.SurfaceEntity = aFields.Surface;
+    for (int b = 1; b <= NbItems(aFields.Bounds); ++b)
+    {
+      const EntityRef aBound = Ref(&aFields.Bounds->Item(b));
+      const Part* aBoundPart = boundPart(aBound);
+      const EntityRef aLoop = aBoundPart == nullptr ? EntityRef() : Ref(Field(aBoundPart, firstField(aBound)));
+      const Part* aLoopPart = FindPart(aLoop, "EDGE_LOOP");
+      std::vector<EntityRef> aLoopEdges;
+      if (aLoopPart == nullptr || !Entities(Field(aLoopPart, firstField(aLoop)), aLoopEdges))
+        continue;
+      for (const EntityRef& anEdge : aLoopEdges)
+      {
+        const Part* anEdgePart = nullptr;
+        const EntityRef anEdgeCurve = edgeCurveOf(anEdge, anEdgePart);
+        if (anEdgeCurve.IsNull())
+          continue;
+        const size_t anIndex = edgeIndex(anEdgeCurve, anEdgePart);
+        if (hasFilePcurve(anEdgeCurve, anEdgePart, aFields.Surface)
+            || std::find(aFaceWork.Edges.begin(), aFaceWork.Edges.end(), anIndex) != aFaceWork.Edges.end())
+          continue;
+        aFaceWork.Edges.push_back(anIndex);
+      }
+    }
+    aFaces.push_back(std::move(aFaceWork));
+  }
+}
+
+bool Builder::hasFilePcurve(const EntityRef& theEdge, const Part* thePart, const EntityRef& theSurface) const
+{
+  // As filePcurves looks for them: a PCURVE on the face's surface among
+  // those of the edge's SURFACE_CURVE or SEAM_CURVE (whether it is then
+  // taken is for the build to tell).
+  if (myTrust == CurveTrust::Curves3d)
+    return false;
+  const EntityRef aCurve = Ref(Field(thePart, firstField(theEdge) + 2));
+  if (aCurve.IsNull())
+    return false;
+  const Part* aPart = aCurve->FindPart(aCurve->IsKind("SEAM_CURVE") ? "SEAM_CURVE" : "SURFACE_CURVE");
+  if (aPart == nullptr)
+    return false;
+  const StepData_Field* aList = Field(aPart, firstField(aCurve) + 1);
+  for (int i = 1; i <= NbItems(aList); ++i)
+  {
+    const EntityRef aPcurve = Ref(&aList->Item(i));
+    const Part* aPcurvePart = FindPart(aPcurve, "PCURVE");
+    if (aPcurvePart != nullptr && Ref(Field(aPcurvePart, firstField(aPcurve))) == theSurface)
+      return true;
+  }
+  return false;
 }
 
 TopoDS_Face Builder::joinRounds(const TopoDS_Face& theFace, const quorvane::handle<Geom_Surface>& theSurface)
@@ -841,10 +1235,8 @@ bool Builder::loop(const EntityRef& theLoop, const TopoDS_Face& theFace, TopoDS_
       return fail(theLoop, "Edge of the loop not built");
     myBuilder.Add(theWire, anEdge);
     // The curve entity, for the pcurves the file gives.
-    EntityRef anEdgeCurve = anOriented;
-    if (const Part* anOrientedPart = anOriented->FindPart("ORIENTED_EDGE"))
-      anEdgeCurve = Ref(Field(anOrientedPart, firstField(anOriented) + 2));
-    const Part* aCurvePart = FindPart(anEdgeCurve, "EDGE_CURVE");
+    const Part* aCurvePart = nullptr;
+    const EntityRef anEdgeCurve = edgeCurveOf(anOriented, aCurvePart);
     theCurves.emplace_back(TopoDS::Edge(anEdge),
                            aCurvePart == nullptr ? EntityRef() : Ref(Field(aCurvePart, firstField(anEdgeCurve) + 2)));
   }
@@ -885,7 +1277,9 @@ TopoDS_Shape Builder::edgeCurve(const EntityRef& theEntity, const Part* thePart)
   const TopoDS_Shape anEnd = vertex(Ref(Field(thePart, aFirst + 1)));
   if (aStart.IsNull() || anEnd.IsNull())
     return fail(theEntity, "Edge without valid vertices"), TopoDS_Shape();
-  const quorvane::handle<Geom_Curve> aCurve = StepRead_Geometry::Curve(Ref(Field(thePart, aFirst + 2)), *myContext);
+  quorvane::handle<Geom_Curve> aCurve = takeAhead(myAheadCurves, theEntity);
+  if (aCurve.IsNull())
+    aCurve = StepRead_Geometry::Curve(Ref(Field(thePart, aFirst + 2)), *myContext);
   if (aCurve.IsNull())
     return fail(theEntity, "Edge without a valid curve"), TopoDS_Shape();
   const bool aSameSense = Logical(Field(thePart, aFirst + 3), true);
@@ -895,32 +1289,9 @@ TopoDS_Shape Builder::edgeCurve(const EntityRef& theEntity, const Part* thePart)
   const TopoDS_Vertex aV1 = TopoDS::Vertex(aSameSense ? aStart : anEnd);
   const TopoDS_Vertex aV2 = TopoDS::Vertex(aSameSense ? anEnd : aStart);
   const double aPrecision = myContext->Precision();
-  gp_Pnt aProj;
   double aP1 = 0.0, aP2 = 0.0;
-  const double aD1 = ShapeAnalysis_Curve::Project(aCurve, BRep_Tool::Pnt(aV1), aPrecision, aProj, aP1);
-  const double aD2 = ShapeAnalysis_Curve::Project(aCurve, BRep_Tool::Pnt(aV2), aPrecision, aProj, aP2);
-  if (!(aD1 < Precision::Infinite()) || !(aD2 < Precision::Infinite()))
-    return fail(theEntity, "Edge whose vertices cannot be put on its curve"), TopoDS_Shape();
-  if (aCurve->IsPeriodic())
-  {
-    const double aPeriod = aCurve->Period();
-    if (aV1.IsSame(aV2))
-      aP2 = aP1 + aPeriod;
-    else
-    {
-      while (aP2 <= aP1 + Precision::PConfusion())
-        aP2 += aPeriod;
-      while (aP2 > aP1 + aPeriod)
-        aP2 -= aPeriod;
-    }
-  }
-  else if (aV1.IsSame(aV2) && aCurve->IsClosed())
-  {
-    aP1 = aCurve->FirstParameter();
-    aP2 = aCurve->LastParameter();
-  }
-  if (!(aP2 - aP1 > Precision::PConfusion()))
-    return fail(theEntity, "Edge whose vertices lie against its curve's sense"), TopoDS_Shape();
+  if (const char* aFailure = curveRange(aCurve, BRep_Tool::Pnt(aV1), BRep_Tool::Pnt(aV2), aV1.IsSame(aV2), aPrecision, aP1, aP2))
+    return fail(theEntity, aFailure), TopoDS_Shape();
 
   TopoDS_Edge anEdge;
   myBuilder.MakeEdge(anEdge, aCurve, aPrecision);
@@ -985,16 +1356,11 @@ TopoDS_Shape Builder::vertexOfPoint(const EntityRef& thePoint)
   const auto aShared = myShared.find(thePoint.get());
   if (aShared != myShared.end())
     return aShared->second;
-  const Part* aPart = FindPart(thePoint, "CARTESIAN_POINT");
-  const StepData_Field* aCoords = Field(aPart, firstField(thePoint));
-  std::vector<double> aXYZ;
-  if (aPart == nullptr || !Reals(aCoords, aXYZ) || aXYZ.empty() || aXYZ.size() > 3)
+  gp_Pnt aPoint;
+  if (!pointOf(thePoint, myContext->LengthFactor(), aPoint))
     return fail(thePoint, "Cartesian point without 1 to 3 finite coordinates"), TopoDS_Shape();
-  aXYZ.resize(3, 0.0);
-  const double aFactor = myContext->LengthFactor();
   TopoDS_Vertex aVertex;
-  myBuilder.MakeVertex(aVertex, gp_Pnt(aXYZ[0] * aFactor, aXYZ[1] * aFactor, aXYZ[2] * aFactor),
-                       myContext->Precision());
+  myBuilder.MakeVertex(aVertex, aPoint, myContext->Precision());
   myShared.emplace(thePoint.get(), aVertex);
   return aVertex;
 }
@@ -1155,4 +1521,9 @@ TopoDS_Shape StepRead_Topology::Shape(const quorvane::handle<StepData_Entity>& t
 {
   Builder aBuilder(theContext);
   return aBuilder.Shape(theItem);
+}
+
+int StepRead_Topology::NbFacesMadeAhead()
+{
+  return THE_NB_FACES_AHEAD.load();
 }

@@ -98,21 +98,28 @@ Standard_Boolean ShapeFix_Edge::FixAddPCurve(const TopoDS_Edge& theEdge, const T
     if (aPCurve.IsNull())
     {
       const quorvane::handle<Geom_Curve> aCurve = BRep_Tool::Curve(aForward, aFirst, aLast);
-      if (myProjector.IsNull() || myProjectorSurface != aSurface)
+      ShapeFix_Projections::Result aProjection;
+      if (myProjections.IsNull() || !myProjections->Take(aCurve, aFirst, aLast, aSurface, aPrec, aProjection))
       {
-        myProjector = new ShapeConstruct_ProjectCurveOnSurface();
-        myProjectorSurface = aSurface;
-        myProjector->SetSurface(aSurface);
+        if (myProjector.IsNull() || myProjectorSurface != aSurface)
+        {
+          myProjector = new ShapeConstruct_ProjectCurveOnSurface();
+          myProjectorSurface = aSurface;
+          myProjector->SetSurface(aSurface);
+        }
+        myProjector->SetPrecision(aPrec);
+        aProjection.IsDone = myProjector->Perform(aCurve, aFirst, aLast, aProjection.PCurve);
+        aProjection.Gap = myProjector->Gap();
       }
-      myProjector->SetPrecision(aPrec);
-      if (!myProjector->Perform(aCurve, aFirst, aLast, aPCurve))
+      if (!aProjection.IsDone)
       {
         myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_FAIL2);
         return Standard_False;
       }
-      if (myProjector->Gap() > aPrec)
+      aPCurve = aProjection.PCurve;
+      if (aProjection.Gap > aPrec)
       {
-        aTol = std::max(aTol, myProjector->Gap());
+        aTol = std::max(aTol, aProjection.Gap);
         myStatus |= ShapeExtend::EncodeStatus(ShapeExtend_DONE2);
       }
     }

@@ -4,6 +4,7 @@
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeConstruct_ProjectCurveOnSurface.hxx>
 #include <ShapeExtend_Status.hxx>
+#include <ShapeFix_Projections.hxx>
 #include <Standard_Transient.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -40,6 +41,9 @@ public:
   //! FixAddPCurve give an edge on a plane the exact image of its 3D curve
   //! (off by default).
   void SetReparametrize(const Standard_Boolean theToReparametrize) { myToReparametrize = theToReparametrize; }
+  //! Projections made ahead that FixAddPCurve takes when they fit its
+  //! inputs exactly (none by default).
+  void SetProjections(const quorvane::handle<ShapeFix_Projections>& theProjections) { myProjections = theProjections; }
   //! Moves a pcurve on theFace by whole periods when it lies outside the
   //! face's period window (DONE1).
   Standard_Boolean FixPCurveShift(const TopoDS_Edge& theEdge, const TopoDS_Face& theFace);
@@ -57,6 +61,7 @@ private:
   //! their face's surface, whose search grid is costly to build.
   quorvane::handle<ShapeConstruct_ProjectCurveOnSurface> myProjector;
   quorvane::handle<Geom_Surface> myProjectorSurface;
+  quorvane::handle<ShapeFix_Projections> myProjections;
   //! Keeps the (u, v) boxes of the face's edges between shift checks of
   //! one wire.
   ShapeAnalysis_Edge myShiftAnalysis;

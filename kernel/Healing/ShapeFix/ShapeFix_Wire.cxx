@@ -326,6 +326,7 @@ Standard_Boolean ShapeFix_Wire::FixEdgeCurves()
   const TopoDS_Face& aFace = Face();
   ShapeFix_Edge aFix;
   aFix.SetReparametrize(myToReparametrize);
+  aFix.SetProjections(myProjections);
   std::vector<Standard_Integer> aNewSeams;
   for (Standard_Integer i = 1; i <= NbEdges(); ++i)
   {

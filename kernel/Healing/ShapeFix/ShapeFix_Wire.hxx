@@ -7,6 +7,7 @@
 #include <ShapeBuild_ReShape.hxx>
 #include <ShapeExtend_Status.hxx>
 #include <ShapeExtend_WireData.hxx>
+#include <ShapeFix_Projections.hxx>
 
 //! Fixes of a wire, on a face or alone. The fixer works on the wire data of
 //! its analyzer (WireData()); replaced edges and vertices are recorded in
@@ -33,6 +34,8 @@ public:
   //! Handed to the edge fixes: see ShapeFix_Edge::SetReparametrize.
   void SetReparametrize(const Standard_Boolean theToReparametrize) { myToReparametrize = theToReparametrize; }
   void SetContext(const quorvane::handle<ShapeBuild_ReShape>& theContext) { myContext = theContext; }
+  //! Handed to the edge fixes: see ShapeFix_Edge::SetProjections.
+  void SetProjections(const quorvane::handle<ShapeFix_Projections>& theProjections) { myProjections = theProjections; }
   const quorvane::handle<ShapeBuild_ReShape>& Context() const { return myContext; }
 
   const quorvane::handle<ShapeAnalysis_Wire>& Analyzer() const { return myAnalyzer; }
@@ -109,6 +112,7 @@ private:
 
   quorvane::handle<ShapeAnalysis_Wire> myAnalyzer;
   quorvane::handle<ShapeBuild_ReShape> myContext;
+  quorvane::handle<ShapeFix_Projections> myProjections;
   Standard_Real myMaxTol = 1.0;
   Standard_Boolean myToReparametrize = Standard_False;
   Standard_Integer myStatusReorder = 0;

@@ -1,6 +1,11 @@
 #include "StepRead_TestModel.hxx"
 
 #include <BRepBndLib.hxx>
+#include <BRepTools.hxx>
+#include <Message_ProgressIndicator.hxx>
+#include <OSD_ThreadPool.hxx>
+#include <STEPControl_Controller.hxx>
+#include <STEPControl_Writer.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepGProp_Sinert.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -18,13 +23,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -40,6 +51,8 @@ namespace
     int NbItems = 0;
     int NbFails = 0;
     std::string FirstFails;
+    quorvane::handle<StepData_StepModel> Model;
+    quorvane::handle<Transfer_TransientProcess> Process;
   };
 
   bool isShapeItem(const quorvane::handle<StepData_Entity>& theItem)
@@ -48,7 +61,7 @@ namespace
            || theItem->IsKind("BREP_WITH_VOIDS") || theItem->IsKind("FACETED_BREP");
   }
 
-  Built buildAll(const std::string& thePath)
+  Built buildAll(const std::string& thePath, const quorvane::handle<Message_ProgressIndicator>& theProgress = nullptr)
   {
     Built aBuilt;
     quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
@@ -56,7 +69,7 @@ namespace
     EXPECT_EQ(StepData_StepReader::ReadFile(thePath.c_str(), aModel, aCheck), 0) << thePath;
     quorvane::handle<Transfer_TransientProcess> aProcess = new Transfer_TransientProcess();
     aProcess->SetModel(aModel);
-    StepRead_Context aContext(aModel, aProcess);
+    StepRead_Context aContext(aModel, aProcess, theProgress);
     BRep_Builder aBuilder;
     aBuilder.MakeCompound(aBuilt.Shape);
     std::set<const Standard_Transient*> aDone;
@@ -92,6 +105,8 @@ namespace
         aBuilt.FirstFails += "#" + std::to_string(i) + " " + aModel->Value(i)->DynamicType()->Name() + ": "
                              + anEntityCheck->CFail(j) + "\n";
     }
+    aBuilt.Model = aModel;
+    aBuilt.Process = aProcess;
     return aBuilt;
   }
 
@@ -708,3 +723,160 @@ TEST(StepRead_Topology, ConeFacesReachingTheApex)
     EXPECT_NEAR(faceArea(aShape), aShare * M_PI * aRadius * aSlant, 1.0e-6 * aRadius * aSlant);
   }
 }
+
+namespace
+{
+  //! Never breaks before its theLimit-th question; remembers how often it was
+  //! asked and whether any question came from another thread than its maker.
+  class BreakAfter : public Message_ProgressIndicator
+  {
+  public:
+    explicit BreakAfter(const int theLimit) : myLimit(theLimit), myThread(std::this_thread::get_id()) {}
+    Standard_Boolean UserBreak() override
+    {
+      if (std::this_thread::get_id() != myThread)
+        myIsAskedElsewhere = true;
+      return ++myNbAsked >= myLimit;
+    }
+    Standard_Boolean Show(const Standard_Boolean) override { return Standard_True; }
+    int NbAsked() const { return myNbAsked; }
+    bool IsAskedElsewhere() const { return myIsAskedElsewhere; }
+
+  private:
+    int myLimit;
+    std::thread::id myThread;
+    int myNbAsked = 0;
+    bool myIsAskedElsewhere = false;
+  };
+
+  //! The shape items of a file built with the pool launching theNbThreads,
+  //! as the B-Rep text of their compound, then every message in the order
+  //! the transfer recorded them (by entity, each entity where it first
+  //! spoke), then how often the user was asked.
+  std::string builtText(const std::string& thePath, const int theNbThreads, const int theBreakAfter = INT_MAX)
+  {
+    const quorvane::handle<OSD_ThreadPool>& aPool = OSD_ThreadPool::DefaultPool();
+    const Standard_Integer aSaved = aPool->NbDefaultThreadsToLaunch();
+    aPool->SetNbDefaultThreadsToLaunch(theNbThreads);
+    const quorvane::handle<BreakAfter> aBreak = new BreakAfter(theBreakAfter);
+    const Built aBuilt = buildAll(thePath, aBreak);
+    aPool->SetNbDefaultThreadsToLaunch(aSaved);
+    const quorvane::handle<StepData_StepModel>& aModel = aBuilt.Model;
+    const quorvane::handle<Transfer_TransientProcess>& aProcess = aBuilt.Process;
+    std::ostringstream aText;
+    BRepTools::Write(aBuilt.Shape, aText);
+    for (int i = 1; i <= aProcess->NbMapped(); ++i)
+    {
+      const quorvane::handle<Interface_Check> anEntityCheck = aProcess->MapItem(i)->Check();
+      const std::string aNumber = "#" + std::to_string(aModel->Number(aProcess->Mapped(i)));
+      for (int j = 1; j <= anEntityCheck->NbFails(); ++j)
+        aText << aNumber << " fail: " << anEntityCheck->CFail(j) << "\n";
+      for (int j = 1; j <= anEntityCheck->NbWarnings(); ++j)
+        aText << aNumber << " warning: " << anEntityCheck->CWarning(j) << "\n";
+    }
+    aText << "asked " << aBreak->NbAsked() << (aBreak->IsAskedElsewhere() ? " on other threads" : "") << "\n";
+    return aText.str();
+  }
+
+  //! theText with every occurrence of each first replaced by its second.
+  std::string edited(std::string theText, const std::vector<std::pair<std::string, std::string>>& theEdits)
+  {
+    for (const auto& [aFrom, aTo] : theEdits)
+    {
+      EXPECT_NE(theText.find(aFrom), std::string::npos) << aFrom;
+      for (size_t aPos = theText.find(aFrom); aPos != std::string::npos; aPos = theText.find(aFrom, aPos + aTo.size()))
+        theText.replace(aPos, aFrom.size(), aTo);
+    }
+    return theText;
+  }
+
+  std::string textOf(const std::string& thePath)
+  {
+    std::ifstream aFile(thePath, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(aFile)), std::istreambuf_iterator<char>());
+  }
+
+  std::string written(const std::string& theName, const std::string& theText)
+  {
+    const std::string aPath = ::testing::TempDir() + "/faces_ahead_" + std::to_string(::getpid()) + "_" + theName;
+    std::ofstream(aPath, std::ios::binary) << theText;
+    return aPath;
+  }
+
+  //! A file for the faces made ahead: its path, made when first asked.
+  struct AheadFile
+  {
+    const char* Name;
+    std::string (*Path)();
+    //! Whether the build has fails or warnings to keep in order.
+    bool HasMessages;
+  };
+
+  const AheadFile THE_AHEAD_FILES[] = {
+      // One solid of 637 faces, no pcurves: every edge projected onto its
+      // two faces.
+      {"ctc_02", [] { return sample("nist_ctc_02_asme1_ap242-e2.stp"); }, false},
+      {"ftc_10", [] { return sample("nist_ftc_10_asme1_ap242-e2.stp"); }, false},
+      // A solid written back with the pcurves of its edges: the file's
+      // pcurves taken, none projected ahead for nothing.
+      {"ctc_01_with_pcurves",
+       [] {
+         const std::string aPath = ::testing::TempDir() + "/faces_ahead_" + std::to_string(::getpid()) + "_pcurves.stp";
+         const Built aBuilt = buildAll(sample("nist_ctc_01_asme1_ap242-e1.stp"));
+         STEPControl_Controller::Init();
+         STEPControl_Writer aWriter;
+         EXPECT_EQ(aWriter.Transfer(aBuilt.Shape, STEPControl_AsIs), IFSelect_RetDone);
+         EXPECT_EQ(aWriter.Write(aPath.c_str()), IFSelect_RetDone);
+         EXPECT_GT(countInstances(aPath, "PCURVE"), 100);
+         return aPath;
+       },
+       false},
+      // Faults among the faces of one shell: a surface without its axis, an
+      // edge without its curve.
+      {"ftc_11_faults",
+       [] {
+         return written("faults.stp", edited(textOf(sample("nist_ftc_11_asme1_rb.stp")),
+                                             {{"#120=CYLINDRICAL_SURFACE('',#119,", "#120=CYLINDRICAL_SURFACE('',$,"},
+                                              {"#108=EDGE_CURVE('',#102,#102,#107,", "#108=EDGE_CURVE('',#102,#102,$,"}}));
+       },
+       true}};
+
+  class StepRead_TopologyAhead : public ::testing::TestWithParam<AheadFile>
+  {
+  };
+} // namespace
+
+// Faces whose surfaces, edge curves and projections are made ahead on the
+// thread pool give the B-Rep of the build on one thread byte for byte, the
+// same messages in the same order, and the user is asked as often and only
+// on the calling thread; a break stops both builds at the same face.
+TEST_P(StepRead_TopologyAhead, SameShapesAndMessagesAsOnOneThread)
+{
+  if (!OSD_ThreadPool::DefaultPool()->HasThreads())
+    GTEST_SKIP() << "a pool of one thread";
+  const AheadFile& aCase = GetParam();
+  const std::string aPath = aCase.Path();
+  const int aNbAhead = StepRead_Topology::NbFacesMadeAhead();
+  const std::string aSerial = builtText(aPath, 1);
+  ASSERT_EQ(StepRead_Topology::NbFacesMadeAhead(), aNbAhead);
+  const std::string aPooled = builtText(aPath, 8);
+  EXPECT_GT(StepRead_Topology::NbFacesMadeAhead(), aNbAhead);
+  EXPECT_EQ(aSerial.find("on other threads"), std::string::npos);
+  EXPECT_EQ(aSerial.find(" fail: ") != std::string::npos, aCase.HasMessages)
+      << aSerial.substr(aSerial.find(" fail: ") == std::string::npos ? 0 : aSerial.find(" fail: ") - 10, 300);
+  // The texts are large: the first difference tells more than both.
+  const auto aMismatch = std::mismatch(aSerial.begin(), aSerial.end(), aPooled.begin(), aPooled.end());
+  EXPECT_TRUE(aMismatch.first == aSerial.end() && aMismatch.second == aPooled.end())
+      << "first difference at byte " << (aMismatch.first - aSerial.begin()) << ": \""
+      << std::string(aMismatch.first, aSerial.end()).substr(0, 200) << "\" against \""
+      << std::string(aMismatch.second, aPooled.end()).substr(0, 200) << "\"";
+  // A break half-way through the faces of the first shell.
+  const std::string aBrokenSerial = builtText(aPath, 1, 3);
+  EXPECT_EQ(aBrokenSerial, builtText(aPath, 8, 3));
+  EXPECT_NE(aBrokenSerial, aSerial);
+  if (aPath.rfind(::testing::TempDir(), 0) == 0)
+    std::remove(aPath.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(StepRead_Topology, StepRead_TopologyAhead, ::testing::ValuesIn(THE_AHEAD_FILES),
+                         [](const ::testing::TestParamInfo<AheadFile>& theInfo) { return std::string(theInfo.param.Name); });
