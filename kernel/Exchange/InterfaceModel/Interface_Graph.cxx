@@ -7,6 +7,7 @@
 #include <Standard_OutOfRange.hxx>
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -59,13 +60,15 @@ void Interface_Graph::evaluate(const Interface_GeneralLib& theLib)
   myStatus.assign(aNb + 1, 0);
   myPresent.assign(aNb + 1, 0);
   myShareErrors.assign(aNb + 1, 0);
-  myShareds.assign(aNb + 1, std::vector<Standard_Integer>());
-  mySharings.assign(aNb + 1, std::vector<Standard_Integer>());
+  myShareds.Start.assign(aNb + 2, 0);
+  myShareds.Items.clear();
   // The entity that last listed each number: a container sharing a million
   // records is deduplicated in one pass, not by searching its list.
   std::vector<Standard_Integer> aListedBy(aNb + 1, 0);
+  std::vector<Standard_Integer> aNbSharings(aNb + 1, 0);
   for (Standard_Integer i = 1; i <= aNb; ++i)
   {
+    myShareds.Start[i] = myShareds.Items.size();
     const quorvane::handle<Standard_Transient>& anEnt = myModel->Value(i);
     quorvane::handle<Interface_GeneralModule> aModule;
     Standard_Integer aCase = 0;
@@ -73,7 +76,6 @@ void Interface_Graph::evaluate(const Interface_GeneralLib& theLib)
       continue;
     Interface_EntityIterator aShared;
     aModule->FillShared(myModel, aCase, anEnt, aShared);
-    std::vector<Standard_Integer>& aList = myShareds[i];
     for (aShared.Start(); aShared.More(); aShared.Next())
     {
       const Standard_Integer aNum = myModel->Number(aShared.Value());
@@ -85,10 +87,22 @@ void Interface_Graph::evaluate(const Interface_GeneralLib& theLib)
       if (aNum == i || aListedBy[aNum] == i)
         continue;
       aListedBy[aNum] = i;
-      aList.push_back(aNum);
-      mySharings[aNum].push_back(i);
+      myShareds.Items.push_back(aNum);
+      ++aNbSharings[aNum];
     }
   }
+  myShareds.Start[aNb + 1] = myShareds.Items.size();
+  myShareds.Items.shrink_to_fit();
+
+  // The sharing lists from the shared ones, each in model order.
+  mySharings.Start.assign(aNb + 2, 0);
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+    mySharings.Start[i + 1] = mySharings.Start[i] + static_cast<std::size_t>(aNbSharings[i]);
+  mySharings.Items.assign(myShareds.Items.size(), 0);
+  std::vector<std::size_t> aNext(mySharings.Start.begin(), mySharings.Start.end() - 1);
+  for (Standard_Integer i = 1; i <= aNb; ++i)
+    for (const Standard_Integer* aShared = myShareds.begin(i); aShared != myShareds.end(i); ++aShared)
+      mySharings.Items[aNext[*aShared]++] = i;
 }
 
 Standard_Integer Interface_Graph::checkedNumber(const Standard_Integer theNum, const char* theWhere) const
@@ -187,10 +201,10 @@ void Interface_Graph::GetFromEntity(const quorvane::handle<Standard_Transient>& 
     myStatus[aNum] = theStatus;
     if (!theShared)
       continue;
-    for (const Standard_Integer aShared : myShareds[aNum])
+    for (const Standard_Integer* aShared = myShareds.begin(aNum); aShared != myShareds.end(aNum); ++aShared)
     {
-      if (!myPresent[aShared])
-        aStack.push_back(aShared);
+      if (!myPresent[*aShared])
+        aStack.push_back(*aShared);
     }
   }
 }
@@ -221,8 +235,8 @@ Interface_EntityIterator Interface_Graph::Shareds(const quorvane::handle<Standar
   const Standard_Integer aNum = EntityNumber(theEntity);
   if (aNum > 0)
   {
-    for (const Standard_Integer aShared : myShareds[aNum])
-      aList.AddItem(myModel->Value(aShared));
+    for (const Standard_Integer* aShared = myShareds.begin(aNum); aShared != myShareds.end(aNum); ++aShared)
+      aList.AddItem(myModel->Value(*aShared));
   }
   return aList;
 }
@@ -233,8 +247,8 @@ Interface_EntityIterator Interface_Graph::Sharings(const quorvane::handle<Standa
   const Standard_Integer aNum = EntityNumber(theEntity);
   if (aNum > 0)
   {
-    for (const Standard_Integer aSharing : mySharings[aNum])
-      aList.AddItem(myModel->Value(aSharing));
+    for (const Standard_Integer* aSharing = mySharings.begin(aNum); aSharing != mySharings.end(aNum); ++aSharing)
+      aList.AddItem(myModel->Value(*aSharing));
   }
   return aList;
 }
@@ -247,7 +261,8 @@ Interface_EntityIterator Interface_Graph::TypedSharings(const quorvane::handle<S
   if (aRoot == 0)
     return aList;
   std::vector<char> aSeen(Size() + 1, 0);
-  std::vector<Standard_Integer> aStack(mySharings[aRoot].rbegin(), mySharings[aRoot].rend());
+  std::vector<Standard_Integer> aStack(std::make_reverse_iterator(mySharings.end(aRoot)),
+                                       std::make_reverse_iterator(mySharings.begin(aRoot)));
   aSeen[aRoot] = 1;
   while (!aStack.empty())
   {
@@ -262,8 +277,8 @@ Interface_EntityIterator Interface_Graph::TypedSharings(const quorvane::handle<S
       aList.AddItem(anEnt);
       continue;
     }
-    for (auto anIter = mySharings[aNum].rbegin(); anIter != mySharings[aNum].rend(); ++anIter)
-      aStack.push_back(*anIter);
+    for (const Standard_Integer* aSharing = mySharings.end(aNum); aSharing != mySharings.begin(aNum);)
+      aStack.push_back(*--aSharing);
   }
   return aList;
 }
@@ -283,7 +298,7 @@ Interface_EntityIterator Interface_Graph::RootEntities() const
   Interface_EntityIterator aRoots;
   for (Standard_Integer i = 1; i <= Size(); ++i)
   {
-    if (mySharings[i].empty())
+    if (mySharings.begin(i) == mySharings.end(i))
       aRoots.AddItem(myModel->Value(i));
   }
   return aRoots;

@@ -91,8 +91,18 @@ private:
   std::vector<Standard_Integer> myStatus;  //!< index 0 unused
   std::vector<char> myPresent;
   std::vector<char> myShareErrors;
-  std::vector<std::vector<Standard_Integer>> myShareds;
-  std::vector<std::vector<Standard_Integer>> mySharings;
+  // The lists of all entities one after the other, entity i's from
+  // Start[i] to Start[i + 1]: two words an entity rather than a vector
+  // each, which a model of millions of entities feels.
+  struct Lists
+  {
+    std::vector<std::size_t> Start;
+    std::vector<Standard_Integer> Items;
+    const Standard_Integer* begin(const Standard_Integer theNum) const { return Items.data() + Start[theNum]; }
+    const Standard_Integer* end(const Standard_Integer theNum) const { return Items.data() + Start[theNum + 1]; }
+  };
+  Lists myShareds;
+  Lists mySharings;
 };
 
 #endif

@@ -91,7 +91,7 @@ void StepData_Entity::SetParts(std::vector<Part>&& theParts)
   myNbParts = static_cast<Standard_Integer>(aParts.size());
 }
 
-void StepData_Entity::SetSimple(TCollection_AsciiString&& theType, std::vector<StepData_Field>&& theFields)
+void StepData_Entity::SetSimple(TCollection_AsciiString&& theType, StepData_Fields&& theFields)
 {
   myFirst.Type = std::move(theType);
   myFirst.Fields = std::move(theFields);

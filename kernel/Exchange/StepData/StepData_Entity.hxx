@@ -1,7 +1,7 @@
 #ifndef StepData_Entity_HeaderFile
 #define StepData_Entity_HeaderFile
 
-#include <StepData_Field.hxx>
+#include <StepData_Fields.hxx>
 
 #include <memory>
 
@@ -19,7 +19,7 @@ public:
   struct Part
   {
     TCollection_AsciiString Type;
-    std::vector<StepData_Field> Fields;
+    StepData_Fields Fields;
   };
 
   StepData_Entity() = default;
@@ -49,7 +49,7 @@ public:
   //! Replaces every part.
   void SetParts(std::vector<Part>&& theParts);
   //! Makes it a simple instance of theType with theFields.
-  void SetSimple(TCollection_AsciiString&& theType, std::vector<StepData_Field>&& theFields);
+  void SetSimple(TCollection_AsciiString&& theType, StepData_Fields&& theFields);
 
 private:
   // Most instances are simple: their part lives in the entity, saving an

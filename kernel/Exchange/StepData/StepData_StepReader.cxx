@@ -1095,13 +1095,13 @@ namespace
       }
     }
 
-    static quorvane::handle<TCollection_HAsciiString> textOf(const std::vector<StepData_Field>& theFields, const size_t theIndex)
+    static quorvane::handle<TCollection_HAsciiString> textOf(const StepData_Fields& theFields, const size_t theIndex)
     {
       if (theIndex < theFields.size() && theFields[theIndex].Kind() == StepData_ParamKind_Text)
         return new TCollection_HAsciiString(theFields[theIndex].Text());
       return new TCollection_HAsciiString();
     }
-    static quorvane::handle<Interface_HArray1OfHAsciiString> textsOf(const std::vector<StepData_Field>& theFields, const size_t theIndex)
+    static quorvane::handle<Interface_HArray1OfHAsciiString> textsOf(const StepData_Fields& theFields, const size_t theIndex)
     {
       std::vector<TCollection_AsciiString> aTexts;
       if (theIndex < theFields.size() && theFields[theIndex].Kind() == StepData_ParamKind_List)
@@ -1120,7 +1120,7 @@ namespace
     void takeHeaderRecord(const StepData_Entity::Part& theRecord)
     {
       StepData_StepModel::Header& aHeader = myModel->ChangeHeaderData();
-      const std::vector<StepData_Field>& aFields = theRecord.Fields;
+      const StepData_Fields& aFields = theRecord.Fields;
       if (theRecord.Type == "FILE_DESCRIPTION")
       {
         aHeader.Description = textsOf(aFields, 0);
@@ -1166,7 +1166,7 @@ namespace
       if (aToken.Kind == Token_Open)
       {
         // The section's name and schema: not kept.
-        std::vector<StepData_Field> anIgnored;
+        StepData_Fields anIgnored;
         try
         {
           readFields(anIgnored);
@@ -1221,7 +1221,7 @@ namespace
       // Only line breaks in this instance's strings may be read again.
       mySource.StopRecording();
       std::vector<StepData_Entity::Part> aParts;
-      std::vector<StepData_Field> aFields;
+      StepData_Fields aFields;
       Token& aToken = myInstanceToken;
       myHasForward = false;
       try
@@ -1355,12 +1355,12 @@ namespace
     }
 
     // Reads parameters after '(' up to the matching ')' into theFields,
-    // sized to them.
-    void readFields(std::vector<StepData_Field>& theFields)
+    // cut from the blocks at their size.
+    void readFields(StepData_Fields& theFields)
     {
       myStack.clear();
       readParameters(1);
-      theFields.assign(std::make_move_iterator(myStack.begin()), std::make_move_iterator(myStack.end()));
+      theFields.MoveFrom(myStack.data(), myStack.size(), myBlocks);
       myStack.clear();
     }
 

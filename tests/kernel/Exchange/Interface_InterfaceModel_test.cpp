@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace
@@ -286,6 +287,69 @@ TEST(Interface_Graph, RepeatedSharedsCountOnce)
   EXPECT_EQ(aGraph.Shareds(anOther).NbEntities(), 2);
   EXPECT_EQ(aGraph.Sharings(p1).NbEntities(), 2);
   EXPECT_EQ(aGraph.Sharings(p2).NbEntities(), 2);
+}
+
+namespace
+{
+  std::vector<quorvane::handle<Standard_Transient>> contentOf(Interface_EntityIterator theIterator)
+  {
+    std::vector<quorvane::handle<Standard_Transient>> aList;
+    for (theIterator.Start(); theIterator.More(); theIterator.Next())
+      aList.push_back(theIterator.Value());
+    return aList;
+  }
+}
+
+// Random groups of points and groups, members repeated and outside the
+// model: each entity's shareds in member order once each, its sharings in
+// model order, and the roots are what the members say, for every entity.
+TEST(Interface_Graph, ListsMatchTheMembersOfARandomModel)
+{
+  std::mt19937 aRandom(43);
+  for (int aRound = 0; aRound < 20; ++aRound)
+  {
+    quorvane::handle<ToyModel> aModel = new ToyModel();
+    aModel->SetProtocol(ToyNormProtocol());
+    std::vector<quorvane::handle<ToyEntity>> anEntities;
+    const int aNb = 1 + static_cast<int>(aRandom() % 60);
+    for (int i = 0; i < aNb; ++i)
+      anEntities.push_back(aRandom() % 3 == 0 ? quorvane::handle<ToyEntity>(point("p"))
+                                              : quorvane::handle<ToyEntity>(group("g", {})));
+    for (const quorvane::handle<ToyEntity>& anEntity : anEntities)
+    {
+      const quorvane::handle<ToyGroup> aGroup = quorvane::handle<ToyGroup>::DownCast(anEntity);
+      for (int aMember = static_cast<int>(aRandom() % 6); aGroup && aMember > 0; --aMember)
+        aGroup->Members.push_back(aRandom() % 10 == 0 ? point("outside") : anEntities[aRandom() % anEntities.size()]);
+      aModel->AddEntity(anEntity);
+    }
+    const Interface_Graph aGraph(aModel);
+    std::vector<quorvane::handle<Standard_Transient>> aRoots;
+    for (const quorvane::handle<ToyEntity>& anEntity : anEntities)
+    {
+      std::vector<quorvane::handle<Standard_Transient>> aShareds, aSharings;
+      const quorvane::handle<ToyGroup> aGroup = quorvane::handle<ToyGroup>::DownCast(anEntity);
+      for (size_t aMember = 0; aGroup && aMember < aGroup->Members.size(); ++aMember)
+        if (aModel->Number(aGroup->Members[aMember]) != 0 && aGroup->Members[aMember] != anEntity
+            && std::find(aShareds.begin(), aShareds.end(), aGroup->Members[aMember]) == aShareds.end())
+          aShareds.push_back(aGroup->Members[aMember]);
+      for (const quorvane::handle<ToyEntity>& anOther : anEntities)
+      {
+        const quorvane::handle<ToyGroup> aSharing = quorvane::handle<ToyGroup>::DownCast(anOther);
+        if (aSharing && anOther != anEntity
+            && std::find(aSharing->Members.begin(), aSharing->Members.end(), anEntity) != aSharing->Members.end())
+          aSharings.push_back(anOther);
+      }
+      if (aSharings.empty())
+        aRoots.push_back(anEntity);
+      EXPECT_EQ(aShareds, contentOf(aGraph.Shareds(anEntity))) << "round " << aRound;
+      EXPECT_EQ(aSharings, contentOf(aGraph.Sharings(anEntity))) << "round " << aRound;
+    }
+    EXPECT_EQ(aRoots, contentOf(aGraph.RootEntities())) << "round " << aRound;
+    // Groups may hold each other: their cycles are broken for them to go.
+    for (const quorvane::handle<ToyEntity>& anEntity : anEntities)
+      if (const quorvane::handle<ToyGroup> aGroup = quorvane::handle<ToyGroup>::DownCast(anEntity))
+        aGroup->Members.clear();
+  }
 }
 
 TEST(Interface_Graph, SharedsSharingsRootsAndChecks)

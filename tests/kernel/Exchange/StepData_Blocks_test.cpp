@@ -86,9 +86,9 @@ TEST(StepData_Blocks, BlocksGoWithTheirLastObject)
     EXPECT_FALSE(isMapped(aBlock));
 }
 
-// What a read makes lives in its blocks: an entity held past its model and
-// a list moved out of an entity stay whole, and nothing of the read stays
-// mapped once they go.
+// What a read makes lives in its blocks: an entity held past its model, and
+// a list and a part's fields moved out of entities, stay whole, and nothing
+// of the read stays mapped once they go.
 TEST(StepData_Blocks, ObjectsOfAReadOutliveTheirModel)
 {
   std::ostringstream aData;
@@ -101,6 +101,7 @@ TEST(StepData_Blocks, ObjectsOfAReadOutliveTheirModel)
 
   quorvane::handle<StepData_Entity> aKept;
   StepData_Field aList;
+  StepData_Fields aFields;
   const void* aFirstBlock = nullptr;
   {
     const quorvane::handle<StepData_StepModel> aModel = new StepData_StepModel();
@@ -111,6 +112,8 @@ TEST(StepData_Blocks, ObjectsOfAReadOutliveTheirModel)
     aFirstBlock = StepData_Blocks::IsUsed() ? blockOf(aModel->Value(1).get()) : nullptr;
     const quorvane::handle<StepData_Entity> aFirst = quorvane::handle<StepData_Entity>::DownCast(aModel->Value(1));
     aList = std::move(aFirst->ChangePart(1).Fields[1]);
+    aFields = std::move(quorvane::handle<StepData_Entity>::DownCast(aModel->Value(2))->ChangePart(1).Fields);
+    EXPECT_EQ(StepData_Blocks::IsUsed(), aFields.IsInBlock());
     EXPECT_EQ("point number 1", std::string(aFirst->PartValue(1).Fields[0].Text().ToCString()));
     EXPECT_TRUE(aFirstBlock == nullptr || isMapped(aFirstBlock));
   }
@@ -119,10 +122,14 @@ TEST(StepData_Blocks, ObjectsOfAReadOutliveTheirModel)
   ASSERT_EQ(3, aList.NbItems());
   EXPECT_EQ(1.0, aList.Item(1).Real());
   EXPECT_EQ(3.0, aList.Item(3).Real());
+  ASSERT_EQ(2u, aFields.size());
+  EXPECT_STREQ("point number 2", aFields[0].Text().ToCString());
+  EXPECT_EQ(2.0, aFields[1].Item(1).Real());
   // (on the heap, under the address sanitizer, their release is its to check)
   const void* aKeptBlock = StepData_Blocks::IsUsed() ? blockOf(aKept.get()) : nullptr;
   aKept.Nullify();
   aList.SetUnset();
+  aFields.clear();
   if (aFirstBlock != nullptr)
   {
     EXPECT_FALSE(isMapped(aFirstBlock));

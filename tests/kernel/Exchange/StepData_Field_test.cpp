@@ -1,3 +1,4 @@
+#include <StepData_Blocks.pxx>
 #include <StepData_Entity.hxx>
 
 #include <Standard_OutOfRange.hxx>
@@ -5,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace
@@ -146,4 +150,141 @@ TEST(StepData_Field, ListsMovedFromARunOfFields)
   EXPECT_EQ(StepData_ParamKind_List, aList.Kind());
   EXPECT_EQ(0, aList.NbItems());
   EXPECT_EQ(aBase, anEntity->GetRefCount());
+}
+
+namespace
+{
+  // The integers of theFields, -1 for a field that holds none.
+  template <typename Fields>
+  std::vector<int> valuesOf(const Fields& theFields)
+  {
+    std::vector<int> aValues;
+    for (const StepData_Field& aField : theFields)
+      aValues.push_back(aField.Kind() == StepData_ParamKind_Integer ? aField.Integer() : -1);
+    return aValues;
+  }
+
+  StepData_Field integer(const int theValue)
+  {
+    StepData_Field aField;
+    aField.SetInteger(theValue);
+    return aField;
+  }
+}
+
+// A part's fields behave as a vector of fields, whether the reader cut them
+// from its blocks or code built them on the heap: random operations give
+// what the same operations give on a std::vector, and a field of the part
+// given back to it (growing moves the fields) keeps its value.
+TEST(StepData_Fields, BehaveAsAVectorWhereverTheyLive)
+{
+  std::mt19937 aRandom(43);
+  for (int aRound = 0; aRound < 200; ++aRound)
+  {
+    StepData_Blocks aBlocks;
+    std::vector<StepData_Field> aRun;
+    const int aFirstSize = static_cast<int>(aRandom() % 5);
+    for (int anIndex = 0; anIndex < aFirstSize; ++anIndex)
+      aRun.push_back(integer(1000 + anIndex));
+    std::vector<StepData_Field> anExpected = aRun;
+    StepData_Fields aFields;
+    if (aRound % 2 == 0)
+    {
+      aFields.MoveFrom(aRun.data(), aRun.size(), aBlocks);
+      EXPECT_EQ(StepData_Blocks::IsUsed() && aFirstSize > 0, aFields.IsInBlock());
+      for (const StepData_Field& aField : aRun)
+        EXPECT_EQ(StepData_ParamKind_Unset, aField.Kind()); // moved out
+    }
+    else
+    {
+      aFields = std::move(aRun);
+    }
+    for (int aStep = 0; aStep < 12; ++aStep)
+    {
+      const int aValue = aRound * 100 + aStep;
+      switch (aRandom() % 7)
+      {
+        case 0: aFields.push_back(integer(aValue)); anExpected.push_back(integer(aValue)); break;
+        case 1:
+          if (!aFields.empty())
+          {
+            // Its own field, given back: growing may move it first.
+            aFields.push_back(aFields.front());
+            anExpected.push_back(anExpected.front());
+          }
+          break;
+        case 2:
+        {
+          const size_t anAt = aFields.empty() ? 0 : aRandom() % (aFields.size() + 1);
+          const StepData_Field aNew[] = { integer(aValue), integer(aValue + 50) };
+          EXPECT_EQ(aFields.begin() + anAt, aFields.insert(aFields.begin() + anAt, std::begin(aNew), std::end(aNew)));
+          anExpected.insert(anExpected.begin() + static_cast<std::ptrdiff_t>(anAt), std::begin(aNew), std::end(aNew));
+          break;
+        }
+        case 3:
+        {
+          // Its own fields appended to it.
+          const std::vector<StepData_Field> aCopy = anExpected;
+          aFields.insert(aFields.end(), aFields.begin(), aFields.end());
+          anExpected.insert(anExpected.end(), aCopy.begin(), aCopy.end());
+          break;
+        }
+        case 4:
+        {
+          const size_t aSize = aRandom() % 6;
+          aFields.reserve(aSize + 2);
+          ASSERT_GE(aFields.capacity(), aSize + 2);
+          aFields.resize(aSize);
+          anExpected.resize(aSize);
+          break;
+        }
+        case 5:
+        {
+          const StepData_Fields aCopy = aFields;
+          aFields = { integer(aValue) };
+          EXPECT_EQ(std::vector<int>{ aValue }, valuesOf(aFields));
+          aFields = aCopy;
+          EXPECT_FALSE(aCopy.IsInBlock());
+          break;
+        }
+        default:
+        {
+          StepData_Fields aMoved(std::move(aFields));
+          EXPECT_TRUE(aFields.empty());
+          aFields = std::move(aMoved);
+          break;
+        }
+      }
+      ASSERT_EQ(valuesOf(anExpected), valuesOf(aFields)) << "round " << aRound << " step " << aStep;
+      ASSERT_LE(aFields.size(), aFields.capacity());
+    }
+    EXPECT_THROW(aFields.at(aFields.size()), std::out_of_range);
+  }
+}
+
+// A part's fields cut from a block hold their references like any others:
+// an entity they name lives as long as they do, wherever they are moved.
+TEST(StepData_Fields, ReferencesInABlockAreCounted)
+{
+  const quorvane::handle<StepData_Entity> aTarget = new StepData_Entity();
+  const Standard_Integer aBase = aTarget->GetRefCount();
+  StepData_Fields aKept;
+  {
+    StepData_Blocks aBlocks;
+    StepData_Field aRun[2];
+    aRun[0].SetEntity(aTarget);
+    aRun[1].SetText(StepData_ParamKind_Text, "name");
+    StepData_Fields aFields;
+    aFields.MoveFrom(aRun, 2, aBlocks);
+    EXPECT_EQ(aBase + 1, aTarget->GetRefCount());
+    aKept = std::move(aFields);
+  }
+  ASSERT_EQ(2u, aKept.size());
+  EXPECT_EQ(aTarget, aKept[0].Entity());
+  EXPECT_STREQ("name", aKept[1].Text().ToCString());
+  aKept.push_back(aKept[0]); // out of the block onto the heap
+  EXPECT_FALSE(aKept.IsInBlock());
+  EXPECT_EQ(aBase + 2, aTarget->GetRefCount());
+  aKept.clear();
+  EXPECT_EQ(aBase, aTarget->GetRefCount());
 }

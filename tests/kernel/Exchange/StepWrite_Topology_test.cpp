@@ -98,7 +98,7 @@ TEST(StepWrite_Topology, ClosedShellsShareTheirEdgesAndVertices)
     const quorvane::handle<StepData_Entity> anEntity = quorvane::handle<StepData_Entity>::DownCast(aBox.Model->Value(i));
     if (!anEntity->IsKind("ORIENTED_EDGE"))
       continue;
-    const std::vector<StepData_Field>& aFields = anEntity->PartValue(1).Fields;
+    const StepData_Fields& aFields = anEntity->PartValue(1).Fields;
     aSenses[aFields[3].Entity().get()] += aFields[4].Text().IsEqual("T") ? 1 : -1;
   }
   EXPECT_EQ(12u, aSenses.size());
