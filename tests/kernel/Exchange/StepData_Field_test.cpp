@@ -217,7 +217,9 @@ TEST(StepData_Fields, BehaveAsAVectorWhereverTheyLive)
         {
           const size_t anAt = aFields.empty() ? 0 : aRandom() % (aFields.size() + 1);
           const StepData_Field aNew[] = { integer(aValue), integer(aValue + 50) };
-          EXPECT_EQ(aFields.begin() + anAt, aFields.insert(aFields.begin() + anAt, std::begin(aNew), std::end(aNew)));
+          // The insertion may move the fields: where it points is read after it.
+          const auto aPlace = aFields.insert(aFields.begin() + anAt, std::begin(aNew), std::end(aNew));
+          EXPECT_EQ(aFields.begin() + anAt, aPlace);
           anExpected.insert(anExpected.begin() + static_cast<std::ptrdiff_t>(anAt), std::begin(aNew), std::end(aNew));
           break;
         }
