@@ -810,13 +810,15 @@ namespace
     std::string (*Path)();
     //! Whether the build has fails or warnings to keep in order.
     bool HasMessages;
+    //! Whether Path writes a file of the test's own, removed after it.
+    bool IsMade;
   };
 
   const AheadFile THE_AHEAD_FILES[] = {
       // One solid of 637 faces, no pcurves: every edge projected onto its
       // two faces.
-      {"ctc_02", [] { return sample("nist_ctc_02_asme1_ap242-e2.stp"); }, false},
-      {"ftc_10", [] { return sample("nist_ftc_10_asme1_ap242-e2.stp"); }, false},
+      {"ctc_02", [] { return sample("nist_ctc_02_asme1_ap242-e2.stp"); }, false, false},
+      {"ftc_10", [] { return sample("nist_ftc_10_asme1_ap242-e2.stp"); }, false, false},
       // A solid written back with the pcurves of its edges: the file's
       // pcurves taken, none projected ahead for nothing.
       {"ctc_01_with_pcurves",
@@ -830,7 +832,7 @@ namespace
          EXPECT_GT(countInstances(aPath, "PCURVE"), 100);
          return aPath;
        },
-       false},
+       false, true},
       // Faults among the faces of one shell: a surface without its axis, an
       // edge without its curve.
       {"ftc_11_faults",
@@ -839,7 +841,7 @@ namespace
                                              {{"#120=CYLINDRICAL_SURFACE('',#119,", "#120=CYLINDRICAL_SURFACE('',$,"},
                                               {"#108=EDGE_CURVE('',#102,#102,#107,", "#108=EDGE_CURVE('',#102,#102,$,"}}));
        },
-       true}};
+       true, true}};
 
   class StepRead_TopologyAhead : public ::testing::TestWithParam<AheadFile>
   {
@@ -874,7 +876,9 @@ TEST_P(StepRead_TopologyAhead, SameShapesAndMessagesAsOnOneThread)
   const std::string aBrokenSerial = builtText(aPath, 1, 3);
   EXPECT_EQ(aBrokenSerial, builtText(aPath, 8, 3));
   EXPECT_NE(aBrokenSerial, aSerial);
-  if (aPath.rfind(::testing::TempDir(), 0) == 0)
+  // Only the test's own files go: a checkout may itself lie under the
+  // temporary folder.
+  if (aCase.IsMade)
     std::remove(aPath.c_str());
 }
 
